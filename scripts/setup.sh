@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the suite needs to build, run and test.
+# Quiet and quick when all of them are present: one dpkg-query, nothing else.
+set -euo pipefail
+
+packages=(
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+    libqt6sql6-sqlite libqt6sql6-psql
+    qt6-charts-dev qt6-translations-l10n
+    libxlsxwriter-dev libsodium-dev libsqlite3-dev sqlite3
+    poppler-utils libbenchmark-dev postgresql
+    pkg-config cmake ninja-build g++ make libgl-dev
+    unzip xauth xvfb
+)
+
+# One query for all; packages dpkg has never heard of are simply absent from
+# its answer (and complain on stderr, which we do not want to see).
+installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null \
+    | awk '$2 == "installed" { print $1 }' || true)
+
+missing=()
+for p in "${packages[@]}"; do
+    grep -qxF "$p" <<<"$installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+    as_root=(sudo)
+else
+    echo "setup: missing packages: ${missing[*]}" >&2
+    echo "setup: not root and sudo is not installed; install them as root." >&2
+    exit 1
+fi
+
+echo "setup: installing ${missing[*]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
