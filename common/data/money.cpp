@@ -13,14 +13,16 @@ std::int64_t divideHalfEven(std::int64_t a, std::int64_t b) {
         r += b;
         --q;
     }
-    if (2 * r > b || (2 * r == b && (q % 2 != 0))) ++q;
+    if (2 * r > b || (2 * r == b && (q % 2 != 0)))
+        ++q;
     return q;
 }
 
 }  // namespace
 
 Money Money::fromDouble(double value) {
-    if (!std::isfinite(value)) return Money();
+    if (!std::isfinite(value))
+        return Money();
     // nearbyint honours the current rounding mode, which is to-nearest-even
     // unless someone changed it; make sure.
     const int saved = std::fegetround();
@@ -30,16 +32,21 @@ Money Money::fromDouble(double value) {
     return fromUnits(static_cast<std::int64_t>(scaled));
 }
 
-double roundAmount(double value) { return Money::fromDouble(value).toDouble(); }
+double roundAmount(double value) {
+    return Money::fromDouble(value).toDouble();
+}
 
-Money Money::roundedToCents() const { return fromUnits(divideHalfEven(units_, 100) * 100); }
+Money Money::roundedToCents() const {
+    return fromUnits(divideHalfEven(units_, 100) * 100);
+}
 
 QString Money::format() const {
     const std::int64_t cents = divideHalfEven(units_, 100);
     const bool negative = cents < 0;
     const std::uint64_t abs = negative ? static_cast<std::uint64_t>(-cents) : cents;
     QString whole = QString::number(abs / 100);
-    for (int i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, QLatin1Char('.'));
+    for (int i = whole.size() - 3; i > 0; i -= 3)
+        whole.insert(i, QLatin1Char('.'));
     const QString frac = QStringLiteral("%1").arg(abs % 100, 2, 10, QLatin1Char('0'));
     return (negative ? QStringLiteral("-") : QString()) + whole + QLatin1Char(',') + frac;
 }
@@ -47,7 +54,8 @@ QString Money::format() const {
 bool Money::parse(const QString& input, Money* out) {
     QString text = input.trimmed();
     text.remove(QLatin1Char(' '));
-    if (text.isEmpty()) return false;
+    if (text.isEmpty())
+        return false;
     bool negative = false;
     if (text.startsWith(QLatin1Char('-'))) {
         negative = true;
@@ -67,10 +75,13 @@ bool Money::parse(const QString& input, Money* out) {
         intPart = text;
         intPart.remove(QLatin1Char('.'));
     }
-    if (intPart.isEmpty()) intPart = QStringLiteral("0");
+    if (intPart.isEmpty())
+        intPart = QStringLiteral("0");
     for (QChar c : intPart + fracPart)
-        if (!c.isDigit()) return false;
-    if (intPart.size() > 14) return false;
+        if (!c.isDigit())
+            return false;
+    if (intPart.size() > 14)
+        return false;
     // Keep five digits of the fraction so the fourth can be rounded half to even.
     std::int64_t units = intPart.toLongLong() * 10000;
     QString frac = fracPart.left(4).leftJustified(4, QLatin1Char('0'));
@@ -79,8 +90,10 @@ bool Money::parse(const QString& input, Money* out) {
     if (!rest.isEmpty()) {
         const int first = rest.at(0).digitValue();
         bool beyond = false;
-        for (int i = 1; i < rest.size(); ++i) beyond = beyond || rest.at(i) != QLatin1Char('0');
-        if (first > 5 || (first == 5 && (beyond || units % 2 != 0))) ++units;
+        for (int i = 1; i < rest.size(); ++i)
+            beyond = beyond || rest.at(i) != QLatin1Char('0');
+        if (first > 5 || (first == 5 && (beyond || units % 2 != 0)))
+            ++units;
     }
     *out = fromUnits(negative ? -units : units);
     return true;

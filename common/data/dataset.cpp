@@ -1,0 +1,790 @@
+#include "data/dataset.h"
+
+#include "data/database.h"
+#include "data/dialect.h"
+#include "data/money.h"
+#include "data/text_fold.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTime>
+
+namespace {
+
+ColType typeFromMeta(QMetaType::Type t) {
+    switch (t) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return ColType::Int32;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return ColType::Double;
+        case QMetaType::Bool:
+            return ColType::Bool;
+        case QMetaType::QDate:
+            return ColType::Date;
+        case QMetaType::QTime:
+            return ColType::Time;
+        case QMetaType::QDateTime:
+            return ColType::DateTime;
+        default:
+            return ColType::Text;
+    }
+}
+
+bool isEmptyValue(const QVariant& v) {
+    if (v.isNull() || !v.isValid())
+        return true;
+    if (v.typeId() == QMetaType::QString)
+        return v.toString().trimmed().isEmpty();
+    return false;
+}
+
+bool sameValue(const QVariant& a, const QVariant& b) {
+    if (a.isNull() != b.isNull())
+        return false;
+    if (a.isNull())
+        return true;
+    return a == b;
+}
+
+QString keyText(const QVariant& v) {
+    if (v.isNull())
+        return QString();
+    if (v.typeId() == QMetaType::Double)
+        return QString::number(v.toDouble(), 'g', 17);
+    return v.toString();
+}
+
+}  // namespace
+
+Dataset::Dataset(Database& db, QObject* parent) : QObject(parent), db_(db) {}
+
+Dataset::~Dataset() = default;
+
+// ---------------------------------------------------------------- source
+
+void Dataset::setTable(const QString& table) {
+    table_ = table;
+    updateTable_ = table;
+    updateKey_.clear();
+}
+
+void Dataset::setUpdateTable(const QString& table, const QString& keyColumn) {
+    updateTable_ = table;
+    updateKey_ = keyColumn;
+}
+
+void Dataset::setFilter(const QString& condition, const QVariantList& params) {
+    filter_ = condition;
+    filterParams_ = params;
+}
+
+void Dataset::setOrder(const QString& fields) {
+    order_ = fields;
+}
+
+void Dataset::setMasterLink(Dataset* master, const QString& detailField,
+                            const QString& masterField) {
+    if (masterConnection_)
+        disconnect(masterConnection_);
+    master_ = master;
+    masterDetailField_ = detailField;
+    masterField_ = masterField;
+    if (master)
+        masterConnection_ =
+            connect(master, &Dataset::currentChanged, this, &Dataset::onMasterMoved);
+}
+
+void Dataset::onMasterMoved() {
+    if (isOpen() && !isEditing())
+        open();
+}
+
+QString Dataset::keyColumn() const {
+    if (!updateKey_.isEmpty())
+        return updateKey_;
+    if (const Schema* s = db_.schema())
+        if (const TableDef* t = s->table(updateTarget()))
+            return t->key();
+    return QString();
+}
+
+QString Dataset::updateTarget() const {
+    return updateTable_.isEmpty() ? table_ : updateTable_;
+}
+
+QString Dataset::selectText(QVariantList* params) const {
+    if (table_.isEmpty()) {
+        *params = params_;
+        return sql_.text();
+    }
+    QStringList cols;
+    const TableDef* def = db_.schema() ? db_.schema()->table(table_) : nullptr;
+    if (def)
+        for (const ColumnDef& c : def->columns)
+            cols << c.name;
+    QString text =
+        QStringLiteral("SELECT %1 FROM %2")
+            .arg(cols.isEmpty() ? QStringLiteral("*") : cols.join(QStringLiteral(", ")), table_);
+    QStringList where;
+    if (!filter_.isEmpty()) {
+        where << QStringLiteral("(%1)").arg(filter_);
+        *params << filterParams_;
+    }
+    if (master_) {
+        if (master_->isOpen() && !master_->isEmpty()) {
+            where << QStringLiteral("%1 = ?").arg(masterDetailField_);
+            *params << master_->value(masterField_);
+        } else {
+            where << QStringLiteral("1 = 0");
+        }
+    }
+    if (!where.isEmpty())
+        text += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    if (!order_.isEmpty()) {
+        QStringList parts;
+        for (QString part : order_.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            part = part.trimmed();
+            QString name = part.section(QLatin1Char(' '), 0, 0);
+            const QString dir = part.section(QLatin1Char(' '), 1).trimmed();
+            const ColumnDef* c = def ? def->column(name) : nullptr;
+            const QString suffix = dir.isEmpty() ? QString() : QLatin1Char(' ') + dir;
+            if (c && (c->type == ColType::Text || c->type == ColType::Memo))
+                parts << Dialect::fold(name) + suffix << name + suffix;
+            else
+                parts << name + suffix;
+        }
+        text += QStringLiteral(" ORDER BY ") + parts.join(QStringLiteral(", "));
+    }
+    return text;
+}
+
+// ---------------------------------------------------------------- fields
+
+void Dataset::addLookup(const QString& name, const QString& keyField, Dataset* source,
+                        const QString& sourceKey, const QString& sourceResult,
+                        const QString& caption) {
+    FieldInfo f;
+    f.name = name;
+    f.kind = FieldInfo::Kind::Lookup;
+    f.readOnly = true;
+    f.caption = caption;
+    f.keyField = keyField;
+    f.lookupSource = source;
+    f.lookupKey = sourceKey;
+    f.lookupResult = sourceResult;
+    extraFields_.append(f);
+    if (source) {
+        // Names shown through a lookup follow the source as it changes.
+        connect(source, &Dataset::rowsReset, this, [this] {
+            lookupCache_.clear();
+            if (isOpen())
+                emit rowsReset();
+        });
+        connect(source, &Dataset::rowChanged, this, [this] { lookupCache_.clear(); });
+    }
+}
+
+void Dataset::addCalculated(const QString& name, ColType type, const QString& caption) {
+    FieldInfo f;
+    f.name = name;
+    f.kind = FieldInfo::Kind::Calculated;
+    f.type = type;
+    f.readOnly = true;
+    f.caption = caption;
+    extraFields_.append(f);
+}
+
+namespace {
+template <typename F>
+void applyTo(QVector<FieldInfo>& fields, QVector<FieldInfo>& extra,
+             QHash<QString, std::function<void(FieldInfo&)>>& pending, const QString& name, F fn) {
+    for (FieldInfo& f : fields)
+        if (f.name.compare(name, Qt::CaseInsensitive) == 0)
+            fn(f);
+    for (FieldInfo& f : extra)
+        if (f.name.compare(name, Qt::CaseInsensitive) == 0)
+            fn(f);
+    auto previous = pending.value(name.toLower());
+    pending.insert(name.toLower(), [previous, fn](FieldInfo& f) {
+        if (previous)
+            previous(f);
+        fn(f);
+    });
+}
+}  // namespace
+
+void Dataset::setCaption(const QString& field, const QString& caption) {
+    applyTo(fields_, extraFields_, fieldSettings_, field,
+            [caption](FieldInfo& f) { f.caption = caption; });
+}
+void Dataset::setDisplayFormat(const QString& field, const QString& format) {
+    applyTo(fields_, extraFields_, fieldSettings_, field,
+            [format](FieldInfo& f) { f.displayFormat = format; });
+}
+void Dataset::setEditMask(const QString& field, const QString& mask) {
+    applyTo(fields_, extraFields_, fieldSettings_, field,
+            [mask](FieldInfo& f) { f.editMask = mask; });
+}
+void Dataset::setRequired(const QString& field, bool required) {
+    applyTo(fields_, extraFields_, fieldSettings_, field,
+            [required](FieldInfo& f) { f.required = required; });
+}
+
+int Dataset::fieldIndex(const QString& name) const {
+    for (int i = 0; i < fields_.size(); ++i)
+        if (fields_.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+const FieldInfo* Dataset::fieldInfo(const QString& name) const {
+    const int i = fieldIndex(name);
+    return i < 0 ? nullptr : &fields_.at(i);
+}
+
+QStringList Dataset::fieldNames() const {
+    QStringList out;
+    for (const FieldInfo& f : fields_)
+        out << f.name;
+    return out;
+}
+
+void Dataset::loadFieldsFromRecord(const QSqlRecord& record) {
+    const TableDef* def = db_.schema() ? db_.schema()->table(updateTarget()) : nullptr;
+    if (!def && !table_.isEmpty() && db_.schema())
+        def = db_.schema()->table(table_);
+    fields_.clear();
+    for (int i = 0; i < record.count(); ++i) {
+        FieldInfo f;
+        const QSqlField sf = record.field(i);
+        const ColumnDef* c = def ? def->column(sf.name()) : nullptr;
+        if (c) {
+            f.name = c->name;
+            f.type = c->type;
+            f.size = c->size;
+            f.required = c->required;
+            f.readOnly = c->type == ColType::AutoNumber;
+        } else {
+            f.name = sf.name();
+            f.type = typeFromMeta(QMetaType::Type(sf.metaType().id()));
+            f.readOnly = !def;
+        }
+        fields_.append(f);
+    }
+    for (const FieldInfo& e : extraFields_)
+        fields_.append(e);
+    for (FieldInfo& f : fields_) {
+        auto it = fieldSettings_.constFind(f.name.toLower());
+        if (it != fieldSettings_.constEnd() && *it)
+            (*it)(f);
+    }
+}
+
+QString Dataset::displayTextAt(int row, int index) const {
+    if (index < 0 || index >= fields_.size())
+        return QString();
+    const QVariant v = valueAt(row, index);
+    return formatValue(fields_.at(index), v);
+}
+
+QString Dataset::formatValue(const FieldInfo& f, const QVariant& v) {
+    if (v.isNull())
+        return QString();
+    const QString& fmt = f.displayFormat;
+    switch (f.type) {
+        case ColType::Double:
+        case ColType::Currency:
+            if (fmt.isEmpty() || fmt.contains(QLatin1String("0.00")))
+                return Money::fromDouble(v.toDouble()).format();
+            return QLocale().toString(v.toDouble());
+        case ColType::Date:
+            return v.toDate().toString(fmt.isEmpty() ? QStringLiteral("dd/MM/yyyy") : fmt);
+        case ColType::Time:
+            return v.toTime().toString(fmt.isEmpty() ? QStringLiteral("HH:mm") : fmt);
+        case ColType::DateTime:
+            return v.toDateTime().toString(fmt.isEmpty() ? QStringLiteral("dd/MM/yyyy HH:mm")
+                                                         : fmt);
+        case ColType::Bool:
+            return v.toBool() ? QStringLiteral("Sim") : QStringLiteral("Não");
+        case ColType::AutoNumber:
+        case ColType::Int16:
+        case ColType::Int32:
+        case ColType::Byte:
+            if (!fmt.isEmpty() && fmt.count(QLatin1Char('0')) == fmt.size())
+                return QStringLiteral("%1").arg(v.toLongLong(), int(fmt.size()), 10,
+                                                QLatin1Char('0'));
+            return v.toString();
+        default:
+            return v.toString();
+    }
+}
+
+QString Dataset::displayText(const QString& field) const {
+    const int i = fieldIndex(field);
+    if (i < 0)
+        return QString();
+    return formatValue(fields_.at(i), value(i));
+}
+
+// ---------------------------------------------------------------- open / move
+
+void Dataset::open() {
+    QVariantList params;
+    const QString text = selectText(&params);
+    QSqlQuery q = db_.exec(text, params);
+    const bool wasOpen = isOpen();
+    loadFieldsFromRecord(q.record());
+    rows_.clear();
+    lookupCache_.clear();
+    const int dataCount = q.record().count();
+    while (q.next()) {
+        Row r;
+        r.values.resize(fields_.size());
+        for (int i = 0; i < dataCount; ++i)
+            r.values[i] = Dialect::fromDb(q.value(i), fields_.at(i).type);
+        rows_.append(std::move(r));
+    }
+    for (Row& r : rows_)
+        fillComputed(r);
+    state_ = State::Browse;
+    if (!wasOpen)
+        emit stateChanged();
+    else
+        emit stateChanged();
+    emit rowsReset();
+    setCurrent(rows_.isEmpty() ? -1 : 0);
+    bof_ = true;
+    eof_ = rows_.isEmpty();
+    if (afterOpen)
+        afterOpen(*this);
+}
+
+void Dataset::close() {
+    if (state_ == State::Inactive)
+        return;
+    rows_.clear();
+    lookupCache_.clear();
+    current_ = -1;
+    state_ = State::Inactive;
+    emit stateChanged();
+    emit rowsReset();
+    emit currentChanged();
+}
+
+void Dataset::refresh() {
+    if (!isOpen()) {
+        open();
+        return;
+    }
+    const QString key = keyColumn();
+    const QVariant keep = (!key.isEmpty() && current_ >= 0) ? value(key) : QVariant();
+    const int oldRow = current_;
+    open();
+    if (!keep.isNull() && locate(key, keep))
+        return;
+    if (oldRow >= 0 && !rows_.isEmpty())
+        setCurrent(qMin(oldRow, int(rows_.size()) - 1));
+}
+
+void Dataset::setCurrent(int row, bool notify) {
+    current_ = row;
+    if (!notify)
+        return;
+    emit currentChanged();
+    if (afterScroll)
+        afterScroll(*this);
+}
+
+void Dataset::first() {
+    if (isEditing())
+        post();
+    bof_ = true;
+    eof_ = rows_.isEmpty();
+    setCurrent(rows_.isEmpty() ? -1 : 0);
+}
+
+void Dataset::last() {
+    if (isEditing())
+        post();
+    eof_ = true;
+    bof_ = rows_.isEmpty();
+    setCurrent(int(rows_.size()) - 1);
+}
+
+void Dataset::next() {
+    if (isEditing())
+        post();
+    bof_ = false;
+    if (current_ + 1 >= rows_.size()) {
+        eof_ = true;
+        return;
+    }
+    eof_ = false;
+    setCurrent(current_ + 1);
+}
+
+void Dataset::prior() {
+    if (isEditing())
+        post();
+    eof_ = false;
+    if (current_ <= 0) {
+        bof_ = true;
+        return;
+    }
+    bof_ = false;
+    setCurrent(current_ - 1);
+}
+
+void Dataset::moveTo(int row) {
+    if (row < 0 || row >= rows_.size() || row == current_)
+        return;
+    if (isEditing())
+        post();
+    bof_ = row == 0;
+    eof_ = false;
+    setCurrent(row);
+}
+
+bool Dataset::locate(const QString& field, const QVariant& v, bool caseInsensitive, bool partial) {
+    const int i = fieldIndex(field);
+    if (i < 0)
+        return false;
+    const QString wanted = caseInsensitive ? foldText(v.toString()) : v.toString();
+    for (int r = 0; r < rows_.size(); ++r) {
+        const QVariant cell = valueAt(r, i);
+        bool match;
+        if (caseInsensitive || partial || cell.typeId() == QMetaType::QString) {
+            const QString s = caseInsensitive ? foldText(cell.toString()) : cell.toString();
+            match = partial ? s.startsWith(wanted) : s == wanted;
+        } else {
+            match =
+                !cell.isNull() && keyText(cell) == keyText(Dialect::fromDb(v, fields_.at(i).type));
+        }
+        if (match) {
+            if (isEditing())
+                post();
+            bof_ = r == 0;
+            eof_ = false;
+            setCurrent(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- values
+
+QVariant Dataset::lookupValue(const FieldInfo& f, const Row& row) const {
+    const int keyIndex = fieldIndex(f.keyField);
+    if (keyIndex < 0 || !f.lookupSource)
+        return QVariant();
+    const QVariant key = row.values.value(keyIndex);
+    if (key.isNull())
+        return QVariant();
+    Dataset* src = f.lookupSource;
+    if (!src->isOpen())
+        return QVariant();
+    QHash<QString, QVariant>& cache = lookupCache_[f.name.toLower()];
+    if (cache.isEmpty()) {
+        const int k = src->fieldIndex(f.lookupKey);
+        const int res = src->fieldIndex(f.lookupResult);
+        if (k < 0 || res < 0)
+            return QVariant();
+        for (int r = 0; r < src->rows_.size(); ++r) {
+            const QString kt = keyText(src->rows_.at(r).values.value(k));
+            if (!cache.contains(kt))
+                cache.insert(kt, src->valueAt(r, res));
+        }
+        cache.insert(QStringLiteral("\x01filled"), QVariant());
+    }
+    return cache.value(keyText(key));
+}
+
+QVariant Dataset::valueOf(const Row& row, int index) const {
+    const FieldInfo& f = fields_.at(index);
+    if (f.kind == FieldInfo::Kind::Lookup)
+        return lookupValue(f, row);
+    return row.values.value(index);
+}
+
+QVariant Dataset::value(int index) const {
+    if (index < 0 || index >= fields_.size())
+        return QVariant();
+    if (inCalc_ && calcRow_)
+        return valueOf(*calcRow_, index);
+    if (isEditing())
+        return valueOf(buffer_, index);
+    if (current_ < 0 || current_ >= rows_.size())
+        return QVariant();
+    return valueOf(rows_.at(current_), index);
+}
+
+QVariant Dataset::value(const QString& field) const {
+    return value(fieldIndex(field));
+}
+
+QVariant Dataset::valueAt(int row, int index) const {
+    if (row < 0 || row >= rows_.size() || index < 0 || index >= fields_.size())
+        return QVariant();
+    if (isEditing() && row == current_ && state_ == State::Edit)
+        return valueOf(buffer_, index);
+    return valueOf(rows_.at(row), index);
+}
+
+bool Dataset::isNull(const QString& field) const {
+    return value(field).isNull();
+}
+
+void Dataset::setValue(const QString& field, const QVariant& v) {
+    const int i = fieldIndex(field);
+    if (i < 0)
+        throw DbError(QStringLiteral("Campo '%1' não encontrado.").arg(field));
+    const FieldInfo& f = fields_.at(i);
+    if (f.kind != FieldInfo::Kind::Data)
+        return;
+    if (state_ == State::Browse)
+        edit();
+    if (!isEditing())
+        throw DbError(QStringLiteral("A tabela não está aberta."));
+    QVariant stored = v;
+    if (!v.isNull() && v.isValid()) {
+        if (f.type == ColType::Text && f.size > 0 && v.toString().size() > f.size)
+            stored = v.toString().left(f.size);
+        else if (f.type != ColType::Text && f.type != ColType::Memo)
+            stored = Dialect::fromDb(v, f.type);
+        else
+            stored = v.toString();
+    } else {
+        stored = Dialect::fromDb(QVariant(), f.type);
+    }
+    if (sameValue(buffer_.values.value(i), stored))
+        return;
+    buffer_.values[i] = stored;
+    fillComputed(buffer_);
+    emit valueChanged(i);
+}
+
+void Dataset::setCalculated(const QString& field, const QVariant& v) {
+    const int i = fieldIndex(field);
+    if (i < 0 || !calcRow_)
+        return;
+    calcRow_->values[i] = v;
+}
+
+void Dataset::fillComputed(Row& row) {
+    if (!calcFields)
+        return;
+    bool any = false;
+    for (const FieldInfo& f : fields_)
+        any = any || f.kind == FieldInfo::Kind::Calculated;
+    if (!any)
+        return;
+    inCalc_ = true;
+    calcRow_ = &row;
+    try {
+        calcFields(*this);
+    } catch (...) {
+        inCalc_ = false;
+        calcRow_ = nullptr;
+        throw;
+    }
+    inCalc_ = false;
+    calcRow_ = nullptr;
+}
+
+// ---------------------------------------------------------------- editing
+
+void Dataset::insert() {
+    if (!isOpen())
+        throw DbError(QStringLiteral("A tabela não está aberta."));
+    if (isEditing())
+        post();
+    insertedAt_ = current_ < 0 ? 0 : current_;
+    buffer_ = Row();
+    buffer_.values.resize(fields_.size());
+    for (int i = 0; i < fields_.size(); ++i)
+        buffer_.values[i] = Dialect::fromDb(QVariant(), fields_.at(i).type);
+    state_ = State::Insert;
+    emit stateChanged();
+    if (afterInsert)
+        afterInsert(*this);
+    fillComputed(buffer_);
+    emit currentChanged();
+}
+
+void Dataset::append() {
+    insert();
+    insertedAt_ = int(rows_.size());
+}
+
+void Dataset::edit() {
+    if (state_ == State::Edit || state_ == State::Insert)
+        return;
+    if (!isOpen())
+        throw DbError(QStringLiteral("A tabela não está aberta."));
+    if (rows_.isEmpty() || current_ < 0) {
+        append();
+        return;
+    }
+    buffer_ = rows_.at(current_);
+    state_ = State::Edit;
+    emit stateChanged();
+}
+
+QString Dataset::requiredMessage(const QString& field) {
+    return QStringLiteral("O campo '%1' deve ser preenchido.").arg(field);
+}
+
+void Dataset::checkRequired() {
+    for (int i = 0; i < fields_.size(); ++i) {
+        const FieldInfo& f = fields_.at(i);
+        if (f.kind != FieldInfo::Kind::Data || !f.required || f.type == ColType::AutoNumber)
+            continue;
+        if (isEmptyValue(buffer_.values.value(i)))
+            throw RuleError(requiredMessage(f.caption.isEmpty() ? f.name : f.caption), f.name);
+    }
+}
+
+void Dataset::post() {
+    if (!isEditing())
+        return;
+    checkRequired();
+    if (beforePost)
+        beforePost(*this);
+    const QString target = updateTarget();
+    const QString key = keyColumn();
+    if (target.isEmpty())
+        throw DbError(QStringLiteral("Esta consulta não pode ser alterada."));
+    if (state_ == State::Insert) {
+        QStringList cols, marks;
+        QVariantList params;
+        for (int i = 0; i < fields_.size(); ++i) {
+            const FieldInfo& f = fields_.at(i);
+            if (f.kind != FieldInfo::Kind::Data || f.type == ColType::AutoNumber)
+                continue;
+            const QVariant& v = buffer_.values.at(i);
+            if (v.isNull())
+                continue;  // the column's default applies (False for yes/no)
+            cols << f.name;
+            marks << QStringLiteral("?");
+            params << v;
+        }
+        const QString sql = cols.isEmpty()
+                                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(target)
+                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                      .arg(target, cols.join(QStringLiteral(", ")),
+                                           marks.join(QStringLiteral(", ")));
+        QVariant newKey;
+        const int keyIndex = key.isEmpty() ? -1 : fieldIndex(key);
+        if (keyIndex >= 0 && fields_.at(keyIndex).type == ColType::AutoNumber)
+            newKey = db_.insertReturning(sql, params, key);
+        else {
+            db_.exec(sql, params);
+            if (keyIndex >= 0)
+                newKey = buffer_.values.at(keyIndex);
+        }
+        // Read the row back so the columns' defaults show as stored.
+        if (keyIndex >= 0 && !newKey.isNull()) {
+            const TableDef* def = db_.schema() ? db_.schema()->table(target) : nullptr;
+            QSqlQuery q = db_.exec(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(target, key),
+                                   {newKey});
+            if (q.next()) {
+                const QSqlRecord rec = q.record();
+                for (int c = 0; c < rec.count(); ++c) {
+                    const int fi = fieldIndex(rec.fieldName(c));
+                    if (fi < 0 || fields_.at(fi).kind != FieldInfo::Kind::Data)
+                        continue;
+                    const ColumnDef* cd = def ? def->column(rec.fieldName(c)) : nullptr;
+                    buffer_.values[fi] =
+                        Dialect::fromDb(q.value(c), cd ? cd->type : fields_.at(fi).type);
+                }
+            }
+        }
+        const int at = qBound(0, insertedAt_, int(rows_.size()));
+        fillComputed(buffer_);
+        rows_.insert(at, buffer_);
+        state_ = State::Browse;
+        current_ = at;
+        lookupCache_.clear();
+        emit rowsReset();
+        emit stateChanged();
+        setCurrent(at);
+    } else {
+        const Row& original = rows_.at(current_);
+        QStringList sets;
+        QVariantList params;
+        for (int i = 0; i < fields_.size(); ++i) {
+            const FieldInfo& f = fields_.at(i);
+            if (f.kind != FieldInfo::Kind::Data || f.type == ColType::AutoNumber)
+                continue;
+            if (sameValue(original.values.at(i), buffer_.values.at(i)))
+                continue;
+            sets << QStringLiteral("%1 = ?").arg(f.name);
+            params << buffer_.values.at(i);
+        }
+        if (!sets.isEmpty()) {
+            const int keyIndex = fieldIndex(key);
+            if (keyIndex < 0)
+                throw DbError(QStringLiteral("A tabela %1 não tem chave.").arg(target));
+            params << original.values.at(keyIndex);
+            db_.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                         .arg(target, sets.join(QStringLiteral(", ")), key),
+                     params);
+        }
+        fillComputed(buffer_);
+        rows_[current_] = buffer_;
+        state_ = State::Browse;
+        emit stateChanged();
+        emit rowChanged(current_);
+    }
+    if (afterPost)
+        afterPost(*this);
+}
+
+void Dataset::cancel() {
+    if (!isEditing())
+        return;
+    state_ = State::Browse;
+    buffer_ = Row();
+    emit stateChanged();
+    emit currentChanged();
+}
+
+void Dataset::remove() {
+    if (isEditing()) {
+        if (state_ == State::Insert) {
+            cancel();
+            return;
+        }
+        cancel();
+    }
+    if (current_ < 0 || current_ >= rows_.size())
+        return;
+    if (beforeDelete)
+        beforeDelete(*this);
+    const QString key = keyColumn();
+    const int keyIndex = fieldIndex(key);
+    if (keyIndex < 0)
+        throw DbError(QStringLiteral("A tabela %1 não tem chave.").arg(updateTarget()));
+    db_.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(updateTarget(), key),
+             {rows_.at(current_).values.at(keyIndex)});
+    rows_.removeAt(current_);
+    lookupCache_.clear();
+    emit rowsReset();
+    if (rows_.isEmpty()) {
+        eof_ = bof_ = true;
+        setCurrent(-1);
+    } else {
+        setCurrent(qMin(current_, int(rows_.size()) - 1));
+    }
+}

@@ -1,0 +1,81 @@
+#include "data/testing/test_database.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+QAtomicInt counter;
+
+ConnectionSettings serverSettings(const QString& database) {
+    ConnectionSettings s;
+    s.engine = Engine::PostgreSQL;
+    s.host = qEnvironmentVariable("ZV_TEST_PG_HOST");
+    s.port = qEnvironmentVariableIntValue("ZV_TEST_PG_PORT");
+    s.user = qEnvironmentVariable("ZV_TEST_PG_USER", QStringLiteral("postgres"));
+    s.database = database;
+    return s;
+}
+}  // namespace
+
+TestDatabase::TestDatabase() = default;
+
+TestDatabase::~TestDatabase() {
+    drop();
+}
+
+Engine TestDatabase::engineUnderTest() {
+    const QString e = qEnvironmentVariable("ZV_TEST_ENGINE").toLower();
+    return e.startsWith(QLatin1String("postg")) ? Engine::PostgreSQL : Engine::SQLite;
+}
+
+QString TestDatabase::engineName() {
+    return engineUnderTest() == Engine::PostgreSQL ? QStringLiteral("postgresql")
+                                                   : QStringLiteral("sqlite");
+}
+
+Database& TestDatabase::open() {
+    drop();
+    db_ = std::make_unique<Database>();
+    if (engineUnderTest() == Engine::SQLite) {
+        dir_ = std::make_unique<QTemporaryDir>();
+        settings_.engine = Engine::SQLite;
+        settings_.sqliteFile = dir_->filePath(QStringLiteral("test.db"));
+        db_->open(settings_);
+        return *db_;
+    }
+    if (qEnvironmentVariable("ZV_TEST_PG_HOST").isEmpty())
+        throw DbError(
+            QStringLiteral("PostgreSQL test run without a server: ZV_TEST_PG_HOST is not set "
+                           "(run the tests through scripts/test.sh)"));
+    pgName_ = QStringLiteral("zvt_%1_%2")
+                  .arg(QCoreApplication::applicationPid())
+                  .arg(counter.fetchAndAddRelaxed(1));
+    {
+        Database admin;
+        admin.open(serverSettings(QStringLiteral("postgres")));
+        admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(pgName_));
+        admin.exec(
+            QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(pgName_));
+    }
+    settings_ = serverSettings(pgName_);
+    db_->open(settings_);
+    return *db_;
+}
+
+void TestDatabase::drop() {
+    if (db_)
+        db_->close();
+    db_.reset();
+    dir_.reset();
+    if (!pgName_.isEmpty()) {
+        try {
+            Database admin;
+            admin.open(serverSettings(QStringLiteral("postgres")));
+            admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(pgName_));
+        } catch (const DbError&) {
+            // The server is going away with the test run anyway.
+        }
+        pgName_.clear();
+    }
+}
