@@ -339,6 +339,11 @@ QString Dataset::displayText(const QString& field) const {
 // ---------------------------------------------------------------- open / move
 
 void Dataset::open() {
+    // Lookups read their source's rows, so the sources open first.
+    for (const FieldInfo& f : extraFields_)
+        if (f.kind == FieldInfo::Kind::Lookup && f.lookupSource && f.lookupSource != this &&
+            !f.lookupSource->isOpen())
+            f.lookupSource->open();
     QVariantList params;
     const QString text = selectText(&params);
     QSqlQuery q = db_.exec(text, params);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "data/migrations.h"
+#include "data/table_def.h"
+
+#include <QList>
+
+// The treasury database: the definition of every table as it stands after the
+// last migration step (used to type values and to know sizes and required
+// columns), and the numbered steps that bring any database up to it.
+const Schema& treasurySchema();
+QList<Migration> treasuryMigrations();
