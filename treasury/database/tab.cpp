@@ -7,6 +7,8 @@
 #include "data/migrations.h"
 #include "data/money.h"
 
+#include <QFile>
+
 TTab* Tab = nullptr;
 
 namespace {
