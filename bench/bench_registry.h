@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/connection_settings.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class Database;
+
+// One heavy action of the program and the bare SQL that does the same work.
+// Both run on the same data in the same run; the report prints
+// "action engine ms bare_ms ratio" per action.
+struct BenchAction {
+    QString name;
+    // Prepares the data (not timed). Called before each of the two timings,
+    // so each starts from the same state.
+    std::function<void(Database&)> prepare;
+    std::function<void(Database&)> program;  // the program's own code path
+    std::function<void(Database&)> bare;     // the bare SQL doing the same work
+    int repetitions = 3;                     // the best of n is reported
+};
+
+std::vector<BenchAction>& benchActions();
+
+// Registers an action at start-up: `static BenchRegistrar r{{...}};` in a
+// *_bench.cpp file of bench/treasury or bench/secretary.
+struct BenchRegistrar {
+    explicit BenchRegistrar(BenchAction action);
+};
+
+// The large-church database each suite's benchmarks run on: generated once
+// per engine and run (a seeded generator), handed to each action.
+struct BenchDatabase {
+    ConnectionSettings settings;
+    QString engineName;
+};
+
+// Runs every registered action whose name contains `filter` on each
+// database and prints one line each. Returns the process exit code.
+int runBenchmarks(const std::vector<BenchDatabase>& databases, const QString& filter);
