@@ -53,7 +53,8 @@ public:
     virtual bool print(PrintableDocument& document, QWidget* parent = nullptr) = 0;
 
     // Shortcuts for the common boxes.
-    void information(const QString& text, const QString& title = QString(), QWidget* parent = nullptr);
+    void information(const QString& text, const QString& title = QString(),
+                     QWidget* parent = nullptr);
     void warning(const QString& text, const QString& title = QString(), QWidget* parent = nullptr);
     void error(const QString& text, const QString& title = QString(), QWidget* parent = nullptr);
     // Yes/No (or the given buttons) question; true when the answer is Yes.
@@ -64,6 +65,7 @@ public:
 // The desktop in force. Defaults to the real one.
 Desktop& desktop();
 // Installs another desktop (tests); returns the previous one. Ownership stays with the caller.
+// Null (what the first call returns) stands for the real desktop.
 Desktop* setDesktop(Desktop* desktop);
 
 // The real desktop shows its preview through a window that the report

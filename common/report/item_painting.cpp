@@ -1,0 +1,146 @@
+#include "report/item_paint_env.h"
+#include "report/report_item.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QPainter>
+#include <QTextDocument>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QTextDocument> richDocument(const ItemPaintEnv& env, const QFont& font,
+                                            const QString& html, double widthDots) {
+    auto document = std::make_unique<QTextDocument>();
+    document->documentLayout()->setPaintDevice(env.device);
+    document->setDocumentMargin(0);
+    document->setDefaultFont(font);
+    document->setHtml(html);
+    document->setTextWidth(widthDots);
+    return document;
+}
+
+const QImage& loadPicture(const ItemPaintEnv& env, const QString& path) {
+    auto it = env.pictures->find(path);
+    if (it == env.pictures->end()) {
+        // An unreadable or missing file leaves the place blank: read() gives a null image.
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        it = env.pictures->insert(path, reader.read());
+    }
+    return it.value();
+}
+
+QRectF fitted(const QRectF& box, const QSizeF& picture) {
+    QSizeF size = picture.scaled(box.size(), Qt::KeepAspectRatio);
+    QRectF rect(QPointF(), size);
+    rect.moveCenter(box.center());
+    return rect;
+}
+
+}  // namespace
+
+QFont ReportItem::resolvedFont(const ItemPaintEnv& env) const {
+    QFont font = font_ ? *font_ : env.defaultFont;
+    if (fontSize_ > 0)
+        font.setPointSizeF(fontSize_);
+    if (bold_)
+        font.setBold(*bold_);
+    if (italic_)
+        font.setItalic(*italic_);
+    return font;
+}
+
+QRectF ReportItem::placeIn(double bandWidth, double bandHeight) const {
+    QRectF rect = place_;
+    if (rect.width() <= 0)
+        rect.setWidth(bandWidth - rect.x());
+    if (rect.height() <= 0 || stretch_)
+        rect.setHeight(std::max(rect.height(), bandHeight - rect.y()));
+    return rect;
+}
+
+int ReportItem::textFlags() const {
+    int flags = static_cast<int>(alignment_);
+    if (wrap_)
+        flags |= Qt::TextWordWrap;
+    return flags;
+}
+
+double ReportItem::neededBottom(const ItemPaintEnv& env, const ReportContext& context,
+                                double bandWidth) const {
+    const QRectF rect = placeIn(bandWidth, place_.bottom());
+    if (!stretch_)
+        return rect.bottom();
+    const double widthDots = env.toDots(rect.width());
+    double needed = 0;
+    if (kind_ == Kind::RichText || kind_ == Kind::RichTextField) {
+        needed = richDocument(env, resolvedFont(env), htmlFor(context), widthDots)->size().height();
+    } else {
+        const QFontMetricsF metrics(resolvedFont(env), env.device);
+        needed = metrics
+                     .boundingRect(QRectF(0, 0, widthDots, 1e9), textFlags() | Qt::TextWordWrap,
+                                   displayText(context))
+                     .height();
+    }
+    return rect.y() + std::max(rect.height(), needed / env.dotsPerMm);
+}
+
+void ReportItem::paint(const ItemPaintEnv& env, const QPointF& bandOrigin, double bandWidth,
+                       double bandHeight, const ReportContext& context) const {
+    QPainter& painter = *env.painter;
+    const QRectF mm = placeIn(bandWidth, bandHeight).translated(bandOrigin);
+    const QRectF dots(env.toDots(mm.x()), env.toDots(mm.y()), env.toDots(mm.width()),
+                      env.toDots(mm.height()));
+    const QPen pen = penWidth_ > 0 ? QPen(penColor_, env.toDots(penWidth_)) : QPen(Qt::NoPen);
+
+    switch (kind_) {
+        case Kind::Line: {
+            const QLineF line = line_.translated(bandOrigin);
+            painter.setPen(pen);
+            painter.drawLine(QLineF(env.toDots(line.x1()), env.toDots(line.y1()),
+                                    env.toDots(line.x2()), env.toDots(line.y2())));
+            return;
+        }
+        case Kind::Box:
+            painter.setPen(pen);
+            painter.setBrush(fill_ ? QBrush(*fill_) : QBrush(Qt::NoBrush));
+            painter.drawRect(dots);
+            return;
+        case Kind::Picture:
+        case Kind::PictureField: {
+            const QString path = picturePath(context);
+            if (path.isEmpty())
+                return;
+            const QImage& image = loadPicture(env, path);
+            if (image.isNull())
+                return;
+            painter.drawImage(keepAspect_ ? fitted(dots, image.size()) : dots, image);
+            return;
+        }
+        case Kind::RichText:
+        case Kind::RichTextField: {
+            auto document = richDocument(env, resolvedFont(env), htmlFor(context), dots.width());
+            painter.save();
+            painter.translate(dots.topLeft());
+            QAbstractTextDocumentLayout::PaintContext paintContext;
+            paintContext.palette.setColor(QPalette::Text, penColor_);
+            paintContext.clip = QRectF(0, 0, dots.width(), dots.height());
+            painter.setClipRect(paintContext.clip);
+            document->documentLayout()->draw(&painter, paintContext);
+            painter.restore();
+            return;
+        }
+        default: {
+            const QString text = displayText(context);
+            if (text.isEmpty())
+                return;
+            painter.setFont(resolvedFont(env));
+            painter.setPen(QPen(penColor_));
+            painter.drawText(dots, textFlags(), text);
+            return;
+        }
+    }
+}

@@ -1,0 +1,58 @@
+#include "report/item_paint_env.h"
+#include "report/report.h"
+#include "report/report_layout.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+namespace {
+
+double bandHeight(const Band& band, const ReportContext& context, double width,
+                  const ItemPaintEnv& env) {
+    double height = band.height();
+    for (const ReportItem& item : band.items())
+        height = std::max(height, item.neededBottom(env, context, width));
+    return height;
+}
+
+}  // namespace
+
+int Report::render(QPagedPaintDevice& device) {
+    device.setPageLayout(pageLayout());
+    const QDateTime when = printedAt_.isValid() ? printedAt_ : QDateTime::currentDateTime();
+
+    QHash<QString, QImage> pictures;
+    ItemPaintEnv env;
+    env.device = &device;
+    env.dotsPerMm = device.logicalDpiX() / 25.4;
+    env.defaultFont = defaultFont_;
+    env.pictures = &pictures;
+
+    const BandMeasure measure = [&env](const Band& band, const ReportContext& context,
+                                       double width) {
+        return bandHeight(band, context, width, env);
+    };
+    const ReportPages laidOut = layoutReport(*this, when, measure);
+
+    QPainter painter;
+    if (!painter.begin(&device))
+        return 0;
+    painter.setRenderHint(QPainter::Antialiasing);
+    env.painter = &painter;
+
+    // A printer may refuse margins narrower than its own; keep the report
+    // where it was laid out on the sheet.
+    const QMarginsF actual = device.pageLayout().margins(QPageLayout::Millimeter);
+    const QPointF shift(margins_.left() - actual.left(), margins_.top() - actual.top());
+
+    for (std::size_t page = 0; page < laidOut.pages.size(); ++page) {
+        if (page > 0 && !device.newPage())
+            break;
+        for (const PlacedBand& placed : laidOut.pages[page].bands) {
+            for (const ReportItem& item : placed.band->items())
+                item.paint(env, placed.origin + shift, placed.width, placed.height, placed.context);
+        }
+    }
+    painter.end();
+    return static_cast<int>(laidOut.pages.size());
+}

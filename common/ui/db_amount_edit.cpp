@@ -1,0 +1,141 @@
+#include "ui/db_amount_edit.h"
+
+#include "data/dataset.h"
+#include "ui/field_link.h"
+#include "ui/formats.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QValidator>
+
+namespace {
+
+constexpr int kMaxDecimals = 4;
+
+// Pasted text: digits, points and at most one comma, no sign.
+class AmountValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        const int before = int(input.size());
+        input.remove(QLatin1Char('-'));
+        pos -= before - int(input.size());
+        pos = qMax(0, pos);
+        if (input.count(QLatin1Char(',')) > 1)
+            return Invalid;
+        for (const QChar c : input)
+            if (!c.isDigit() && c != QLatin1Char('.') && c != QLatin1Char(','))
+                return Invalid;
+        if (input.isEmpty())
+            return Acceptable;
+        return formats::parseAmount(input) ? Acceptable : Intermediate;
+    }
+};
+
+std::optional<Money> moneyOf(const QVariant& v) {
+    if (v.isNull() || !v.isValid())
+        return std::nullopt;
+    return Money::fromDouble(v.toDouble());
+}
+
+}  // namespace
+
+DbAmountEdit::DbAmountEdit(QWidget* parent)
+    : QLineEdit(parent), link_(new FieldLink(this, [this] { showValue(); })) {
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setMaxLength(15);
+    setValidator(new AmountValidator(this));
+    connect(this, &QLineEdit::textChanged, this, &DbAmountEdit::onTextChanged);
+}
+
+DbAmountEdit::DbAmountEdit(Dataset* dataset, const QString& field, QWidget* parent)
+    : DbAmountEdit(parent) {
+    bind(dataset, field);
+}
+
+void DbAmountEdit::bind(Dataset* dataset, const QString& field) {
+    link_->bind(dataset, field);
+}
+
+void DbAmountEdit::setFieldReadOnly(bool readOnly) {
+    link_->setReadOnly(readOnly);
+}
+
+std::optional<Money> DbAmountEdit::amount() const {
+    if (link_->dataset())
+        return moneyOf(link_->value());
+    return held_;
+}
+
+void DbAmountEdit::setAmount(std::optional<Money> value) {
+    held_ = value;
+    showHeld();
+}
+
+void DbAmountEdit::showHeld() {
+    const QString shown = held_ ? held_->format() : QString();
+    if (text() == shown)
+        return;
+    settingText_ = true;
+    setText(shown);
+    settingText_ = false;
+}
+
+void DbAmountEdit::showValue() {
+    if (!link_->dataset())
+        return;  // unbound: the box keeps what it holds
+    setReadOnly(!link_->canWrite());
+    const std::optional<Money> stored = moneyOf(link_->value());
+    // While the user types, "1.234," stays as typed as long as it means the
+    // stored amount; otherwise (another row, leaving the box) it is formatted.
+    if (hasFocus() && formats::parseAmount(text()) == stored)
+        return;
+    const QString shown = stored ? stored->format() : QString();
+    if (text() != shown)
+        setText(shown);
+}
+
+void DbAmountEdit::onTextChanged(const QString& typed) {
+    if (link_->isLoading() || settingText_)
+        return;
+    const std::optional<Money> value = formats::parseAmount(typed);
+    if (!link_->dataset()) {
+        held_ = value;
+        return;
+    }
+    link_->write(value ? QVariant(value->toDouble()) : QVariant());
+}
+
+void DbAmountEdit::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    const bool plainKey = typed.size() == 1 && typed.at(0).isPrint() &&
+                          !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (!plainKey || isReadOnly()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    QString current = text();
+    int cursor = cursorPosition();
+    if (hasSelectedText()) {
+        cursor = selectionStart();
+        current.remove(cursor, selectedText().size());
+    }
+    const formats::AmountKey result =
+        formats::typeAmountKey(current, cursor, typed.at(0), kMaxDecimals);
+    if (!result.changed || result.text.size() > maxLength())
+        return;
+    setText(result.text);
+    setCursorPosition(result.cursor);
+}
+
+void DbAmountEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    if (link_->dataset())
+        link_->reload();
+    else
+        showHeld();
+    emit exited();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "data/money.h"
+
+#include <QLineEdit>
+
+#include <optional>
+
+class Dataset;
+class FieldLink;
+
+// The amount edit: shows ",0.00" right-aligned, holds four decimals, takes
+// "." as the decimal comma and never a minus sign. Bound to a field it
+// writes as the user types; unbound it is a plain amount box.
+class DbAmountEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit DbAmountEdit(QWidget* parent = nullptr);
+    DbAmountEdit(Dataset* dataset, const QString& field, QWidget* parent = nullptr);
+
+    void bind(Dataset* dataset, const QString& field);
+    FieldLink* fieldLink() const { return link_; }
+    void setFieldReadOnly(bool readOnly);
+
+    // The amount held (four decimals; the box shows it to the cent); nothing
+    // when the box is empty.
+    std::optional<Money> amount() const;
+    // Unbound use: shows an amount (nothing: empty).
+    void setAmount(std::optional<Money> amount);
+
+signals:
+    void exited();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void showValue();
+    void showHeld();
+    void onTextChanged(const QString& text);
+
+    FieldLink* link_;
+    std::optional<Money> held_;  // the amount while unbound
+    bool settingText_ = false;
+};

@@ -1,0 +1,114 @@
+#include "ui/db_grid.h"
+
+#include "data/dataset.h"
+#include "data/dataset_model.h"
+#include "data/db_error.h"
+#include "ui/desktop.h"
+
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+
+namespace {
+
+class RowColorDelegate : public QStyledItemDelegate {
+public:
+    RowColorDelegate(std::function<QColor(int)>* colorOf, QObject* parent)
+        : QStyledItemDelegate(parent), colorOf_(colorOf) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!*colorOf_)
+            return;
+        const QColor color = (*colorOf_)(index.row());
+        if (color.isValid()) {
+            option->palette.setColor(QPalette::Text, color);
+            option->palette.setColor(QPalette::HighlightedText, color);
+        }
+    }
+
+private:
+    std::function<QColor(int)>* colorOf_;
+};
+
+}  // namespace
+
+DbGrid::DbGrid(QWidget* parent) : QTableView(parent) {
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setHighlightSections(false);
+    setItemDelegate(new RowColorDelegate(&rowColor_, this));
+}
+
+void DbGrid::bind(Dataset* dataset, const QStringList& fields) {
+    if (model_) {
+        setModel(nullptr);
+        delete model_;
+        model_ = nullptr;
+    }
+    if (dataset_)
+        disconnect(dataset_, nullptr, this, nullptr);
+    dataset_ = dataset;
+    if (!dataset)
+        return;
+    model_ = new DatasetModel(dataset, fields, this);
+    setModel(model_);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &DbGrid::onCurrentRowChanged);
+    // The model resets on rowsReset before this runs, so the row exists.
+    connect(dataset, &Dataset::currentChanged, this, &DbGrid::followDataset);
+    connect(dataset, &Dataset::rowsReset, this, &DbGrid::followDataset);
+    connect(model_, &QAbstractItemModel::modelReset, this, &DbGrid::followDataset);
+    followDataset();
+}
+
+void DbGrid::setColumnWidths(const QList<int>& widths) {
+    for (int i = 0; i < widths.size(); ++i)
+        setColumnWidth(i, widths.at(i));
+}
+
+void DbGrid::setRowTextColor(std::function<QColor(int)> colorOf) {
+    rowColor_ = std::move(colorOf);
+    viewport()->update();
+}
+
+void DbGrid::followDataset() {
+    if (!dataset_ || !model_ || following_)
+        return;
+    const int row = dataset_->recNo();
+    following_ = true;
+    if (row >= 0 && row < model_->rowCount()) {
+        const QModelIndex at = model_->index(row, qMax(0, currentIndex().column()));
+        selectionModel()->setCurrentIndex(
+            at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(at);
+    } else {
+        selectionModel()->clear();
+    }
+    following_ = false;
+}
+
+void DbGrid::onCurrentRowChanged(const QModelIndex& current) {
+    if (following_ || !dataset_ || !current.isValid() || current.row() == dataset_->recNo())
+        return;
+    QString refusal;
+    following_ = true;
+    try {
+        // Leaving a row being edited saves it first, which may be refused.
+        dataset_->moveTo(current.row());
+    } catch (const RuleError& e) {
+        refusal = e.message();
+    } catch (const DbError& e) {
+        refusal = e.text();
+    }
+    following_ = false;
+    if (!refusal.isEmpty())
+        desktop().error(refusal, QString(), this);
+    followDataset();
+}

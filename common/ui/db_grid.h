@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/dataset.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QStringList>
+#include <QTableView>
+
+#include <functional>
+
+class DatasetModel;
+
+// A read-only list of a dataset's rows, one whole row selected: the
+// selected row is the dataset's current row, both ways.
+class DbGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DbGrid(QWidget* parent = nullptr);
+
+    // `fields` empty: every field, with the fields' captions.
+    void bind(Dataset* dataset, const QStringList& fields = {});
+    Dataset* dataset() const { return dataset_; }
+    DatasetModel* datasetModel() const { return model_; }
+
+    // Widths in pixels, column by column.
+    void setColumnWidths(const QList<int>& widths);
+    // The text colour of a row (an inactive kind drawn in red); an invalid
+    // colour keeps the normal one.
+    void setRowTextColor(std::function<QColor(int row)> colorOf);
+
+private:
+    void onCurrentRowChanged(const QModelIndex& current);
+    void followDataset();
+
+    QPointer<Dataset> dataset_;
+    DatasetModel* model_ = nullptr;
+    std::function<QColor(int)> rowColor_;
+    bool following_ = false;
+};

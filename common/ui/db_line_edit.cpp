@@ -1,0 +1,131 @@
+#include "ui/db_line_edit.h"
+
+#include "data/dataset.h"
+#include "ui/field_link.h"
+#include "ui/formats.h"
+
+#include <QFocusEvent>
+#include <QValidator>
+
+namespace {
+
+bool isWholeNumber(ColType type) {
+    return type == ColType::Int16 || type == ColType::Int32 || type == ColType::Byte ||
+           type == ColType::AutoNumber;
+}
+
+// Drops what a code cannot hold and turns letters to capitals, as the user
+// types and as text is pasted.
+}  // namespace
+
+class DbLineEdit::Validator : public QValidator {
+public:
+    using QValidator::QValidator;
+    bool digitsOnly = false;
+    bool upperCase = false;
+    State validate(QString& input, int&) const override {
+        if (upperCase)
+            input = input.toUpper();
+        if (digitsOnly)
+            for (const QChar c : input)
+                if (!c.isDigit())
+                    return Invalid;
+        return Acceptable;
+    }
+};
+
+DbLineEdit::DbLineEdit(QWidget* parent)
+    : QLineEdit(parent),
+      link_(new FieldLink(this, [this] { showValue(); })),
+      validator_(new Validator(this)) {
+    setValidator(validator_);
+    connect(this, &QLineEdit::textChanged, this, &DbLineEdit::onTextChanged);
+}
+
+DbLineEdit::DbLineEdit(Dataset* dataset, const QString& field, QWidget* parent)
+    : DbLineEdit(parent) {
+    bind(dataset, field);
+}
+
+void DbLineEdit::bind(Dataset* dataset, const QString& field) {
+    link_->bind(dataset, field);
+}
+
+void DbLineEdit::setFieldReadOnly(bool readOnly) {
+    link_->setReadOnly(readOnly);
+}
+
+void DbLineEdit::setUpperCase(bool upper) {
+    validator_->upperCase = upper;
+}
+
+void DbLineEdit::showValue() {
+    const FieldInfo* info = link_->fieldInfo();
+    const bool writable = link_->canWrite();
+    setReadOnly(!writable);
+
+    validator_->digitsOnly = writable && info && isWholeNumber(info->type);
+    const int width =
+        (writable && info && info->type == ColType::Text && info->size > 0) ? info->size : 32767;
+    if (maxLength() != width)
+        setMaxLength(width);
+
+    QString shown;
+    const QVariant v = link_->value();
+    if (!writable || !info)
+        shown = link_->displayText();
+    else if (info->type == ColType::Date)
+        shown = formats::date(v.toDate());
+    else if (info->type == ColType::Time)
+        shown = formats::time(v.toTime());
+    else if (info->type == ColType::Double || info->type == ColType::Currency)
+        shown = formats::amount(v);
+    else
+        shown = v.toString();
+    if (text() != shown)
+        setText(shown);
+}
+
+void DbLineEdit::onTextChanged(const QString& typed) {
+    if (link_->isLoading())
+        return;
+    const FieldInfo* info = link_->fieldInfo();
+    if (!info)
+        return;
+    QVariant v;
+    if (!typed.isEmpty()) {
+        switch (info->type) {
+            case ColType::Int16:
+            case ColType::Int32:
+            case ColType::Byte: {
+                bool ok = false;
+                const qlonglong n = typed.toLongLong(&ok);
+                if (ok)
+                    v = n;
+                break;
+            }
+            case ColType::Double:
+            case ColType::Currency:
+                if (const auto amount = formats::parseAmount(typed))
+                    v = amount->toDouble();
+                break;
+            case ColType::Date:
+                if (const QDate d = formats::parseDate(typed); d.isValid())
+                    v = d;
+                break;
+            case ColType::Time:
+                if (const QTime t = formats::parseTime(typed); t.isValid())
+                    v = t;
+                break;
+            default:
+                v = typed;
+        }
+    }
+    link_->write(v);
+}
+
+void DbLineEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        emit exited();
+}

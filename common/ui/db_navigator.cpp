@@ -1,0 +1,135 @@
+#include "ui/db_navigator.h"
+
+#include "data/dataset.h"
+#include "data/db_error.h"
+#include "ui/screen.h"
+
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QToolButton>
+
+DbNavigator::DbNavigator(QWidget* parent) : DbNavigator(Buttons(kMoveButtons), parent) {}
+
+DbNavigator::DbNavigator(Buttons shown, QWidget* parent) : QWidget(parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    QStyle* s = style();
+    addButton(First, shown, QStringLiteral("Primeiro"),
+              s->standardIcon(QStyle::SP_MediaSkipBackward));
+    addButton(Prior, shown, QStringLiteral("Anterior"),
+              s->standardIcon(QStyle::SP_MediaSeekBackward));
+    addButton(Next, shown, QStringLiteral("Próximo"), s->standardIcon(QStyle::SP_MediaSeekForward));
+    addButton(Last, shown, QStringLiteral("Último"), s->standardIcon(QStyle::SP_MediaSkipForward));
+    addButton(Insert, shown, QStringLiteral("Inserir"), s->standardIcon(QStyle::SP_FileIcon));
+    addButton(Edit, shown, QStringLiteral("Editar"),
+              s->standardIcon(QStyle::SP_FileDialogDetailedView));
+    addButton(Post, shown, QStringLiteral("Salvar"), s->standardIcon(QStyle::SP_DialogSaveButton));
+    addButton(Cancel, shown, QStringLiteral("Cancelar"),
+              s->standardIcon(QStyle::SP_DialogCancelButton));
+    layout->addStretch();
+    updateButtons();
+}
+
+void DbNavigator::addButton(Button which, Buttons shown, const QString& hint, const QIcon& icon) {
+    if (!shown.testFlag(which))
+        return;
+    auto* b = new QToolButton(this);
+    b->setIcon(icon);
+    b->setToolTip(hint);
+    b->setAccessibleName(hint);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoRaise(true);
+    connect(b, &QToolButton::clicked, this, [this, which] { act(which); });
+    layout()->addWidget(b);
+    buttons_.append({which, b});
+}
+
+QToolButton* DbNavigator::button(Button which) const {
+    for (const auto& [kind, b] : buttons_)
+        if (kind == which)
+            return b;
+    return nullptr;
+}
+
+void DbNavigator::bind(Dataset* dataset) {
+    if (dataset_)
+        disconnect(dataset_, nullptr, this, nullptr);
+    dataset_ = dataset;
+    if (dataset) {
+        connect(dataset, &Dataset::stateChanged, this, &DbNavigator::updateButtons);
+        connect(dataset, &Dataset::currentChanged, this, &DbNavigator::updateButtons);
+        connect(dataset, &Dataset::rowsReset, this, &DbNavigator::updateButtons);
+        connect(dataset, &QObject::destroyed, this, &DbNavigator::updateButtons);
+    }
+    updateButtons();
+}
+
+void DbNavigator::act(Button which) {
+    if (!dataset_)
+        return;
+    try {
+        switch (which) {
+            case First:
+                dataset_->first();
+                break;
+            case Prior:
+                dataset_->prior();
+                break;
+            case Next:
+                dataset_->next();
+                break;
+            case Last:
+                dataset_->last();
+                break;
+            case Insert:
+                dataset_->insert();
+                break;
+            case Edit:
+                dataset_->edit();
+                break;
+            case Post:
+                dataset_->post();
+                break;
+            case Cancel:
+                dataset_->cancel();
+                break;
+        }
+    } catch (const RuleError& e) {
+        showRuleError(e, this);
+    } catch (const DbError& e) {
+        showDbError(e, this);
+    }
+    updateButtons();
+}
+
+void DbNavigator::updateButtons() {
+    const bool browsing = dataset_ && dataset_->state() == Dataset::State::Browse;
+    const bool editing = dataset_ && dataset_->isEditing();
+    const int row = dataset_ ? dataset_->recNo() : -1;
+    const int count = dataset_ ? dataset_->recordCount() : 0;
+    for (const auto& [which, b] : buttons_) {
+        bool on = false;
+        switch (which) {
+            case First:
+            case Prior:
+                on = browsing && row > 0;
+                break;
+            case Next:
+            case Last:
+                on = browsing && row >= 0 && row < count - 1;
+                break;
+            case Insert:
+                on = browsing;
+                break;
+            case Edit:
+                on = browsing && count > 0;
+                break;
+            case Post:
+            case Cancel:
+                on = editing;
+                break;
+        }
+        b->setEnabled(on);
+    }
+}

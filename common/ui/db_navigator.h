@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/dataset.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QToolButton;
+
+// Buttons that move through a dataset (first, prior, next, last) and, where
+// a screen wants them, start, save and drop a row.
+class DbNavigator : public QWidget {
+    Q_OBJECT
+public:
+    enum Button {
+        First = 0x01,
+        Prior = 0x02,
+        Next = 0x04,
+        Last = 0x08,
+        Insert = 0x10,
+        Edit = 0x20,
+        Post = 0x40,
+        Cancel = 0x80,
+    };
+    Q_DECLARE_FLAGS(Buttons, Button)
+    static constexpr int kMoveButtons = First | Prior | Next | Last;
+
+    explicit DbNavigator(QWidget* parent = nullptr);
+    DbNavigator(Buttons buttons, QWidget* parent = nullptr);
+
+    void bind(Dataset* dataset);
+    Dataset* dataset() const { return dataset_; }
+    QToolButton* button(Button which) const;
+
+private:
+    void addButton(Button which, Buttons shown, const QString& hint, const QIcon& icon);
+    void act(Button which);
+    void updateButtons();
+
+    QPointer<Dataset> dataset_;
+    QList<QPair<Button, QToolButton*>> buttons_;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(DbNavigator::Buttons)

@@ -1,0 +1,152 @@
+#include "ui/system_desktop.h"
+
+#include "ui/printable_document.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+PreviewFactory& registeredPreview() {
+    static PreviewFactory factory;
+    return factory;
+}
+
+struct ButtonText {
+    Desktop::Button button;
+    QMessageBox::StandardButton standard;
+    const char* text;
+};
+
+// Set on the buttons themselves, so the boxes read in Portuguese even where
+// Qt's own translation is missing.
+const ButtonText kButtons[] = {
+    {Desktop::Ok, QMessageBox::Ok, "OK"},
+    {Desktop::Yes, QMessageBox::Yes, "&Sim"},
+    {Desktop::No, QMessageBox::No, "&Não"},
+    {Desktop::Cancel, QMessageBox::Cancel, "Cancelar"},
+};
+
+QWidget* parentOr(QWidget* parent) {
+    return parent ? parent : QApplication::activeWindow();
+}
+
+}  // namespace
+
+void setPreviewFactory(PreviewFactory factory) {
+    registeredPreview() = std::move(factory);
+}
+
+std::unique_ptr<QMessageBox> SystemDesktop::makeMessageBox(Kind kind, const QString& title,
+                                                           const QString& text, Buttons buttons,
+                                                           Button defaultButton, QWidget* parent) {
+    QMessageBox::Icon icon = QMessageBox::Information;
+    switch (kind) {
+        case Kind::Information:
+            icon = QMessageBox::Information;
+            break;
+        case Kind::Warning:
+            icon = QMessageBox::Warning;
+            break;
+        case Kind::Error:
+            icon = QMessageBox::Critical;
+            break;
+        case Kind::Question:
+            icon = QMessageBox::Question;
+            break;
+    }
+    if ((buttons & (Ok | Cancel | Yes | No)) == 0)
+        buttons = Ok;
+    auto box = std::make_unique<QMessageBox>(icon, title, text, QMessageBox::NoButton, parent);
+    for (const ButtonText& b : kButtons) {
+        if (!(buttons & b.button))
+            continue;
+        QPushButton* button = box->addButton(b.standard);
+        button->setText(QString::fromUtf8(b.text));
+        if (b.button == defaultButton)
+            box->setDefaultButton(button);
+    }
+    const Button escape = escapeAnswer(buttons);
+    for (const ButtonText& b : kButtons)
+        if (b.button == escape)
+            box->setEscapeButton(box->button(b.standard));
+    return box;
+}
+
+Desktop::Button SystemDesktop::escapeAnswer(Buttons buttons) {
+    if (buttons & Cancel)
+        return Cancel;
+    if (buttons & No)
+        return No;
+    return Ok;
+}
+
+Desktop::Button SystemDesktop::message(Kind kind, const QString& title, const QString& text,
+                                       Buttons buttons, Button defaultButton, QWidget* parent) {
+    auto box = makeMessageBox(kind, title, text, buttons, defaultButton, parentOr(parent));
+    box->exec();
+    const QMessageBox::StandardButton clicked = box->standardButton(box->clickedButton());
+    for (const ButtonText& b : kButtons)
+        if (b.standard == clicked)
+            return b.button;
+    return escapeAnswer(buttons);
+}
+
+QString SystemDesktop::openFileName(const QString& caption, const QString& folder,
+                                    const QString& filter, QWidget* parent) {
+    return QFileDialog::getOpenFileName(parentOr(parent), caption, folder, filter);
+}
+
+QString SystemDesktop::saveFileName(const QString& caption, const QString& suggested,
+                                    const QString& filter, QWidget* parent) {
+    return QFileDialog::getSaveFileName(parentOr(parent), caption, suggested, filter);
+}
+
+QString SystemDesktop::existingFolder(const QString& caption, const QString& folder,
+                                      QWidget* parent) {
+    return QFileDialog::getExistingDirectory(parentOr(parent), caption, folder);
+}
+
+bool SystemDesktop::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
+
+bool SystemDesktop::startProgram(const QString& program, const QStringList& arguments) {
+    // Started apart, with its own arguments: nothing passes through a shell.
+    return QProcess::startDetached(program, arguments);
+}
+
+void SystemDesktop::preview(PrintableDocument& document, QWidget* parent) {
+    if (const PreviewFactory& factory = registeredPreview()) {
+        factory(document, parentOr(parent));
+        return;
+    }
+    // Without the report library's window, Qt's own preview still lets the
+    // user look and print.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(document.pageLayout());
+    printer.setDocName(document.documentTitle());
+    QPrintPreviewDialog dialog(&printer, parentOr(parent));
+    dialog.setWindowTitle(document.documentTitle());
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&document](QPrinter* target) { document.render(*target); });
+    dialog.exec();
+}
+
+bool SystemDesktop::print(PrintableDocument& document, QWidget* parent) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(document.pageLayout());
+    printer.setDocName(document.documentTitle());
+    QPrintDialog dialog(&printer, parentOr(parent));
+    dialog.setWindowTitle(QStringLiteral("Imprimir"));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    return document.render(printer) > 0;
+}

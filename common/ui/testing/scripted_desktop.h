@@ -1,0 +1,132 @@
+#pragma once
+
+#include "ui/desktop.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+// The desktop of the tests: installs itself while it lives (the previous one
+// comes back when it goes), records every message, dialog, address,
+// program, preview and print, and answers from the queues the test filled.
+//
+//     ScriptedDesktop desk;
+//     desk.answer(Desktop::Cancel);           // the next question
+//     ... drive the screen ...
+//     QCOMPARE(desk.lastMessage().text, QStringLiteral("Deseja salvar ..."));
+//     ZV_VERIFY_NO_MESSAGE(desk);             // nothing else was shown
+class ScriptedDesktop : public Desktop {
+public:
+    struct Message {
+        Kind kind;
+        QString title;
+        QString text;
+        Buttons buttons;
+        Button defaultButton;
+        Button answer;
+    };
+    struct FileDialog {
+        enum class Type { Open, Save, Folder };
+        Type type;
+        QString caption;
+        QString folder;  // the folder, or the suggested name of a save dialog
+        QString filter;
+        QString answer;
+    };
+    struct ProgramStart {
+        QString program;
+        QStringList arguments;
+    };
+    struct Document {
+        QString title;
+        bool printed = false;  // false: previewed
+        int pages = -1;        // pages drawn into pdfPath, -1 when not drawn
+        QString pdfPath;
+    };
+
+    ScriptedDesktop();
+    ~ScriptedDesktop() override;
+    ScriptedDesktop(const ScriptedDesktop&) = delete;
+    ScriptedDesktop& operator=(const ScriptedDesktop&) = delete;
+
+    // --- answers ------------------------------------------------------------
+    // The button of the next message box. Without one queued a box answers
+    // Yes when it offers Yes, else Ok, else its first button.
+    void answer(Button button) { answers_.enqueue(button); }
+    // The name the next open or save dialog returns (empty: cancelled, the default).
+    void answerFileName(const QString& path) { fileNames_.enqueue(path); }
+    void answerFolder(const QString& path) { folders_.enqueue(path); }
+    void setOpenUrlResult(bool ok) { openUrlResult_ = ok; }
+    void setStartProgramResult(bool ok) { startResult_ = ok; }
+    // What the print dialog does (true: the user printed).
+    void setPrintAccepted(bool accepted) { printAccepted_ = accepted; }
+    // Each document previewed or printed is drawn into a PDF in this folder
+    // (preview-1.pdf, print-2.pdf, …), to be read back with pdftotext.
+    void setPdfFolder(const QString& folder) { pdfFolder_ = folder; }
+    // Called with each document while it is being previewed or printed.
+    void onDocument(std::function<void(PrintableDocument&, bool printed)> inspect) {
+        inspect_ = std::move(inspect);
+    }
+    // Called while each message box is "open" (to look at the screen then).
+    void onMessage(std::function<void(const Message&)> inspect) {
+        inspectMessage_ = std::move(inspect);
+    }
+
+    // --- what happened ------------------------------------------------------
+    const QList<Message>& messages() const { return messages_; }
+    Message lastMessage() const;
+    QStringList messageTexts() const;
+    const QList<FileDialog>& fileDialogs() const { return dialogs_; }
+    const QList<QUrl>& openedUrls() const { return urls_; }
+    const QList<ProgramStart>& startedPrograms() const { return programs_; }
+    const QList<Document>& documents() const { return documents_; }
+    // Answers queued but never asked for.
+    int unusedAnswers() const { return int(answers_.size()); }
+    // Forgets what was recorded (answers still queued stay).
+    void clearRecord();
+    // Everything shown, one line each, for failure messages.
+    QString describe() const;
+
+    // --- Desktop ------------------------------------------------------------
+    Button message(Kind kind, const QString& title, const QString& text, Buttons buttons,
+                   Button defaultButton, QWidget* parent) override;
+    QString openFileName(const QString& caption, const QString& folder, const QString& filter,
+                         QWidget* parent) override;
+    QString saveFileName(const QString& caption, const QString& suggested, const QString& filter,
+                         QWidget* parent) override;
+    QString existingFolder(const QString& caption, const QString& folder, QWidget* parent) override;
+    bool openUrl(const QUrl& url) override;
+    bool startProgram(const QString& program, const QStringList& arguments) override;
+    void preview(PrintableDocument& document, QWidget* parent) override;
+    bool print(PrintableDocument& document, QWidget* parent) override;
+
+    static QString kindName(Kind kind);
+
+private:
+    void record(PrintableDocument& document, bool printed);
+
+    Desktop* previous_;
+    QQueue<Button> answers_;
+    QQueue<QString> fileNames_;
+    QQueue<QString> folders_;
+    bool openUrlResult_ = true;
+    bool startResult_ = true;
+    bool printAccepted_ = true;
+    QString pdfFolder_;
+    std::function<void(PrintableDocument&, bool)> inspect_;
+    std::function<void(const Message&)> inspectMessage_;
+
+    QList<Message> messages_;
+    QList<FileDialog> dialogs_;
+    QList<QUrl> urls_;
+    QList<ProgramStart> programs_;
+    QList<Document> documents_;
+};
+
+// Fails the test, listing what was shown, when any message box was shown.
+#define ZV_VERIFY_NO_MESSAGE(desk) \
+    QVERIFY2((desk).messages().isEmpty(), qPrintable((desk).describe()))

@@ -1,0 +1,236 @@
+#include "data/dataset_model.h"
+#include "ui/db_grid.h"
+#include "ui/db_label.h"
+#include "ui/db_line_edit.h"
+#include "ui/db_lookup_combo.h"
+#include "ui/db_navigator.h"
+#include "ui/db_picture.h"
+#include "ui/screen.h"
+#include "ui/testing/scripted_desktop.h"
+#include "ui_test_support.h"
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace uitest;
+
+class ListControlsTest : public QObject {
+    Q_OBJECT
+    Fixture fx;
+    std::unique_ptr<Dataset> people;
+    std::unique_ptr<Dataset> groups;
+    int choir = 0, youth = 0, women = 0;
+
+    Dataset* openPeople() {
+        people = std::make_unique<Dataset>(fx.db());
+        people->setTable(QStringLiteral("Pessoa"));
+        people->setOrder(QStringLiteral("Nome"));
+        people->open();
+        return people.get();
+    }
+
+private slots:
+    void init() {
+        fx.open();
+        choir = fx.addGroup(QStringLiteral("Coral"));
+        youth = fx.addGroup(QStringLiteral("Jovens"));
+        women = fx.addGroup(QStringLiteral("Círculo de Oração"));
+        fx.addPerson(QStringLiteral("Ana"), youth);
+        fx.addPerson(QStringLiteral("Bruno"));
+        fx.addPerson(QStringLiteral("Carla"), 999);  // a group that is gone
+        groups = std::make_unique<Dataset>(fx.db());
+        groups->setTable(QStringLiteral("Grupo"));
+        groups->setOrder(QStringLiteral("Nome"));
+        groups->open();
+        openPeople();
+    }
+    void cleanup() {
+        people.reset();
+        groups.reset();
+    }
+
+    void theDropDownShowsNamesAndStoresTheCode() {
+        ScriptedDesktop desk;
+        Screen screen;
+        auto* layout = new QVBoxLayout(&screen);
+        auto* code = new DbLineEdit(people.get(), QStringLiteral("CdGrupo"));
+        auto* combo = new DbLookupCombo;
+        combo->setListSource(groups.get(), QStringLiteral("Cod"), QStringLiteral("Nome"));
+        combo->bind(people.get(), QStringLiteral("CdGrupo"));
+        layout->addWidget(code);
+        layout->addWidget(combo);
+        QVERIFY(showActive(&screen));
+        QSignalSpy picked(combo, &DbLookupCombo::keyPicked);
+
+        // In Portuguese order, and on the row's group.
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->itemText(0), QStringLiteral("Círculo de Oração"));
+        QCOMPARE(combo->currentText(), QStringLiteral("Jovens"));
+
+        combo->setFocus();
+        press(Qt::Key_Up);  // the user moves to the item above: "Coral"
+        QCOMPARE(combo->currentText(), QStringLiteral("Coral"));
+        QCOMPARE(people->value(QStringLiteral("CdGrupo")).toInt(), choir);
+        QCOMPARE(people->state(), Dataset::State::Edit);
+        QCOMPARE(picked.count(), 1);
+        QCOMPARE(code->text(), QString::number(choir));
+        people->post();
+        QCOMPARE(fx.stored(QStringLiteral("CdGrupo"), QStringLiteral("Ana")).toInt(), choir);
+
+        // A code typed beside it picks the name; a code no group has shows none.
+        code->setFocus();
+        code->selectAll();
+        typeText(QString::number(women));
+        QCOMPARE(combo->currentText(), QStringLiteral("Círculo de Oração"));
+        QVERIFY(combo->containsKey(women));
+        typeText(QStringLiteral("9"));
+        QCOMPARE(combo->currentIndex(), -1);
+        QVERIFY(!combo->containsKey(people->value(QStringLiteral("CdGrupo"))));
+        people->cancel();
+
+        people->next();  // no group
+        QCOMPARE(combo->currentIndex(), -1);
+        people->next();  // a group that is gone
+        QCOMPARE(combo->currentIndex(), -1);
+        QVERIFY(combo->key().isNull());
+
+        // A new group shows up once the list is read again.
+        fx.addGroup(QStringLiteral("Diaconia"));
+        groups->refresh();
+        QCOMPARE(combo->count(), 4);
+        ZV_VERIFY_NO_MESSAGE(desk);
+    }
+
+    void aReadOnlyDropDownCannotBeChanged() {
+        Screen screen;
+        auto* layout = new QVBoxLayout(&screen);
+        auto* combo = new DbLookupCombo;
+        combo->setListSource(groups.get(), QStringLiteral("Cod"), QStringLiteral("Nome"));
+        combo->bind(people.get(), QStringLiteral("CdGrupo"));
+        combo->setFieldReadOnly(true);
+        layout->addWidget(combo);
+        QVERIFY(showActive(&screen));
+        QTest::keyClick(combo, Qt::Key_Up);
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentText(), QStringLiteral("Jovens"));
+        QCOMPARE(people->state(), Dataset::State::Browse);
+        combo->showPopup();
+        QVERIFY(!combo->view()->isVisible());
+    }
+
+    void theGridAndTheDatasetMoveTogether() {
+        ScriptedDesktop desk;
+        Screen screen;
+        auto* layout = new QVBoxLayout(&screen);
+        auto* grid = new DbGrid;
+        grid->bind(people.get(), {QStringLiteral("Cod"), QStringLiteral("Nome")});
+        auto* nav = new DbNavigator;
+        nav->bind(people.get());
+        auto* name = new DbLabel;
+        name->bind(people.get(), QStringLiteral("Nome"));
+        layout->addWidget(grid);
+        layout->addWidget(nav);
+        layout->addWidget(name);
+        QAbstractItemModelTester tester(grid->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(showActive(&screen));
+        QCOMPARE(grid->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nome"));
+        QCOMPARE(grid->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(grid->currentIndex().row(), 0);
+
+        // A click on the third row makes it the current one.
+        const QRect third = grid->visualRect(grid->model()->index(2, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, third.center());
+        QCOMPARE(people->recNo(), 2);
+        QCOMPARE(name->text(), QStringLiteral("Carla"));
+        QCOMPARE(grid->selectionModel()->selectedRows().size(), 1);
+
+        // Keys in the list move the dataset as well.
+        grid->setFocus();
+        press(Qt::Key_Up);
+        QCOMPARE(people->recNo(), 1);
+
+        // The navigator moves the dataset and the list follows.
+        QVERIFY(nav->button(DbNavigator::Prior)->isEnabled());
+        nav->button(DbNavigator::First)->click();
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QVERIFY(!nav->button(DbNavigator::Prior)->isEnabled());
+        nav->button(DbNavigator::Last)->click();
+        QCOMPARE(grid->selectionModel()->selectedRows().value(0).row(), 2);
+        QVERIFY(!nav->button(DbNavigator::Next)->isEnabled());
+
+        // A new row saved shows in the list and is selected.
+        people->append();
+        people->setValue(QStringLiteral("Nome"), QStringLiteral("Álvaro"));
+        QVERIFY(!nav->button(DbNavigator::First)->isEnabled());
+        people->post();
+        QCOMPARE(grid->model()->rowCount(), 4);
+        QCOMPARE(grid->currentIndex().row(), people->recNo());
+        people->refresh();
+        QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("Álvaro"));
+        QCOMPARE(grid->currentIndex().row(), people->recNo());
+        QCOMPARE(name->text(), people->text(QStringLiteral("Nome")));
+        ZV_VERIFY_NO_MESSAGE(desk);
+    }
+
+    void leavingARefusedRowInTheGridSaysWhy() {
+        ScriptedDesktop desk;
+        Screen screen;
+        auto* layout = new QVBoxLayout(&screen);
+        auto* grid = new DbGrid;
+        grid->bind(people.get(), {QStringLiteral("Nome")});
+        layout->addWidget(grid);
+        QVERIFY(showActive(&screen));
+        people->setValue(QStringLiteral("Nome"), QString());  // required
+        const QRect second = grid->visualRect(grid->model()->index(1, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, second.center());
+        QCOMPARE(desk.messages().size(), 1);
+        QCOMPARE(desk.lastMessage().text, Dataset::requiredMessage(QStringLiteral("Nome")));
+        QCOMPARE(people->recNo(), 0);
+        QCOMPARE(grid->currentIndex().row(), 0);
+        people->cancel();
+    }
+
+    void aPictureThatCannotBeReadLeavesTheBoxBlank() {
+        ScriptedDesktop desk;
+        QTemporaryDir folder;
+        const QString good = folder.filePath(QStringLiteral("foto.png"));
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::darkBlue);
+        QVERIFY(image.save(good));
+        const QString notAPicture = folder.filePath(QStringLiteral("quebrada.png"));
+        {
+            QFile f(notAPicture);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("not a picture");
+        }
+        Screen screen;
+        auto* layout = new QVBoxLayout(&screen);
+        auto* picture = new DbPicture;
+        picture->bind(people.get(), QStringLiteral("Foto"));
+        layout->addWidget(picture);
+        screen.resize(200, 200);
+        QVERIFY(showActive(&screen));
+
+        QVERIFY(!picture->hasPicture());  // empty path
+        people->setValue(QStringLiteral("Foto"), good);
+        QVERIFY(picture->hasPicture());
+        QVERIFY(!picture->pixmap().isNull());
+        people->setValue(QStringLiteral("Foto"), folder.filePath(QStringLiteral("sumiu.jpg")));
+        QVERIFY(!picture->hasPicture());
+        QVERIFY(picture->pixmap().isNull());
+        people->setValue(QStringLiteral("Foto"), notAPicture);
+        QVERIFY(!picture->hasPicture());
+        people->cancel();
+        ZV_VERIFY_NO_MESSAGE(desk);
+    }
+};
+
+QTEST_MAIN(ListControlsTest)
+#include "list_controls_test.moc"
