@@ -15,22 +15,38 @@ constexpr int kMaxDecimals = 4;
 // Pasted text: digits, points and at most one comma, no sign.
 class AmountValidator : public QValidator {
 public:
-    using QValidator::QValidator;
+    AmountValidator(const bool* allowNegative, QObject* parent)
+        : QValidator(parent), allowNegative_(allowNegative) {}
     State validate(QString& input, int& pos) const override {
         const int before = int(input.size());
+        const bool negative = *allowNegative_ && input.startsWith(QLatin1Char('-'));
         input.remove(QLatin1Char('-'));
+        if (negative)
+            input.prepend(QLatin1Char('-'));
         pos -= before - int(input.size());
         pos = qMax(0, pos);
         if (input.count(QLatin1Char(',')) > 1)
             return Invalid;
         for (const QChar c : input)
-            if (!c.isDigit() && c != QLatin1Char('.') && c != QLatin1Char(','))
+            if (!c.isDigit() && c != QLatin1Char('.') && c != QLatin1Char(',') &&
+                c != QLatin1Char('-'))
                 return Invalid;
-        if (input.isEmpty())
+        if (input.isEmpty() || input == QLatin1String("-"))
             return Acceptable;
         return formats::parseAmount(input) ? Acceptable : Intermediate;
     }
+
+private:
+    const bool* allowNegative_;
 };
+
+// The typed amount, with its sign where the edit takes one.
+std::optional<Money> signedAmount(const QString& text, bool allowNegative) {
+    std::optional<Money> value = formats::parseAmount(text);
+    if (value && allowNegative && text.trimmed().startsWith(QLatin1Char('-')))
+        value = -*value;
+    return value;
+}
 
 std::optional<Money> moneyOf(const QVariant& v) {
     if (v.isNull() || !v.isValid())
@@ -44,7 +60,7 @@ DbAmountEdit::DbAmountEdit(QWidget* parent)
     : QLineEdit(parent), link_(new FieldLink(this, [this] { showValue(); })) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setMaxLength(15);
-    setValidator(new AmountValidator(this));
+    setValidator(new AmountValidator(&allowNegative_, this));
     connect(this, &QLineEdit::textChanged, this, &DbAmountEdit::onTextChanged);
 }
 
@@ -55,6 +71,10 @@ DbAmountEdit::DbAmountEdit(Dataset* dataset, const QString& field, QWidget* pare
 
 void DbAmountEdit::bind(Dataset* dataset, const QString& field) {
     link_->bind(dataset, field);
+}
+
+void DbAmountEdit::setAllowNegative(bool allow) {
+    allowNegative_ = allow;
 }
 
 void DbAmountEdit::setFieldReadOnly(bool readOnly) {
@@ -88,7 +108,7 @@ void DbAmountEdit::showValue() {
     const std::optional<Money> stored = moneyOf(link_->value());
     // While the user types, "1.234," stays as typed as long as it means the
     // stored amount; otherwise (another row, leaving the box) it is formatted.
-    if (hasFocus() && formats::parseAmount(text()) == stored)
+    if (hasFocus() && signedAmount(text(), allowNegative_) == stored)
         return;
     const QString shown = stored ? stored->format() : QString();
     if (text() != shown)
@@ -98,7 +118,7 @@ void DbAmountEdit::showValue() {
 void DbAmountEdit::onTextChanged(const QString& typed) {
     if (link_->isLoading() || settingText_)
         return;
-    const std::optional<Money> value = formats::parseAmount(typed);
+    const std::optional<Money> value = signedAmount(typed, allowNegative_);
     if (!link_->dataset()) {
         held_ = value;
         return;
@@ -115,6 +135,13 @@ void DbAmountEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
+    if (allowNegative_ && typed == QLatin1String("-")) {
+        QString t = text();
+        if (hasSelectedText())
+            t.remove(selectionStart(), selectedText().size());
+        setText(t.startsWith(QLatin1Char('-')) ? t.mid(1) : QLatin1Char('-') + t);
+        return;
+    }
     QString current = text();
     int cursor = cursorPosition();
     if (hasSelectedText()) {

@@ -21,6 +21,9 @@ public:
     void bind(Dataset* dataset, const QString& field);
     FieldLink* fieldLink() const { return link_; }
     void setFieldReadOnly(bool readOnly);
+    // Most amounts are never negative; an opening balance may be. With this
+    // set, "-" typed anywhere turns the sign over.
+    void setAllowNegative(bool allow);
 
     // The amount held (four decimals; the box shows it to the cent); nothing
     // when the box is empty.
@@ -43,4 +46,5 @@ private:
     FieldLink* link_;
     std::optional<Money> held_;  // the amount while unbound
     bool settingText_ = false;
+    bool allowNegative_ = false;
 };

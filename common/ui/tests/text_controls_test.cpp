@@ -127,20 +127,25 @@ private slots:
         QTest::addColumn<QString>("whileTyping");
         QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("afterLeaving");
+        QTest::addColumn<bool>("allowNegative");
         QTest::newRow("thousands point and comma") << "1.234,5"
-                                                   << "1.234,5" << 1234.5 << "1.234,50";
+                                                   << "1.234,5" << 1234.5 << "1.234,50" << false;
         QTest::newRow("point becomes comma") << "12.5"
-                                             << "12,5" << 12.5 << "12,50";
+                                             << "12,5" << 12.5 << "12,50" << false;
         QTest::newRow("minus ignored") << "-7"
-                                       << "7" << 7.0 << "7,00";
+                                       << "7" << 7.0 << "7,00" << false;
+        QTest::newRow("minus kept where a balance may be negative")
+            << "-7,5" << "-7,5" << -7.5 << "-7,50" << true;
         QTest::newRow("four decimals held") << "0,1256"
-                                            << "0,1256" << 0.1256 << "0,13";
+                                            << "0,1256" << 0.1256 << "0,13" << false;
     }
     void amountsTypedTheBrazilianWay() {
         QFETCH(QString, keys);
         QFETCH(QString, whileTyping);
         QFETCH(double, stored);
         QFETCH(QString, afterLeaving);
+        QFETCH(bool, allowNegative);
+        screen->amount->setAllowNegative(allowNegative);
         QCOMPARE(screen->amount->alignment() & Qt::AlignRight, Qt::AlignRight);
         startTyping(screen->amount);
         typeText(keys);

@@ -1,0 +1,88 @@
+#include "shell/first_master_dialog.h"
+
+#include "data/db_error.h"
+#include "database/tab.h"
+#include "shell/shell_widgets.h"
+#include "shell/user_rules.h"
+#include "ui/desktop.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFMasterInicial::TFMasterInicial(QWidget* parent) : Screen(parent) {
+    setObjectName(QStringLiteral("FMasterInicial"));
+    setWindowTitle(QStringLiteral("Zelvara - Usuário Master"));
+
+    auto* intro = new QLabel(
+        QStringLiteral("Este banco de dados ainda não tem usuários.\nCadastre o usuário Master, "
+                       "que administra o acesso ao sistema\n(nome e senha de 4 a 12 caracteres)."),
+        this);
+    EdtUsuario = new QLineEdit(this);
+    EdtUsuario->setObjectName(QStringLiteral("EdtUsuario"));
+    EdtUsuario->setMaxLength(UserRules::MaxLength);
+    EdtSenha = new QLineEdit(this);
+    EdtSenha->setObjectName(QStringLiteral("EdtSenha"));
+    makePasswordEdit(EdtSenha, UserRules::MaxLength);
+    EdtConfirma = new QLineEdit(this);
+    EdtConfirma->setObjectName(QStringLiteral("EdtConfirma"));
+    makePasswordEdit(EdtConfirma, UserRules::MaxLength);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Usuário"), EdtUsuario);
+    form->addRow(QStringLiteral("Senha"), EdtSenha);
+    form->addRow(QStringLiteral("Confirme a Senha"), EdtConfirma);
+
+    BtnOk = new QPushButton(QStringLiteral("OK"), this);
+    BtnOk->setObjectName(QStringLiteral("BtnOk"));
+    BtnSair = new QPushButton(QStringLiteral("Sair"), this);
+    BtnSair->setObjectName(QStringLiteral("BtnSair"));
+    BtnOk->setAutoDefault(false);
+    BtnSair->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(BtnOk);
+    buttons->addWidget(BtnSair);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    connect(BtnOk, &QPushButton::clicked, this, &TFMasterInicial::BtnOkClick);
+    connect(BtnSair, &QPushButton::clicked, this, &TFMasterInicial::close);
+    EdtUsuario->setFocus();
+}
+
+void TFMasterInicial::BtnOkClick() {
+    try {
+        // The length checks come first; then the two typings must agree.
+        if (EdtConfirma->text() != EdtSenha->text() &&
+            EdtSenha->text().size() >= UserRules::MinLength &&
+            EdtUsuario->text().size() >= UserRules::MinLength)
+            throw RuleError(QStringLiteral("A confirmação não confere com a senha!"),
+                            QStringLiteral("Confirma"));
+        UserRules::createFirstMaster(Tab->db(), EdtUsuario->text(), EdtSenha->text());
+    } catch (const RuleError& e) {
+        const bool notice = dynamic_cast<const NoticeError*>(&e) != nullptr;
+        desktop().message(notice ? Desktop::Kind::Information : Desktop::Kind::Warning, QString(),
+                          e.message(), Desktop::Ok, Desktop::Ok, this);
+        if (e.field() == UserField::Password)
+            EdtSenha->setFocus();
+        else if (e.field() == QLatin1String("Confirma"))
+            EdtConfirma->setFocus();
+        else
+            EdtUsuario->setFocus();
+        // Another workstation made the master meanwhile: nothing left to do here.
+        if (notice)
+            accept();
+        return;
+    } catch (const DbError& e) {
+        showDbError(e);
+        return;
+    }
+    desktop().information(QStringLiteral("Inclusão realizada com sucesso!"), QString(), this);
+    accept();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "shell/maker_addresses.h"
+#include "shell/session.h"
+
+#include <QDate>
+#include <QMainWindow>
+
+class AppSettings;
+class BackgroundPicture;
+class QLabel;
+class QToolBar;
+class QToolButton;
+
+// The treasury's main window: menus and tool bar that open one modal screen
+// per task, the church in the caption and status bar, the background
+// picture, and the session — the login when the window first shows, the
+// read-only switch for users without the save right, and the end of the
+// session written to the access log when the window closes.
+class TFMenu : public QMainWindow {
+    Q_OBJECT
+public:
+    // Reads the church and the open period through the data module `Tab`.
+    explicit TFMenu(const MakerAddresses& maker, QWidget* parent = nullptr);
+    ~TFMenu() override;
+
+    // "16,0530", shown in the status bar and the login window's caption.
+    static QString versionText();
+
+    // The login window opens as soon as this window is first shown; tests
+    // switch that off and log in through setSession().
+    void setLoginOnShow(bool on) { loginOnShow_ = on; }
+    void setSession(const Session& session);
+    const Session& session() const { return session_; }
+
+    // Background picture: a file (false, nothing changed, when it cannot be
+    // read) or the built-in one. The appearance screens call these.
+    bool setBackgroundPicture(const QString& path);
+    void showBuiltInBackground();
+    BackgroundPicture* backgroundPicture() const { return background_; }
+
+    QString statusPanelText(int panel) const;
+
+public slots:
+    void Sair1Click();
+    void Creditos1Click();
+    void Saida1Click();
+    void IniciarNovoMes1Click();
+    void Crdito1Click();
+    void Dbito1Click();
+    void Help1Click();
+    void Contato1Click();
+    void Site1Click();
+    void ToolButton20Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormActivate();
+    void FormClose();
+
+    void buildMenus();
+    void buildToolBar();
+    void buildStatusBar();
+    void setStatusPanelText(int panel, const QString& text);
+    void openItem(const struct MenuItemDef& item);
+    // Opens `screen` if the cash book has an open period, "Iniciar Sistema"
+    // otherwise.
+    void openWithPeriodGate(const QString& screen, bool closePeriodAfter);
+    void openWithBankGate(const QString& screen);
+    void openAddress(const QString& address);
+
+    MakerAddresses maker_;
+    Session session_;
+    QDate startDay_;
+    BackgroundPicture* background_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QList<QLabel*> panels_;
+    bool loginOnShow_ = true;
+    bool shownOnce_ = false;
+    bool closed_ = false;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/screen.h"
+
+class QLineEdit;
+class QPushButton;
+
+// After the identity questions: the user whose answers matched types a new
+// password twice.
+class TFNovaSenha : public Screen {
+    Q_OBJECT
+public:
+    TFNovaSenha(const QString& user, QWidget* parent = nullptr);
+
+    QLineEdit* passwordEdit() const { return EdtSenha; }
+    QLineEdit* confirmEdit() const { return EdtConfirma; }
+
+public slots:
+    void BtnOkClick();
+
+private:
+    QString user_;
+    QLineEdit* EdtSenha;
+    QLineEdit* EdtConfirma;
+    QPushButton* BtnOk;
+    QPushButton* BtnCancelar;
+};

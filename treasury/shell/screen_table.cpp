@@ -1,0 +1,147 @@
+#include "shell/screen_table.h"
+
+#include "shell/about_screen.h"
+#include "shell/system_init_screen.h"
+#include "shell/user_admin_screen.h"
+#include "ui/desktop.h"
+
+#include <QHash>
+
+namespace {
+
+template <class Form>
+void showModal(QWidget* parent) {
+    Form form(parent);
+    form.exec();
+}
+
+// The screens of the treasury by class name. Each screen that is built
+// takes its place here; until then its menu item says it is on its way.
+const QHash<QString, ScreenOpener>& builtInScreens() {
+    static const QHash<QString, ScreenOpener> screens = {
+        {QStringLiteral("TFLogin"), &showModal<TFLogin>},
+        {QStringLiteral("TFIniciarSistema"), &showModal<TFIniciarSistema>},
+        {QStringLiteral("TFAutor"), &showModal<TFAutor>},
+        // Registers
+        {QStringLiteral("TFAgeFon"), nullptr},
+        {QStringLiteral("TFDoadores"), nullptr},
+        {QStringLiteral("TFFornec"), nullptr},
+        {QStringLiteral("TFPatrimonio"), nullptr},
+        {QStringLiteral("TFOfertas"), nullptr},
+        {QStringLiteral("TFDepartamento"), nullptr},
+        {QStringLiteral("TFCampo"), nullptr},
+        {QStringLiteral("TFCongreg"), nullptr},
+        {QStringLiteral("TFMinisterios"), nullptr},
+        {QStringLiteral("TFDespesas"), nullptr},
+        {QStringLiteral("TFFormaPgto"), nullptr},
+        {QStringLiteral("TFBairro"), nullptr},
+        {QStringLiteral("TFCidade"), nullptr},
+        // Church settings and appearance ("TFUsuario/Imagens": on its pictures page)
+        {QStringLiteral("TFUsuario"), nullptr},
+        {QStringLiteral("TFUsuario/Imagens"), nullptr},
+        {QStringLiteral("TFCalendario"), nullptr},
+        {QStringLiteral("TFFundoTela"), nullptr},
+        {QStringLiteral("TFBackup"), nullptr},
+        // Cash book and month closing
+        {QStringLiteral("TFCredito"), nullptr},
+        {QStringLiteral("TFDebito"), nullptr},
+        {QStringLiteral("TFPendencia"), nullptr},
+        {QStringLiteral("TFConsCreDeb"), nullptr},
+        {QStringLiteral("TFFechaMes"), nullptr},
+        {QStringLiteral("TFExtornaMes"), nullptr},
+        {QStringLiteral("TFDepTransf"), nullptr},
+        // Bank
+        {QStringLiteral("TFBancoNome"), nullptr},
+        {QStringLiteral("TFBancoAgencia"), nullptr},
+        {QStringLiteral("TFBancoHisto"), nullptr},
+        {QStringLiteral("TFBancoMovCre"), nullptr},
+        {QStringLiteral("TFBancoMovDeb"), nullptr},
+        {QStringLiteral("TFBancoMovConsulta"), nullptr},
+        {QStringLiteral("TFChqEmitido"), nullptr},
+        {QStringLiteral("TFChqRecebido"), nullptr},
+        {QStringLiteral("TFBancoNovoMes"), nullptr},
+        {QStringLiteral("TFBancoVoltarMes"), nullptr},
+        // Payables
+        {QStringLiteral("TFPgtoLanc"), nullptr},
+        {QStringLiteral("TFPgtoPcs"), nullptr},
+        {QStringLiteral("TFPgtoBxa"), nullptr},
+        {QStringLiteral("TFPgtoCons"), nullptr},
+        {QStringLiteral("TFRctoLanc"), nullptr},
+        {QStringLiteral("TFRctoPcs"), nullptr},
+        {QStringLiteral("TFRctoBxa"), nullptr},
+        {QStringLiteral("TFRctoCons"), nullptr},
+        // Receipts, dues, firstfruits, payroll
+        {QStringLiteral("TFMensalidade"), nullptr},
+        {QStringLiteral("TFReciboDad"), nullptr},
+        {QStringLiteral("TFRecibo"), nullptr},
+        {QStringLiteral("TFPrimicias"), nullptr},
+        {QStringLiteral("TFHorelite"), nullptr},
+        // Reports
+        {QStringLiteral("TFResumDesp"), nullptr},
+        {QStringLiteral("TFResumOferta"), nullptr},
+        {QStringLiteral("TFResumDepart"), nullptr},
+        {QStringLiteral("TFResumCongreg"), nullptr},
+        {QStringLiteral("TFPrintDoadores"), nullptr},
+        {QStringLiteral("TFResumDoador"), nullptr},
+        {QStringLiteral("TFConsDoadOfe"), nullptr},
+        {QStringLiteral("TFDoadorDepart"), nullptr},
+        {QStringLiteral("TFDoadorCongreg"), nullptr},
+        {QStringLiteral("TFConsCredGeral"), nullptr},
+        {QStringLiteral("TFConsCredDoadores"), nullptr},
+        {QStringLiteral("TFConsCredCongreg"), nullptr},
+        {QStringLiteral("TFConsCredOferta"), nullptr},
+        {QStringLiteral("TFConsCredForPgto"), nullptr},
+        {QStringLiteral("TFConsDebito"), nullptr},
+        {QStringLiteral("TFConsDespCongreg"), nullptr},
+        {QStringLiteral("TFConsDespDepart"), nullptr},
+        {QStringLiteral("TFConsDebForPgto"), nullptr},
+        {QStringLiteral("TFSaldoDep"), nullptr},
+        {QStringLiteral("TFReFechaCx"), nullptr},
+        {QStringLiteral("TFConsCredRef"), nullptr},
+        {QStringLiteral("TFConsDebiRef"), nullptr},
+        {QStringLiteral("TFConsCampo"), nullptr},
+        {QStringLiteral("TFConsAnivers"), nullptr},
+        {QStringLiteral("TFAnaliticMensal"), nullptr},
+    };
+    return screens;
+}
+
+QHash<QString, ScreenOpener>& replacements() {
+    static QHash<QString, ScreenOpener> map;
+    return map;
+}
+
+ScreenOpener openerFor(const QString& screenClass) {
+    const auto replaced = replacements().constFind(screenClass);
+    if (replaced != replacements().constEnd())
+        return *replaced;
+    return builtInScreens().value(screenClass);
+}
+
+}  // namespace
+
+QString underConstructionText() {
+    return QStringLiteral("Em construção.");
+}
+
+bool screenIsBuilt(const QString& screenClass) {
+    return bool(openerFor(screenClass));
+}
+
+void openScreen(const QString& screenClass, QWidget* parent) {
+    const ScreenOpener opener = openerFor(screenClass);
+    if (!opener) {
+        desktop().information(underConstructionText(), QString(), parent);
+        return;
+    }
+    opener(parent);
+}
+
+ScreenOpener replaceScreenOpener(const QString& screenClass, ScreenOpener opener) {
+    ScreenOpener previous = openerFor(screenClass);
+    if (opener)
+        replacements().insert(screenClass, std::move(opener));
+    else
+        replacements().remove(screenClass);
+    return previous;
+}

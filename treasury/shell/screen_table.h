@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Opens a working screen by its class name ("TFCredito"): creates it, shows
+// it modally and frees it. A screen that is not built yet answers
+// "Em construção.".
+using ScreenOpener = std::function<void(QWidget* parent)>;
+
+void openScreen(const QString& screenClass, QWidget* parent);
+bool screenIsBuilt(const QString& screenClass);
+QString underConstructionText();
+
+// Puts another opener in place of one (tests watch the main window's
+// choices this way); an empty opener restores the built-in one. Returns the
+// opener that was in force.
+ScreenOpener replaceScreenOpener(const QString& screenClass, ScreenOpener opener);

@@ -1,0 +1,98 @@
+#include "shell/startup.h"
+
+#include "data/app_settings.h"
+#include "data/database.h"
+#include "data/db_error.h"
+#include "database/tab.h"
+#include "shell/first_master_dialog.h"
+#include "shell/main_window.h"
+#include "shell/maker_addresses.h"
+#include "shell/user_rules.h"
+#include "ui/desktop.h"
+
+#include <QApplication>
+#include <QFile>
+
+namespace TreasuryStartup {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Zelvara");
+
+void removeNewFile(const QString& path) {
+    for (const QString& suffix :
+         {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
+        QFile::remove(path + suffix);
+}
+
+}  // namespace
+
+bool openDatabase(TTab& tab, const AppSettings& settings) {
+    const ConnectionSettings connection = settings.connection();
+    try {
+        tab.DataModuleCreate(settings);
+        return true;
+    } catch (const DbError& e) {
+        // A file made just now but never brought up to the schema goes again.
+        if (connection.engine == Engine::SQLite && tab.db().createdNow() && !tab.db().isOpen())
+            removeNewFile(connection.sqliteFile);
+        QString text = e.text();
+        const QString where = connection.describe();
+        if (!text.contains(where))
+            text =
+                QStringLiteral("Não foi possível abrir o banco de dados: %1.\n%2").arg(where, text);
+        desktop().error(text, kTitle);
+        return false;
+    }
+}
+
+bool ensureMasterUser(Database& db, AppSettings& settings, QWidget* parent) {
+    const QString user = settings.firstRunMasterUser();
+    const QString password = settings.firstRunMasterPassword();
+    const bool givenInSettings = !user.isEmpty() || !password.isEmpty();
+    try {
+        if (UserRules::hasUsers(db)) {
+            // A password must not stay in the file once the database has its users.
+            if (givenInSettings)
+                settings.clearFirstRunMaster();
+            return true;
+        }
+        if (givenInSettings) {
+            try {
+                UserRules::createFirstMaster(db, user, password);
+                settings.clearFirstRunMaster();
+                return true;
+            } catch (const RuleError& e) {
+                // The settings' master is refused: the user types one instead.
+                desktop().warning(e.message(), kTitle, parent);
+                settings.clearFirstRunMaster();
+            }
+        }
+    } catch (const DbError& e) {
+        desktop().error(e.text(), kTitle, parent);
+        return false;
+    }
+    TFMasterInicial dialog(parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+int run(QApplication& app) {
+    AppSettings settings = TTab::programSettings();
+    TTab tab;
+    Tab = &tab;
+    if (!openDatabase(tab, settings))
+        return 1;
+    if (!ensureMasterUser(tab.db(), settings))
+        return 0;
+
+    int code = 0;
+    {
+        TFMenu menu(MakerAddresses::fromSettings(settings));
+        menu.showMaximized();
+        code = app.exec();
+    }
+    Tab = nullptr;
+    return code;
+}
+
+}  // namespace TreasuryStartup

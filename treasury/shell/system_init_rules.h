@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class Database;
+class Dataset;
+
+// "Iniciar Sistema": the month from which the cash book starts and its
+// opening balance.
+namespace SystemInit {
+
+// Shows in `periodo` (the calendar) the periods that have begun by `today`,
+// in calendar order, and moves to the last of them.
+void showStartablePeriods(Dataset& periodo, const QDate& today);
+
+// The question asked before anything is written.
+QString confirmationText(const QString& monthName, const QDate& firstDay, double balance);
+QString successText();
+
+// The first active department in name order, 0 when there is none.
+int firstActiveDepartment(Database& db);
+
+// Writes, in one transaction, the open-period row of CaixaFech and the
+// department balance row that holds the whole opening balance. Refuses
+// (RuleError) when the cash book already has an open period.
+void confirmMonth(Database& db, int periodCod, double balance);
+
+}  // namespace SystemInit

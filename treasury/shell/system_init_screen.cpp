@@ -1,0 +1,120 @@
+#include "shell/system_init_screen.h"
+
+#include "data/database.h"
+#include "data/dataset.h"
+#include "data/db_error.h"
+#include "data/money.h"
+#include "database/tab.h"
+#include "shell/system_init_rules.h"
+#include "ui/db_amount_edit.h"
+#include "ui/db_grid.h"
+#include "ui/desktop.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFIniciarSistema::TFIniciarSistema(QWidget* parent) : Screen(parent) {
+    setObjectName(QStringLiteral("FIniciarSistema"));
+    setWindowTitle(QStringLiteral("Iniciar Sistema"));
+
+    auto* title =
+        new QLabel(QStringLiteral("Defina o mês para você começar a usar o sistema"), this);
+    title->setObjectName(QStringLiteral("Label1"));
+    QFont big = title->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.25);
+    title->setFont(big);
+    auto* note = new QLabel(
+        QStringLiteral("Todos os registros de caixa e banco iniciarão a partir da data escolhida"),
+        this);
+    note->setObjectName(QStringLiteral("Label2"));
+
+    DBGrid1 = new DbGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    EdtSaldoInicial = new DbAmountEdit(this);
+    EdtSaldoInicial->setObjectName(QStringLiteral("EdtSaldoInicial"));
+    EdtSaldoInicial->setAllowNegative(true);  // a cash book may start in the red
+    EdtSaldoInicial->setAmount(Money());
+    BtnConfirmar = new QPushButton(QStringLiteral("Confirmar Mês"), this);
+    BtnConfirmar->setObjectName(QStringLiteral("BtnConfirmar"));
+    BtnSair = new QPushButton(QStringLiteral("Sair"), this);
+    BtnSair->setObjectName(QStringLiteral("BtnSair"));
+    BtnConfirmar->setAutoDefault(false);
+    BtnSair->setAutoDefault(false);
+
+    auto* balance = new QFormLayout;
+    balance->addRow(QStringLiteral("Saldo Inicial"), EdtSaldoInicial);
+    auto* buttons = new QHBoxLayout;
+    buttons->addLayout(balance);
+    buttons->addStretch(1);
+    buttons->addWidget(BtnConfirmar);
+    buttons->addWidget(BtnSair);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addWidget(note);
+    layout->addWidget(DBGrid1, 1);
+    layout->addLayout(buttons);
+    resize(520, 420);
+
+    connect(BtnConfirmar, &QPushButton::clicked, this, &TFIniciarSistema::BtnConfirmarClick);
+    connect(BtnSair, &QPushButton::clicked, this, &TFIniciarSistema::close);
+    connect(this, &QDialog::finished, this, &TFIniciarSistema::FormClose);
+    FormShow();
+}
+
+TFIniciarSistema::~TFIniciarSistema() {
+    FormClose();
+}
+
+void TFIniciarSistema::FormShow() {
+    Dataset* periods = Tab->TbPeriodo;
+    try {
+        SystemInit::showStartablePeriods(*periods, Tab->today());
+        periods->setCaption(QStringLiteral("Me_s"), QStringLiteral("Mes"));
+    } catch (const DbError& e) {
+        showDbError(e);
+    }
+    DBGrid1->bind(periods,
+                  {QStringLiteral("Me_s"), QStringLiteral("DataIni"), QStringLiteral("DataFim")});
+    DBGrid1->setColumnWidths({140, 110, 110});
+    // The grid follows the dataset, which stands on the current month.
+    if (periods->recNo() >= 0)
+        DBGrid1->scrollTo(DBGrid1->model()->index(periods->recNo(), 0));
+}
+
+void TFIniciarSistema::FormClose() {
+    if (closedPeriods_ || !Tab)
+        return;
+    closedPeriods_ = true;
+    // The shared calendar goes back to its whole self for the next screen.
+    Tab->TbPeriodo->close();
+    Tab->TbPeriodo->setFilter(QString());
+}
+
+void TFIniciarSistema::BtnConfirmarClick() {
+    Dataset* periods = Tab->TbPeriodo;
+    if (!periods->isOpen() || periods->isEmpty())
+        return;
+    const double balance = EdtSaldoInicial->amount().value_or(Money()).toDouble();
+    const QString question =
+        SystemInit::confirmationText(periods->text(QStringLiteral("Me_s")),
+                                     periods->value(QStringLiteral("DataIni")).toDate(), balance);
+    if (desktop().message(Desktop::Kind::Question, QString(), question,
+                          Desktop::Yes | Desktop::Cancel, Desktop::NoButton, this) != Desktop::Yes)
+        return;
+    try {
+        SystemInit::confirmMonth(Tab->db(), periods->asInt(QStringLiteral("Cod")), balance);
+    } catch (const RuleError& e) {
+        desktop().warning(e.message(), QString(), this);
+        return;
+    } catch (const DbError& e) {
+        showDbError(e);
+        return;
+    }
+    desktop().information(SystemInit::successText(), QString(), this);
+    BtnConfirmar->setEnabled(false);
+}

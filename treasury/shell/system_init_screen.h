@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/screen.h"
+
+class DbAmountEdit;
+class DbGrid;
+class QPushButton;
+
+// "Iniciar Sistema": the month from which the cash book is kept and its
+// opening balance. Opened by the main window while no period is open.
+class TFIniciarSistema : public Screen {
+    Q_OBJECT
+public:
+    explicit TFIniciarSistema(QWidget* parent = nullptr);
+    ~TFIniciarSistema() override;
+
+    DbGrid* periodList() const { return DBGrid1; }
+    DbAmountEdit* balanceEdit() const { return EdtSaldoInicial; }
+    QPushButton* confirmButton() const { return BtnConfirmar; }
+
+public slots:
+    void BtnConfirmarClick();
+
+private:
+    void FormShow();
+    void FormClose();
+
+    DbGrid* DBGrid1;
+    DbAmountEdit* EdtSaldoInicial;
+    QPushButton* BtnConfirmar;
+    QPushButton* BtnSair;
+    bool closedPeriods_ = false;
+};

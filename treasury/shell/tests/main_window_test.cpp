@@ -1,0 +1,493 @@
+#include "shell/main_window.h"
+#include "data/dataset.h"
+#include "database/tab.h"
+#include "screen_fixture.h"
+#include "shell/about_screen.h"
+#include "shell/background_picture.h"
+#include "shell/screen_table.h"
+#include "shell/system_init_screen.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
+
+namespace {
+
+const MakerAddresses kMaker{QStringLiteral("https://www.zelvara.com.br"),
+                            QStringLiteral("contato@zelvara.com.br"),
+                            QStringLiteral("https://www.zelvara.com.br/ajuda"),
+                            QStringLiteral("https://www.zelvara.com.br/videos")};
+
+// What a menu shows, "-" for a separator; hidden entries in brackets,
+// disabled ones with a "!".
+QStringList entries(const QMenu* menu) {
+    QStringList out;
+    for (const QAction* a : menu->actions()) {
+        if (a->isSeparator()) {
+            out << QStringLiteral("-");
+            continue;
+        }
+        QString text = a->text();
+        // A hidden action also counts as disabled; only visible ones say so.
+        if (!a->isVisible())
+            text = QLatin1Char('[') + text + QLatin1Char(']');
+        else if (!a->isEnabled())
+            text += QLatin1Char('!');
+        out << text;
+    }
+    return out;
+}
+
+QMenu* submenu(QMenuBar* bar, const QStringList& path) {
+    QList<QAction*> actions = bar->actions();
+    QMenu* menu = nullptr;
+    for (const QString& caption : path) {
+        menu = nullptr;
+        for (QAction* a : actions)
+            if (a->menu() && a->text() == caption)
+                menu = a->menu();
+        if (!menu)
+            return nullptr;
+        actions = menu->actions();
+    }
+    return menu;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        f.start();
+        f.db->exec(QStringLiteral("UPDATE Zelvara SET Igreja = ?, Bairro = ?, Cidade = ?"),
+                   {QStringLiteral("Igreja Batista Central"), QStringLiteral("Boa Vista"),
+                    QStringLiteral("Recife")});
+        f.tab->TbZelvara->refresh();
+        opened.clear();
+    }
+    void cleanup() {
+        for (const QString& screen : replaced)
+            replaceScreenOpener(screen, nullptr);
+        replaced.clear();
+        f.stop();
+    }
+
+    void menuBarInOrder();
+    void menus_data();
+    void menus();
+    void toolBarInOrder();
+    void captionAndStatusPanels();
+    void backgroundPicture_data();
+    void backgroundPicture();
+    void periodGate_data();
+    void periodGate();
+    void leavingIniciarSistemaKeepsTheGateClosed();
+    void bankGate();
+    void laterScreensAreUnderConstruction();
+    void sairAsksFirst();
+    void helpItemsOpenTheMakersAddresses();
+    void aboutWindow();
+    void screenshot();
+
+private:
+    // Records each opening of `screen` instead of showing it.
+    void watch(const QString& screen) {
+        replaceScreenOpener(screen, [this, screen](QWidget*) { opened << screen; });
+        replaced << screen;
+    }
+    QAction* action(TFMenu& menu, const QString& name) {
+        auto* a = menu.findChild<QAction*>(name);
+        if (!a)
+            qWarning("no action %s", qPrintable(name));
+        return a;
+    }
+
+    ScreenFixture f;
+    QStringList opened;
+    QStringList replaced;
+};
+
+void MainWindowTest::menuBarInOrder() {
+    TFMenu menu(kMaker);
+    QStringList top;
+    for (QAction* a : menu.menuBar()->actions())
+        top << a->text();
+    QCOMPARE(top, QStringList({"Cadastro", "Caixa", "Banco", "Financeiro", "Recibos", "Relatórios",
+                               "Ferramentas", "Ajuda"}));
+}
+
+void MainWindowTest::menus_data() {
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("Cadastro") << QStringList{"Cadastro"}
+                              << QStringList{"Agenda Telefônica", "Doadores", "Fornecedores",
+                                             "Patrimônio",        "Usuário",  "-",
+                                             "Tabelas",           "-",        "Sair"};
+    QTest::newRow("Tabelas") << QStringList{"Cadastro", "Tabelas"}
+                             << QStringList{"Ofertas",      "Departamento",    "Campo / Distrito",
+                                            "Congregações", "Ministérios",     "-",
+                                            "Despesas",     "Forma Pagamento", "-",
+                                            "Bairro",       "Cidade"};
+    QTest::newRow("Caixa")
+        << QStringList{"Caixa"}
+        << QStringList{
+               "Créditos",         "Débitos", "Pendências",     "-", "Consulta Lançamentos", "-",
+               "Iniciar Novo Mês", "-",       "Alterar Valores"};
+    QTest::newRow("Banco") << QStringList{"Banco"}
+                           << QStringList{"Banco",
+                                          "Administração de Contas",
+                                          "Histórico",
+                                          "-",
+                                          "Crédito",
+                                          "Débito",
+                                          "Consulta",
+                                          "-",
+                                          "Cheques Emitidos",
+                                          "Cheques Recebidos",
+                                          "-",
+                                          "Iniciar Novo Mês Bancário",
+                                          "Voltar ao Mês Anterior"};
+    QTest::newRow("Financeiro") << QStringList{"Financeiro"}
+                                << QStringList{"Contas à Pagar",
+                                               "[Receber]",
+                                               "Forma de Pag/Rec",
+                                               "-",
+                                               "Trasferência entre Departamento",
+                                               "-",
+                                               "Mensalidades"};
+    QTest::newRow("Contas à Pagar") << QStringList{"Financeiro", "Contas à Pagar"}
+                                    << QStringList{"Lançar Uma Parcela", "Lançar Várias Parcelas",
+                                                   "Confirmar Pagamento", "-", "Consulta"};
+    QTest::newRow("Receber") << QStringList{"Financeiro", "Receber"}
+                             << QStringList{"Lançamentos!", "Parcelas!", "Baixar!", "Consulta!"};
+    QTest::newRow("Recibos") << QStringList{"Recibos"}
+                             << QStringList{"Recibos - Entradas", "Recibos - Pagamentos",
+                                            "[Holerite - Contra Cheque]"};
+    QTest::newRow("Relatórios") << QStringList{"Relatórios"}
+                                << QStringList{"Resumo",
+                                               "-",
+                                               "Doador",
+                                               "Créditos",
+                                               "Débitos",
+                                               "-",
+                                               "Departamento",
+                                               "Fechamento do Mês",
+                                               "-",
+                                               "Lista de Créditos por Mês/Ano Ref",
+                                               "Lista de Débitos por Mês/Ano Ref",
+                                               "Lista por Campo",
+                                               "-",
+                                               "Aniversariantes",
+                                               "Analítico Mensal"};
+    QTest::newRow("Resumo") << QStringList{"Relatórios", "Resumo"}
+                            << QStringList{"Despesas", "Ofertas", "Departamento", "Congregação"};
+    QTest::newRow("Doador") << QStringList{"Relatórios", "Doador"}
+                            << QStringList{"Lista de Doadores", "Extrato do Doador",
+                                           "Doadores por oferta", "Doador por Departamento",
+                                           "Doador por Congregação"};
+    QTest::newRow("Relatórios/Créditos")
+        << QStringList{"Relatórios", "Créditos"}
+        << QStringList{"Geral", "Doadores", "Congregação", "Oferta", "Foma Recebimento"};
+    QTest::newRow("Relatórios/Débitos")
+        << QStringList{"Relatórios", "Débitos"}
+        << QStringList{"Geral", "Por Congregação", "Por Congregação/Departamento",
+                       "Forma de Pagamento"};
+    QTest::newRow("Relatórios/Departamento")
+        << QStringList{"Relatórios", "Departamento"} << QStringList{"Saldo"};
+    QTest::newRow("Ferramentas") << QStringList{"Ferramentas"}
+                                 << QStringList{"Acesso", "Backup", "Calendário", "Tela de Fundo",
+                                                "Logo da Igreja"};
+    QTest::newRow("Ajuda") << QStringList{"Ajuda"}
+                           << QStringList{"Autor", "Help", "Contato", "Site"};
+}
+
+void MainWindowTest::menus() {
+    QFETCH(QStringList, path);
+    QFETCH(QStringList, items);
+    TFMenu menu(kMaker);
+    QMenu* m = submenu(menu.menuBar(), path);
+    QVERIFY(m);
+    QCOMPARE(entries(m), items);
+}
+
+void MainWindowTest::toolBarInOrder() {
+    TFMenu menu(kMaker);
+    menu.setLoginOnShow(false);
+    menu.show();
+    auto* bar = menu.findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+    QVERIFY(bar);
+    QStringList buttons;
+    for (QAction* a : bar->actions()) {
+        if (a->isSeparator()) {
+            buttons << QStringLiteral("|");
+            continue;
+        }
+        auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(a));
+        QVERIFY(b);
+        QCOMPARE(b->size(), QSize(50, 32));
+        QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(!b->icon().isNull());
+        QString entry = b->objectName() + QLatin1Char(':') + b->toolTip();
+        if (!a->isVisible())
+            entry = QLatin1Char('[') + entry + QLatin1Char(']');
+        buttons << entry;
+    }
+    QCOMPARE(buttons, QStringList({"ToolButton1:Cadastro de Doadores",
+                                   "ToolButton17:Congregações",
+                                   "ToolButton6:Fornecedor",
+                                   "|",
+                                   "[ToolButton13:Primícias]",
+                                   "ToolButton2:Entradas",
+                                   "ToolButton3:Saídas",
+                                   "ToolButton7:Mesalidade",
+                                   "ToolButton12:Recibo Doadores",
+                                   "ToolButton18:Recibos de Pagamento",
+                                   "ToolButton8:Lançcar Contas a Pagar",
+                                   "ToolButton19:Contas a Pagar",
+                                   "ToolButton4:Pendências de Caixa",
+                                   "ToolButton16:Patrimônio",
+                                   "ToolButton5:Consulta",
+                                   "|",
+                                   "ToolButton9:Backup",
+                                   "ToolButton20:",
+                                   "|",
+                                   "ToolButton10:Sair"}));
+}
+
+void MainWindowTest::captionAndStatusPanels() {
+    TFMenu menu(kMaker);
+    QCOMPARE(menu.windowTitle(),
+             QStringLiteral("Zelvara - Tesouraria de Igreja :: Igreja Batista Central - ") +
+                 QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    QCOMPARE(menu.statusPanelText(0), QStringLiteral("16,0530"));
+    QCOMPARE(menu.statusPanelText(1), kMaker.site);
+    QCOMPARE(menu.statusPanelText(2), kMaker.email);
+    QCOMPARE(menu.statusPanelText(3),
+             QStringLiteral("Cod.: 000001 - Igreja Batista Central - Boa Vista - Recife"));
+    const QList<QLabel*> panels = menu.statusBar()->findChildren<QLabel*>();
+    QCOMPARE(panels.size(), 4);
+    QCOMPARE(panels.at(0)->width(), 120);
+    QCOMPARE(panels.at(1)->width(), 150);
+    QCOMPARE(panels.at(2)->width(), 150);
+    QVERIFY(panels.at(3)->minimumWidth() >= 150);
+    ZV_VERIFY_NO_MESSAGE(*f.desk);
+}
+
+void MainWindowTest::backgroundPicture_data() {
+    QTest::addColumn<QString>("picture");  // "<dir>/" is replaced by a temporary folder
+    QTest::addColumn<bool>("builtIn");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("none chosen") << "" << true << false;
+    QTest::newRow("deleted file") << "<dir>/apagada.jpg" << true << true;
+    QTest::newRow("not a picture") << "<dir>/texto.jpg" << true << true;
+    QTest::newRow("a picture") << "<dir>/igreja.png" << false << false;
+}
+
+void MainWindowTest::backgroundPicture() {
+    QFETCH(QString, picture);
+    QFETCH(bool, builtIn);
+    QFETCH(bool, message);
+    QTemporaryDir dir;
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QVERIFY(image.save(dir.filePath(QStringLiteral("igreja.png"))));
+    QFile text(dir.filePath(QStringLiteral("texto.jpg")));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("isto não é uma imagem");
+    text.close();
+    picture.replace(QStringLiteral("<dir>"), dir.path());
+    f.db->exec(QStringLiteral("UPDATE Zelvara SET TelaFundo = ?"), {picture});
+    f.tab->TbZelvara->refresh();
+
+    TFMenu menu(kMaker);
+    QCOMPARE(menu.backgroundPicture()->showsBuiltIn(), builtIn);
+    QVERIFY(!menu.backgroundPicture()->pixmap().isNull());
+    if (message) {
+        QCOMPARE(f.desk->messages().size(), 1);
+        QCOMPARE(int(f.desk->lastMessage().kind), int(Desktop::Kind::Information));
+        QCOMPARE(f.desk->lastMessage().text,
+                 QStringLiteral("A Imagem de fundo não foi encontrada!"));
+        QCOMPARE(f.desk->lastMessage().buttons, Desktop::Buttons(Desktop::Ok));
+    } else {
+        ZV_VERIFY_NO_MESSAGE(*f.desk);
+    }
+}
+
+void MainWindowTest::periodGate_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("periodStaysOpen");
+    QTest::newRow("Créditos") << "Creditos1"
+                              << "TFCredito" << false;
+    QTest::newRow("Débitos") << "Saida1"
+                             << "TFDebito" << false;
+    QTest::newRow("Iniciar Novo Mês") << "IniciarNovoMes1"
+                                      << "TFFechaMes" << true;
+}
+
+void MainWindowTest::periodGate() {
+    QFETCH(QString, item);
+    QFETCH(QString, screen);
+    QFETCH(bool, periodStaysOpen);
+    watch(screen);
+    TFMenu menu(kMaker);
+    menu.setLoginOnShow(false);
+    menu.show();
+
+    QString seen;
+    whenModal([&seen](QWidget* modal) {
+        seen = modal->windowTitle();
+        auto* init = qobject_cast<TFIniciarSistema*>(modal);
+        QVERIFY(init);
+        QTest::mouseClick(init->confirmButton(), Qt::LeftButton);  // answered Yes
+        QTest::mouseClick(child<QPushButton>(init, QStringLiteral("BtnSair")), Qt::LeftButton);
+    });
+    action(menu, item)->trigger();
+    QCOMPARE(seen, QStringLiteral("Iniciar Sistema"));
+    QVERIFY(opened.isEmpty());  // not in the same action, also after starting
+    QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM CaixaFech")), 1);
+    QCOMPARE(f.tab->TbCaixaFech->recordCount(), 1);
+
+    action(menu, item)->trigger();
+    QCOMPARE(opened, QStringList{screen});
+    QCOMPARE(f.tab->TbCaixaFech->isOpen(), periodStaysOpen);
+}
+
+void MainWindowTest::leavingIniciarSistemaKeepsTheGateClosed() {
+    watch(QStringLiteral("TFCredito"));
+    TFMenu menu(kMaker);
+    menu.setLoginOnShow(false);
+    menu.show();
+    int shown = 0;
+    for (int i = 0; i < 2; ++i) {
+        whenModal([&shown](QWidget* modal) {
+            ++shown;
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        child<QToolButton>(&menu, QStringLiteral("ToolButton2"))->click();
+    }
+    QCOMPARE(shown, 2);
+    QVERIFY(opened.isEmpty());
+    QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM CaixaFech")), 0);
+}
+
+void MainWindowTest::bankGate() {
+    for (const QString& s : {QStringLiteral("TFBancoAgencia"), QStringLiteral("TFBancoMovCre"),
+                             QStringLiteral("TFBancoMovDeb")})
+        watch(s);
+    TFMenu menu(kMaker);
+    action(menu, QStringLiteral("Crdito1"))->trigger();
+    QCOMPARE(opened, QStringList({"TFBancoAgencia", "TFBancoMovCre"}));
+
+    opened.clear();
+    f.db->exec(QStringLiteral("INSERT INTO BanAgen (Agencia, Conta, Nome) VALUES (?, ?, ?)"),
+               {QStringLiteral("1234"), QStringLiteral("5678-9"), QStringLiteral("Conta Igreja")});
+    action(menu, QStringLiteral("Dbito1"))->trigger();
+    QCOMPARE(opened, QStringList({"TFBancoMovDeb"}));
+}
+
+void MainWindowTest::laterScreensAreUnderConstruction() {
+    TFMenu menu(kMaker);
+    menu.setLoginOnShow(false);
+    menu.show();
+    action(menu, QStringLiteral("Doadores1"))->trigger();
+    child<QToolButton>(&menu, QStringLiteral("ToolButton9"))->click();
+    action(menu, QStringLiteral("LogodaIgreja1"))->trigger();
+    QCOMPARE(f.desk->messageTexts(),
+             QStringList({"Em construção.", "Em construção.", "Em construção."}));
+    QCOMPARE(int(f.desk->lastMessage().kind), int(Desktop::Kind::Information));
+
+    // A screen put in the table opens instead.
+    watch(QStringLiteral("TFDoadores"));
+    action(menu, QStringLiteral("Doadores1"))->trigger();
+    QCOMPARE(opened, QStringList{"TFDoadores"});
+}
+
+void MainWindowTest::sairAsksFirst() {
+    TFMenu menu(kMaker);
+    menu.setLoginOnShow(false);
+    menu.show();
+    f.desk->answer(Desktop::No);
+    action(menu, QStringLiteral("Sair1"))->trigger();
+    QCOMPARE(f.desk->lastMessage().text, QStringLiteral("Deseja sair ?"));
+    QCOMPARE(f.desk->lastMessage().buttons, Desktop::Yes | Desktop::No);
+    QVERIFY(menu.isVisible());
+    f.desk->answer(Desktop::Yes);
+    child<QToolButton>(&menu, QStringLiteral("ToolButton10"))->click();
+    QVERIFY(!menu.isVisible());
+
+    // The close box ends without asking.
+    TFMenu other(kMaker);
+    other.setLoginOnShow(false);
+    other.show();
+    f.desk->clearRecord();
+    other.close();
+    QVERIFY(!other.isVisible());
+    ZV_VERIFY_NO_MESSAGE(*f.desk);
+}
+
+void MainWindowTest::helpItemsOpenTheMakersAddresses() {
+    TFMenu menu(kMaker);
+    const auto urls = [this] {
+        QStringList out;
+        for (const QUrl& u : f.desk->openedUrls())
+            out << u.toString();
+        return out;
+    };
+    action(menu, QStringLiteral("Help1"))->trigger();
+    action(menu, QStringLiteral("Contato1"))->trigger();
+    action(menu, QStringLiteral("Site1"))->trigger();
+    child<QToolButton>(&menu, QStringLiteral("ToolButton20"))->click();
+    QCOMPARE(urls(), QStringList({kMaker.help, kMaker.site, "mailto:contato@zelvara.com.br",
+                                  kMaker.site, kMaker.video, kMaker.help}));
+}
+
+void MainWindowTest::aboutWindow() {
+    TFMenu menu(kMaker);
+    menu.setLoginOnShow(false);
+    menu.show();
+    QString title;
+    whenModal([&title](QWidget* modal) {
+        title = modal->windowTitle();
+        QTest::mouseClick(child<QLabel>(modal, QStringLiteral("LblSite")), Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(modal, QStringLiteral("LblEmail")), Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(modal, QStringLiteral("ImgLogo")), Qt::LeftButton);
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    action(menu, QStringLiteral("Autor1"))->trigger();
+    QCOMPARE(title, QStringLiteral("Desenvolvimento"));
+    QCOMPARE(f.desk->openedUrls(),
+             QList<QUrl>({QUrl(kMaker.site), QUrl(QStringLiteral("mailto:contato@zelvara.com.br")),
+                          QUrl(kMaker.site)}));
+}
+
+void MainWindowTest::screenshot() {
+    TFMenu menu(kMaker);
+    menu.setLoginOnShow(false);
+    menu.resize(1280, 800);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    // The picture covers the whole work area between tool bar and status bar.
+    QWidget* area = menu.backgroundPicture();
+    QCOMPARE(area, menu.centralWidget());
+    QVERIFY(area->height() > 600);
+    const QImage shot = menu.grab().toImage();
+    QVERIFY(!shot.isNull());
+    const QPoint corner = area->mapTo(&menu, QPoint(2, area->height() - 3));
+    QVERIFY(shot.pixelColor(corner) != menu.palette().window().color());
+    shot.save(QDir::temp().filePath(QStringLiteral("zelvara_main_window.png")));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

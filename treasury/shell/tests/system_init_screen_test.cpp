@@ -1,0 +1,133 @@
+#include "shell/system_init_screen.h"
+#include "data/dataset.h"
+#include "database/tab.h"
+#include "screen_fixture.h"
+#include "ui/db_amount_edit.h"
+#include "ui/db_grid.h"
+
+#include <QPushButton>
+
+class SystemInitScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        f.start();
+        f.tab->today = [] { return QDate(2026, 3, 15); };
+        f.addDepartment(QStringLiteral("Missões"), true);
+        f.addDepartment(QStringLiteral("Ágape"), true);
+    }
+    void cleanup() { f.stop(); }
+
+    void listsStartedPeriodsWithTheCurrentMonthSelected();
+    void cancelChangesNothing();
+    void yesStartsTheCashBook();
+    void anEarlierMonthCanBeChosen();
+
+private:
+    void typeBalance(TFIniciarSistema& screen, const QString& text) {
+        DbAmountEdit* edit = screen.balanceEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    void pressConfirm(TFIniciarSistema& screen) {
+        QTest::mouseClick(screen.confirmButton(), Qt::LeftButton);
+    }
+    int rows(const QString& table) {
+        return f.count(QStringLiteral("SELECT count(*) FROM %1").arg(table));
+    }
+
+    ScreenFixture f;
+};
+
+void SystemInitScreenTest::listsStartedPeriodsWithTheCurrentMonthSelected() {
+    TFIniciarSistema screen;
+    screen.show();
+    QCOMPARE(screen.windowTitle(), QStringLiteral("Iniciar Sistema"));
+    DbGrid* grid = screen.periodList();
+    QCOMPARE(grid->model()->rowCount(), 26 * 12 + 3);
+    QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Mes"));
+    QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("DataIni"));
+    QCOMPARE(grid->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("DataFim"));
+    const int last = grid->model()->rowCount() - 1;
+    QCOMPARE(grid->currentIndex().row(), last);
+    QCOMPARE(grid->model()->index(last, 0).data().toString(), QStringLiteral("Março"));
+    QCOMPARE(grid->model()->index(last, 1).data().toString(), QStringLiteral("01/03/2026"));
+    QCOMPARE(screen.balanceEdit()->text(), QStringLiteral("0,00"));
+}
+
+void SystemInitScreenTest::cancelChangesNothing() {
+    TFIniciarSistema screen;
+    screen.show();
+    typeBalance(screen, QStringLiteral("1234,5"));
+    f.desk->answer(Desktop::Cancel);
+    pressConfirm(screen);
+
+    QCOMPARE(f.desk->messages().size(), 1);
+    const auto q = f.desk->lastMessage();
+    QCOMPARE(int(q.kind), int(Desktop::Kind::Question));
+    QCOMPARE(q.text, QStringLiteral("Você irá inciar o Caixa no mês de  Março - 01/03/2026  Com "
+                                    "saldo inicial de  1.234,50"));
+    QCOMPARE(q.buttons, Desktop::Yes | Desktop::Cancel);
+    QCOMPARE(rows(QStringLiteral("CaixaFech")), 0);
+    QCOMPARE(rows(QStringLiteral("DepartSaldo")), 0);
+    QVERIFY(screen.confirmButton()->isEnabled());
+}
+
+void SystemInitScreenTest::yesStartsTheCashBook() {
+    TFIniciarSistema screen;
+    screen.show();
+    typeBalance(screen, QStringLiteral("250,75"));
+    f.desk->answer(Desktop::Yes);
+    pressConfirm(screen);
+
+    QCOMPARE(f.desk->messageTexts(),
+             QStringList({QStringLiteral("Você irá inciar o Caixa no mês de  Março - 01/03/2026  "
+                                         "Com saldo inicial de  250,75"),
+                          QStringLiteral("O sistema foi iniciardo com sucesso, agora desfrute de "
+                                         "todas as ferrametas!")}));
+    QCOMPARE(int(f.desk->lastMessage().kind), int(Desktop::Kind::Information));
+    QVERIFY(!screen.confirmButton()->isEnabled());
+
+    const int marco =
+        f.count(QStringLiteral("SELECT Cod FROM Periodo WHERE DataIni = ?"), {QDate(2026, 3, 1)});
+    QSqlQuery open = f.db->exec(QStringLiteral("SELECT CdPeriodo, CdMes, SaldoIni FROM CaixaFech"));
+    QVERIFY(open.next());
+    QCOMPARE(open.value(0).toInt(), marco);
+    QCOMPARE(open.value(1).toInt(), 3);
+    QCOMPARE(open.value(2).toDouble(), 250.75);
+    QVERIFY(!open.next());
+    QSqlQuery balance =
+        f.db->exec(QStringLiteral("SELECT CdPeriodo, CdDepart, SaldoIni FROM DepartSaldo"));
+    QVERIFY(balance.next());
+    QCOMPARE(balance.value(0).toInt(), marco);
+    QCOMPARE(balance.value(1).toInt(),
+             f.count(QStringLiteral("SELECT Cod FROM Depart WHERE Nome = ?"),
+                     {QStringLiteral("Ágape")}));
+    QCOMPARE(balance.value(2).toDouble(), 250.75);
+    QVERIFY(!balance.next());
+
+    // "Sair" leaves the shared calendar as the other screens expect it.
+    QTest::mouseClick(child<QPushButton>(&screen, QStringLiteral("BtnSair")), Qt::LeftButton);
+    QVERIFY(!screen.isVisible());
+    QVERIFY(!f.tab->TbPeriodo->isOpen());
+    QVERIFY(f.tab->TbPeriodo->filter().isEmpty());
+}
+
+void SystemInitScreenTest::anEarlierMonthCanBeChosen() {
+    TFIniciarSistema screen;
+    screen.show();
+    DbGrid* grid = screen.periodList();
+    grid->setCurrentIndex(grid->model()->index(grid->model()->rowCount() - 3, 0));  // January
+    f.desk->answer(Desktop::Yes);
+    pressConfirm(screen);
+    QCOMPARE(f.desk->messages().first().text,
+             QStringLiteral("Você irá inciar o Caixa no mês de  Janeiro - 01/01/2026  Com saldo "
+                            "inicial de  0,00"));
+    QCOMPARE(f.count(QStringLiteral("SELECT CdMes FROM CaixaFech")), 1);
+    QCOMPARE(f.db->scalar(QStringLiteral("SELECT SaldoIni FROM CaixaFech")).toDouble(), 0.0);
+}
+
+QTEST_MAIN(SystemInitScreenTest)
+#include "system_init_screen_test.moc"
