@@ -1,5 +1,9 @@
 #include "shell/screen_table.h"
 
+#include "backup/backup_screen.h"
+#include "data/migrations.h"
+#include "database/tab.h"
+#include "database/treasury_schema.h"
 #include "shell/about_screen.h"
 #include "shell/system_init_screen.h"
 #include "shell/user_admin_screen.h"
@@ -13,6 +17,16 @@ template <class Form>
 void showModal(QWidget* parent) {
     Form form(parent);
     form.exec();
+}
+
+void openBackup(QWidget* parent) {
+    BackupProgram program = treasuryBackupProgram();
+    // An older backup is brought up to this version's tables once restored.
+    program.afterRestore = [](Database& db) { migrate(db, treasuryMigrations()); };
+    if (openBackupScreen(program, Tab->db(), parent)) {
+        Tab->TbZelvara->open();
+        Tab->TbCaixaFech->open();
+    }
 }
 
 // The screens of the treasury by class name. Each screen that is built
@@ -41,7 +55,7 @@ const QHash<QString, ScreenOpener>& builtInScreens() {
         {QStringLiteral("TFUsuario/Imagens"), nullptr},
         {QStringLiteral("TFCalendario"), nullptr},
         {QStringLiteral("TFFundoTela"), nullptr},
-        {QStringLiteral("TFBackup"), nullptr},
+        {QStringLiteral("TFBackup"), &openBackup},
         // Cash book and month closing
         {QStringLiteral("TFCredito"), nullptr},
         {QStringLiteral("TFDebito"), nullptr},

@@ -402,7 +402,7 @@ void MainWindowTest::laterScreensAreUnderConstruction() {
     menu.setLoginOnShow(false);
     menu.show();
     action(menu, QStringLiteral("Doadores1"))->trigger();
-    child<QToolButton>(&menu, QStringLiteral("ToolButton9"))->click();
+    child<QToolButton>(&menu, QStringLiteral("ToolButton8"))->click();
     action(menu, QStringLiteral("LogodaIgreja1"))->trigger();
     QCOMPARE(f.desk->messageTexts(),
              QStringList({"Em construção.", "Em construção.", "Em construção."}));

@@ -1,0 +1,359 @@
+#include "backup/backup_screen.h"
+#include "backup/backup_names.h"
+#include "backup_test_support.h"
+#include "ui/testing/scripted_desktop.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace backuptest;
+
+namespace {
+
+template <class T>
+T* child(QWidget* screen, const char* name) {
+    T* found = screen->findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+QLineEdit* edit(QWidget* s, const char* name) {
+    return child<QLineEdit>(s, name);
+}
+
+QPushButton* push(QWidget* s, const char* name) {
+    return child<QPushButton>(s, name);
+}
+
+bool hasLabel(QWidget* s, const QString& text) {
+    for (QLabel* l : s->findChildren<QLabel*>())
+        if (l->text() == text)
+            return true;
+    return false;
+}
+
+// The visible buttons of a page's bar, left to right.
+QStringList barOf(QWidget* page) {
+    QList<QPushButton*> buttons;
+    for (QPushButton* b : page->findChildren<QPushButton*>())
+        if (!b->isHidden() && b->text() != QLatin1String("Localizar"))
+            buttons << b;
+    std::sort(buttons.begin(), buttons.end(),
+              [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+    QStringList texts;
+    for (QPushButton* b : buttons)
+        texts << b->text();
+    return texts;
+}
+
+}  // namespace
+
+class BackupScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void eachProgramShowsItsOwnScreen_data();
+    void eachProgramShowsItsOwnScreen();
+    void treasuryBacksUpRestoresAndRemembersTheFolder();
+    void existingBackupAsksFirst_data();
+    void existingBackupAsksFirst();
+    void refusedRestoreSaysWhyAndKeepsData_data();
+    void refusedRestoreSaysWhyAndKeepsData();
+    void failedBackupSaysSo();
+    void secretaryRepairs();
+
+private:
+    std::unique_ptr<TFBackup> makeScreen(bool secretary) {
+        auto screen = std::make_unique<TFBackup>(program(secretary), *db_);
+        screen->show();
+        if (!QTest::qWaitForWindowExposed(screen.get()))
+            qWarning("the backup screen was not shown");
+        return screen;
+    }
+
+    std::unique_ptr<TestDatabase> tdb_;
+    std::unique_ptr<QTemporaryDir> folder_;
+    Database* db_ = nullptr;
+};
+
+void BackupScreenTest::init() {
+    tdb_ = std::make_unique<TestDatabase>();
+    folder_ = std::make_unique<QTemporaryDir>();
+    db_ = &tdb_->open();
+    migrate(*db_, steps());
+    addBatch(*db_, 1, 3);
+}
+
+void BackupScreenTest::cleanup() {
+    db_ = nullptr;
+    tdb_.reset();
+    folder_.reset();
+}
+
+void BackupScreenTest::eachProgramShowsItsOwnScreen_data() {
+    QTest::addColumn<bool>("secretary");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("namePattern");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QStringList>("backupBar");
+    QTest::newRow("treasury") << false << "Zelvara - Backup"
+                              << "^Zelvara_\\d{8}_\\d{4}\\.bkp$"
+                              << "Formato: Zelvara _ Ano Mes Dia _ Hora . bkp"
+                              << QStringList{"Criar Backup", "  Abrir Pasta Backup  ", "Sair"};
+    QTest::newRow("secretary") << true << "Orvel - Backup"
+                               << "^Orvel_\\d{4}-\\d{2}-\\d{2}\\.bkp$"
+                               << "Orvel_+ano+mes+dia.bkp"
+                               << QStringList{"Reparar", "Criar Backup", "  Abrir Pasta Backup  ",
+                                              "Sair"};
+}
+
+void BackupScreenTest::eachProgramShowsItsOwnScreen() {
+    QFETCH(bool, secretary);
+    QFETCH(QString, caption);
+    QFETCH(QString, namePattern);
+    QFETCH(QString, hint);
+    QFETCH(QStringList, backupBar);
+    ScriptedDesktop desk;
+    const bool sqlite = db_->engine() == Engine::SQLite;
+    auto screen = makeScreen(secretary);
+    QTabWidget* pages = screen->pages();
+
+    QCOMPARE(screen->windowTitle(), caption);
+    QCOMPARE(pages->tabText(0), QStringLiteral("Backup       "));
+    QCOMPARE(pages->tabText(1), QStringLiteral("Restaurar       "));
+    for (const char* text :
+         {"Origem", "Destino", "Nome do Backup", "Origem (Backup)", "Destino (Pasta do Sistema)",
+          "Arquivo Atualizado", "Tenha sempre uma cópia do backup em lugar seguro.",
+          "Ao restaurar o backup os dados serão atualizados para a data do arquivo."})
+        QVERIFY2(hasLabel(screen.get(), QString::fromUtf8(text)), text);
+    QVERIFY(hasLabel(screen.get(), hint));
+    QCOMPARE(barOf(pages->widget(0)), backupBar);
+    QCOMPARE(barOf(pages->widget(1)), (QStringList{"Restaurar", "  Abrir Pasta Backup  ", "Sair"}));
+
+    // Backup page: the source is the program's own database; only the
+    // secretary may choose another file and edit the name.
+    const QString file =
+        QDir::toNativeSeparators(QFileInfo(db_->settings().sqliteFile).absoluteFilePath());
+    QCOMPARE(edit(screen.get(), "EdOrigem")->text(), sqlite ? file : db_->settings().describe());
+    QVERIFY(edit(screen.get(), "EdOrigem")->isReadOnly());
+    QCOMPARE(!push(screen.get(), "BtnLocalizarOrigem")->isHidden(), secretary && sqlite);
+    QVERIFY(edit(screen.get(), "EdDestino")->isReadOnly());
+    QLineEdit* name = edit(screen.get(), "EdNomeBackup");
+    QVERIFY2(QRegularExpression(namePattern).match(name->text()).hasMatch(),
+             qPrintable(name->text()));
+    QCOMPARE(name->isReadOnly(), !secretary);
+
+    // Restore page: the program's folder and file (the server on PostgreSQL).
+    QCOMPARE(edit(screen.get(), "EdPastaSistema")->text(),
+             sqlite ? BackupNames::databaseFolder(db_->settings()) : db_->settings().describe());
+    QCOMPARE(!push(screen.get(), "BtnLocalizarPasta")->isHidden(), secretary && sqlite);
+    QCOMPARE(edit(screen.get(), "EdArquivoAtualizado")->text(),
+             sqlite ? QStringLiteral("test.db") : db_->settings().database);
+
+    // Esc closes the treasury's screen only.
+    screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Escape);
+    QCOMPARE(screen->isVisible(), secretary);
+    ZV_VERIFY_NO_MESSAGE(desk);
+}
+
+void BackupScreenTest::treasuryBacksUpRestoresAndRemembersTheFolder() {
+    ScriptedDesktop desk;
+    const QStringList before = entries(*db_);
+    QString backupFile;
+    {
+        auto screen = makeScreen(false);
+        // No folder yet: the treasury asks for one first.
+        push(screen.get(), "BtnCriarBackup")->click();
+        QCOMPARE(desk.messageTexts(), QStringList{"Defina o Local de Destino do Backup !!!"});
+        QCOMPARE(desk.lastMessage().kind, Desktop::Kind::Information);
+        QVERIFY(push(screen.get(), "BtnCriarBackup")->isEnabled());
+
+        desk.answerFolder(folder_->path());
+        push(screen.get(), "BtnLocalizarDestino")->click();
+        QCOMPARE(desk.fileDialogs().last().caption, QStringLiteral("Selecione a pasta de Destino"));
+        QCOMPARE(edit(screen.get(), "EdDestino")->text(),
+                 QDir::toNativeSeparators(folder_->path()));
+
+        desk.clearRecord();
+        push(screen.get(), "BtnCriarBackup")->click();
+        QCOMPARE(desk.messageTexts(), QStringList{"Copia Realizada com Sucesso!"});
+        backupFile = folder_->filePath(edit(screen.get(), "EdNomeBackup")->text());
+        QVERIFY(QFileInfo::exists(backupFile));
+        QVERIFY(!push(screen.get(), "BtnCriarBackup")->isEnabled());
+
+        push(screen.get(), "BtnAbrirPasta")->click();
+        QCOMPARE(desk.openedUrls(), QList<QUrl>{QUrl::fromLocalFile(folder_->path())});
+
+        // Restore: a backup must be chosen first.
+        addBatch(*db_, 2, 5);
+        desk.clearRecord();
+        push(screen.get(), "BtnRestaurar")->click();
+        QCOMPARE(desk.messageTexts(), QStringList{"Escolha Arquivo de Backup para Restauração "});
+        QVERIFY(push(screen.get(), "BtnRestaurar")->isEnabled());
+
+        desk.answerFileName(backupFile);
+        push(screen.get(), "BtnLocalizarBackup")->click();
+        const ScriptedDesktop::FileDialog dialog = desk.fileDialogs().last();
+        QCOMPARE(dialog.filter, QStringLiteral("Zelvara (*.bkp)"));
+        QCOMPARE(dialog.folder, QDir::toNativeSeparators(folder_->path()));
+        QCOMPARE(edit(screen.get(), "EdOrigemBackup")->text(),
+                 QDir::toNativeSeparators(backupFile));
+
+        desk.clearRecord();
+        push(screen.get(), "BtnRestaurar")->click();
+        QCOMPARE(desk.messages().size(), 2);
+        const ScriptedDesktop::Message question = desk.messages().first();
+        QCOMPARE(question.text, QStringLiteral("Tem serteza que Restaurar este Backup ?"));
+        QCOMPARE(question.title, QStringLiteral("Backup"));
+        QCOMPARE(question.kind, Desktop::Kind::Question);
+        QCOMPARE(question.buttons, Desktop::Buttons(Desktop::Yes | Desktop::No));
+        QCOMPARE(desk.lastMessage().text, QStringLiteral("Copia Realizada com Sucesso!"));
+        QVERIFY(!push(screen.get(), "BtnRestaurar")->isEnabled());
+        QVERIFY(screen->databaseReplaced());
+        QCOMPARE(entries(*db_), before);
+        screen->close();
+    }
+    // Closing stored the folder, which the next opening proposes.
+    auto again = makeScreen(false);
+    QCOMPARE(edit(again.get(), "EdDestino")->text(), QDir::toNativeSeparators(folder_->path()));
+}
+
+void BackupScreenTest::existingBackupAsksFirst_data() {
+    QTest::addColumn<bool>("secretary");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("kind");
+    const QString appTitle = QGuiApplication::applicationDisplayName();
+    QTest::newRow("treasury, keep the old one")
+        << false << int(Desktop::No) << "O Arquivo já Existe, deseja substituir ?"
+        << "Backup" << int(Desktop::Kind::Information);
+    QTest::newRow("treasury, replace it")
+        << false << int(Desktop::Yes) << "O Arquivo já Existe, deseja substituir ?"
+        << "Backup" << int(Desktop::Kind::Information);
+    QTest::newRow("secretary, keep the old one")
+        << true << int(Desktop::No) << "O Arquivo já Existe, deseja substituir?" << appTitle
+        << int(Desktop::Kind::Question);
+    QTest::newRow("secretary, replace it")
+        << true << int(Desktop::Yes) << "O Arquivo já Existe, deseja substituir?" << appTitle
+        << int(Desktop::Kind::Question);
+}
+
+// Two backups within the same minute (the treasury) or day (the secretary)
+// have the same name: the second asks before overwriting.
+void BackupScreenTest::existingBackupAsksFirst() {
+    QFETCH(bool, secretary);
+    QFETCH(int, answer);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(int, kind);
+    ScriptedDesktop desk;
+    auto screen = makeScreen(secretary);
+    edit(screen.get(), "EdDestino")->setText(folder_->path());
+    const QString target = folder_->filePath(edit(screen.get(), "EdNomeBackup")->text());
+    writeRandomFile(target, 100);
+    const QByteArray old = fileBytes(target);
+
+    desk.answer(Desktop::Button(answer));
+    push(screen.get(), "BtnCriarBackup")->click();
+    const ScriptedDesktop::Message question = desk.messages().first();
+    QCOMPARE(question.text, text);
+    QCOMPARE(question.title, title);
+    QCOMPARE(int(question.kind), kind);
+    QCOMPARE(question.buttons, Desktop::Buttons(Desktop::Yes | Desktop::No));
+    if (answer == Desktop::Yes) {
+        QCOMPARE(desk.lastMessage().text, QStringLiteral("Copia Realizada com Sucesso!"));
+        QVERIFY(fileBytes(target) != old);
+    } else {
+        QCOMPARE(desk.messages().size(), 1);
+        QCOMPARE(fileBytes(target), old);
+    }
+    // The treasury's button is spent whatever the outcome; the secretary's stays.
+    QCOMPARE(push(screen.get(), "BtnCriarBackup")->isEnabled(), secretary);
+}
+
+void BackupScreenTest::refusedRestoreSaysWhyAndKeepsData_data() {
+    QTest::addColumn<bool>("secretary");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("treasury") << false << "Tem serteza que Restaurar este Backup ?";
+    QTest::newRow("secretary") << true << "O Arquivo já Existe, deseja substituir?";
+}
+
+void BackupScreenTest::refusedRestoreSaysWhyAndKeepsData() {
+    QFETCH(bool, secretary);
+    QFETCH(QString, question);
+    ScriptedDesktop desk;
+    const QString bad = folder_->filePath(QStringLiteral("estranho.bkp"));
+    writeRandomFile(bad);
+    const QStringList current = entries(*db_);
+    auto screen = makeScreen(secretary);
+    desk.answerFileName(bad);
+    push(screen.get(), "BtnLocalizarBackup")->click();
+    push(screen.get(), "BtnRestaurar")->click();
+
+    QCOMPARE(desk.messages().size(), 2);
+    QCOMPARE(desk.messages().first().text, question);
+    const ScriptedDesktop::Message refusal = desk.lastMessage();
+    QCOMPARE(refusal.kind, Desktop::Kind::Warning);
+    const QString program = secretary ? QStringLiteral("Orvel") : QStringLiteral("Zelvara");
+    QVERIFY2(refusal.text.startsWith(
+                 QStringLiteral("Não foi possível restaurar o backup: o arquivo \"%1\" não é um "
+                                "backup do banco de dados do %2 (")
+                     .arg(QDir::toNativeSeparators(bad), program)),
+             qPrintable(refusal.text));
+    QVERIFY(refusal.text.endsWith(QStringLiteral("Nada foi alterado.")));
+    QVERIFY(!screen->databaseReplaced());
+    QCOMPARE(entries(*db_), current);
+    QCOMPARE(push(screen.get(), "BtnRestaurar")->isEnabled(), secretary);
+}
+
+void BackupScreenTest::failedBackupSaysSo() {
+    ScriptedDesktop desk;
+    auto screen = makeScreen(false);
+    const QString gone = folder_->filePath(QStringLiteral("pendrive-removido"));
+    desk.answerFolder(gone);
+    push(screen.get(), "BtnLocalizarDestino")->click();
+    push(screen.get(), "BtnCriarBackup")->click();
+    QCOMPARE(
+        desk.messageTexts(),
+        QStringList{QStringLiteral("Não foi possível criar o backup: a pasta \"%1\" não existe.")
+                        .arg(gone)});
+    QCOMPARE(desk.lastMessage().kind, Desktop::Kind::Warning);
+}
+
+void BackupScreenTest::secretaryRepairs() {
+    ScriptedDesktop desk;
+    addFiller(*db_, 2000);
+    db_->exec(QStringLiteral("DELETE FROM Lanc WHERE Lote = 0"));
+    const QStringList current = entries(*db_);
+    auto screen = makeScreen(true);
+    push(screen.get(), "BtnReparar")->click();
+    QCOMPARE(desk.messageTexts(),
+             (QStringList{"Arquivo Reparado com Sucesso!", "O Banco de Dados foi Atualizado!"}));
+    QVERIFY(!push(screen.get(), "BtnReparar")->isEnabled());
+    QVERIFY(screen->databaseReplaced());
+    QVERIFY(db_->isOpen());
+    QCOMPARE(entries(*db_), current);
+    if (db_->engine() == Engine::SQLite) {
+        QCOMPARE(db_->scalar(QStringLiteral("PRAGMA freelist_count")).toInt(), 0);
+        QVERIFY(!QFileInfo::exists(BackupNames::repairFile(program(true), db_->settings())));
+    }
+}
+
+QTEST_MAIN(BackupScreenTest)
+#include "backup_screen_test.moc"
