@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -281,7 +282,17 @@ void vacuumFull(const ConnectionSettings& settings) {
         Database db;
         db.open(settings, false);
         db.exec(QStringLiteral("SET lock_timeout = %1").arg(kLockTimeoutMs));
-        db.exec(QStringLiteral("VACUUM (FULL, ANALYZE)"));
+        // Only the program's own tables: a bare VACUUM FULL run by a superuser
+        // also rewrites the server's shared catalogs, which locks every other
+        // database on the server out while it runs.
+        QStringList tables;
+        QSqlQuery q = db.exec(QStringLiteral(
+            "SELECT tablename FROM pg_tables WHERE schemaname = current_schema() ORDER BY 1"));
+        while (q.next())
+            tables << QStringLiteral("\"%1\"").arg(
+                q.value(0).toString().replace(QLatin1Char('"'), QStringLiteral("\"\"")));
+        if (!tables.isEmpty())
+            db.exec(QStringLiteral("VACUUM (FULL, ANALYZE) ") + tables.join(QStringLiteral(", ")));
     } catch (const DbError& e) {
         if (e.text().contains(QLatin1String("lock timeout"), Qt::CaseInsensitive))
             throw BackupFailure(QStringLiteral(

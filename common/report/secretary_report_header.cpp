@@ -2,6 +2,8 @@
 
 #include "report/band.h"
 #include "report/report.h"
+#include "report/report_source.h"
+#include "ui/desktop.h"
 
 #include <algorithm>
 
@@ -60,9 +62,9 @@ double addSecretaryHeader(Band& band, double width, const ChurchIdentity& church
 
     band.add(ReportItem::picture(church.logoPath, QRectF(0, 0, mm(l.logoWidth), mm(l.logoHeight))));
     if (letter && !options.secondLogoPath.isEmpty())
-        band.add(ReportItem::picture(options.secondLogoPath, QRectF(mm(secondLogoLeft), 0,
-                                                                    mm(l.logoWidth),
-                                                                    mm(l.logoHeight))));
+        band.add(
+            ReportItem::picture(options.secondLogoPath,
+                                QRectF(mm(secondLogoLeft), 0, mm(l.logoWidth), mm(l.logoHeight))));
 
     const double h = l.rowHeight;
     band.add(headerText(church.igreja, l.column1, l.rows[0], blockRight, h).bold());
@@ -74,9 +76,10 @@ double addSecretaryHeader(Band& band, double width, const ChurchIdentity& church
     band.add(headerText(church.cnpj, l.column3, l.rows[3], blockRight, h));
 
     const auto value = [&](SystemValue what, double y, const QString& caption) {
-        band.add(ReportItem::system(what, QRectF(mm(valuesLeft), mm(y),
-                                                 std::max(0.0, width - mm(valuesLeft)), mm(h)),
-                                    caption)
+        band.add(ReportItem::system(
+                     what,
+                     QRectF(mm(valuesLeft), mm(y), std::max(0.0, width - mm(valuesLeft)), mm(h)),
+                     caption)
                      .fontSize(kTypePoints));
     };
     const SecretaryHeaderVariant variant = options.variant;
@@ -111,4 +114,13 @@ void setSecretaryReportHeader(Report& report, const ChurchIdentity& church, cons
     Band& header = report.pageHeader();
     header.clear();
     addSecretaryHeader(header, report.contentWidth(), church, title, options);
+}
+
+bool previewSecretaryReport(Report& report, const QString& emptyMessage, QWidget* parent) {
+    if (!report.source() || report.source()->rowCount() == 0) {
+        desktop().information(emptyMessage, QString(), parent);
+        return false;
+    }
+    desktop().preview(report, parent);
+    return true;
 }

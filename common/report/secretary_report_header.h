@@ -5,6 +5,7 @@
 #include <QString>
 
 class Band;
+class QWidget;
 class Report;
 
 // Which of the report's own values the secretary's header prints at its
@@ -37,7 +38,18 @@ struct SecretaryHeaderOptions {
 double addSecretaryHeader(Band& band, double width, const ChurchIdentity& church,
                           const QString& title, const SecretaryHeaderOptions& options = {});
 
+// What most list screens say when there is nothing to print.
+inline QString noRecordsMessage() {
+    return QStringLiteral("Não há registros para gerar o relatório!");
+}
+
 // The header as the report's page header, on every page; replaces whatever
 // the page header held.
 void setSecretaryReportHeader(Report& report, const ChurchIdentity& church, const QString& title,
                               const SecretaryHeaderOptions& options = {});
+
+// The print button of a secretary report screen: with no rows to print it
+// shows `emptyMessage` and prints nothing (false); otherwise the report
+// opens in the modal preview, from which it is printed or saved.
+bool previewSecretaryReport(Report& report, const QString& emptyMessage = noRecordsMessage(),
+                            QWidget* parent = nullptr);

@@ -4,6 +4,7 @@
 #include "data/migrations.h"
 #include "database/tab.h"
 #include "database/treasury_schema.h"
+#include "registers/register_openers.h"
 #include "shell/about_screen.h"
 #include "shell/system_init_screen.h"
 #include "shell/user_admin_screen.h"
@@ -37,19 +38,19 @@ const QHash<QString, ScreenOpener>& builtInScreens() {
         {QStringLiteral("TFIniciarSistema"), &showModal<TFIniciarSistema>},
         {QStringLiteral("TFAutor"), &showModal<TFAutor>},
         // Registers
-        {QStringLiteral("TFAgeFon"), nullptr},
-        {QStringLiteral("TFDoadores"), nullptr},
+        {QStringLiteral("TFAgeFon"), &openAgeFonRegister},
+        {QStringLiteral("TFDoadores"), &openDoadorRegister},
         {QStringLiteral("TFFornec"), nullptr},
         {QStringLiteral("TFPatrimonio"), nullptr},
-        {QStringLiteral("TFOfertas"), nullptr},
-        {QStringLiteral("TFDepartamento"), nullptr},
-        {QStringLiteral("TFCampo"), nullptr},
-        {QStringLiteral("TFCongreg"), nullptr},
-        {QStringLiteral("TFMinisterios"), nullptr},
-        {QStringLiteral("TFDespesas"), nullptr},
-        {QStringLiteral("TFFormaPgto"), nullptr},
-        {QStringLiteral("TFBairro"), nullptr},
-        {QStringLiteral("TFCidade"), nullptr},
+        {QStringLiteral("TFOfertas"), &openOfertaRegister},
+        {QStringLiteral("TFDepartamento"), &openDepartamentoRegister},
+        {QStringLiteral("TFCampo"), &openCampoRegister},
+        {QStringLiteral("TFCongreg"), &openCongregRegister},
+        {QStringLiteral("TFMinisterios"), &openMinisterioRegister},
+        {QStringLiteral("TFDespesas"), &openDespesaRegister},
+        {QStringLiteral("TFFormaPgto"), &openFormaPgtoRegister},
+        {QStringLiteral("TFBairro"), &openBairroRegister},
+        {QStringLiteral("TFCidade"), &openCidadeRegister},
         // Church settings and appearance ("TFUsuario/Imagens": on its pictures page)
         {QStringLiteral("TFUsuario"), nullptr},
         {QStringLiteral("TFUsuario/Imagens"), nullptr},

@@ -21,7 +21,7 @@ ConnectionSettings serverSettings(const QString& database) {
 TestDatabase::TestDatabase() = default;
 
 TestDatabase::~TestDatabase() {
-    drop();
+    dropServerDatabase();
 }
 
 Engine TestDatabase::engineUnderTest() {
@@ -48,15 +48,29 @@ Database& TestDatabase::open() {
         throw DbError(
             QStringLiteral("PostgreSQL test run without a server: ZV_TEST_PG_HOST is not set "
                            "(run the tests through scripts/test.sh)"));
-    pgName_ = QStringLiteral("zvt_%1_%2")
-                  .arg(QCoreApplication::applicationPid())
-                  .arg(counter.fetchAndAddRelaxed(1));
-    {
+    // One database per fixture, emptied between test cases: creating and
+    // dropping a database each time makes the server checkpoint and, with
+    // many tests at once, keeps new connections waiting.
+    if (pgName_.isEmpty()) {
+        pgName_ = QStringLiteral("zvt_%1_%2")
+                      .arg(QCoreApplication::applicationPid())
+                      .arg(counter.fetchAndAddRelaxed(1));
         Database admin;
         admin.open(serverSettings(QStringLiteral("postgres")));
         admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(pgName_));
         admin.exec(
             QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(pgName_));
+    } else {
+        Database admin;
+        admin.open(serverSettings(QStringLiteral("postgres")));
+        // A second "workstation" a test left open must not hold the reset up.
+        admin.exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                  "WHERE datname = ? AND pid <> pg_backend_pid()"),
+                   {pgName_});
+        Database target;
+        target.open(serverSettings(pgName_));
+        target.exec(QStringLiteral("DROP SCHEMA public CASCADE"));
+        target.exec(QStringLiteral("CREATE SCHEMA public"));
     }
     settings_ = serverSettings(pgName_);
     db_->open(settings_);
@@ -68,6 +82,10 @@ void TestDatabase::drop() {
         db_->close();
     db_.reset();
     dir_.reset();
+}
+
+void TestDatabase::dropServerDatabase() {
+    drop();
     if (!pgName_.isEmpty()) {
         try {
             Database admin;

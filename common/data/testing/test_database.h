@@ -28,6 +28,7 @@ public:
 
 private:
     void drop();
+    void dropServerDatabase();
     std::unique_ptr<Database> db_;
     std::unique_ptr<QTemporaryDir> dir_;
     ConnectionSettings settings_;

@@ -2,6 +2,7 @@
 #include "report/report.h"
 #include "report/report_source.h"
 #include "report/secretary_report_header.h"
+#include "ui/testing/scripted_desktop.h"
 
 #include <QFile>
 #include <QImage>
@@ -64,6 +65,8 @@ private slots:
     void missingLogoOrEmptySettingsStillPrint();
     void repeatsOnEveryPageWithWholeCount();
     void compactFormFitsAHalfPageSheet();
+    void printButtonPreviewsOnlyAListWithRows_data();
+    void printButtonPreviewsOnlyAListWithRows();
 
 private:
     QString pdfPath(const QString& name) { return dir_.filePath(name + ".pdf"); }
@@ -139,8 +142,8 @@ void SecretaryHeaderTest::variantsPrintTheirValues() {
     for (const QString& text : absent)
         QVERIFY2(!page.contains(text), qPrintable("unexpected " + text + "\n" + page));
     // The church block is the same in every variant.
-    for (const char* text : {"Igreja Evangélica Boas Novas", "Av. Brasil, 1500",
-                             "(62) 3212-0000", "01.234.567/0001-89", "Relação de Membros"})
+    for (const char* text : {"Igreja Evangélica Boas Novas", "Av. Brasil, 1500", "(62) 3212-0000",
+                             "01.234.567/0001-89", "Relação de Membros"})
         QVERIFY2(page.contains(QString::fromUtf8(text)), text);
     QCOMPARE(pdftest::imageCount(path), pictures);
 }
@@ -216,6 +219,41 @@ void SecretaryHeaderTest::compactFormFitsAHalfPageSheet() {
     QCOMPARE(page.count("Registros: 2"), 2);
     QVERIFY(page.indexOf("Membro 1") < page.lastIndexOf("Igreja Evangélica Boas Novas"));
     QVERIFY(page.contains("Membro 2"));
+}
+
+void SecretaryHeaderTest::printButtonPreviewsOnlyAListWithRows_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("no rows, the usual text")
+        << 0 << QString() << QStringList{"Não há registros para gerar o relatório!"};
+    QTest::newRow("no rows, the screen's own text")
+        << 0 << "Não há registros para este relatório!"
+        << QStringList{"Não há registros para este relatório!"};
+    QTest::newRow("one row") << 1 << QString() << QStringList{};
+}
+
+void SecretaryHeaderTest::printButtonPreviewsOnlyAListWithRows() {
+    QFETCH(int, rows);
+    QFETCH(QString, message);
+    QFETCH(QStringList, shown);
+
+    ScriptedDesktop desk;
+    desk.setPdfFolder(dir_.path());
+    auto report = memberList(sampleChurch(), members(rows));
+    const bool previewed = message.isEmpty() ? previewSecretaryReport(*report)
+                                             : previewSecretaryReport(*report, message);
+    QCOMPARE(previewed, rows > 0);
+    QCOMPARE(desk.messageTexts(), shown);
+    QCOMPARE(desk.documents().size(), rows > 0 ? 1 : 0);
+    if (rows > 0) {
+        QCOMPARE(desk.documents().first().title, QStringLiteral("Lista de Membros"));
+        QCOMPARE(desk.documents().first().printed, false);
+        const QStringList pages = pdftest::pageTexts(desk.documents().first().pdfPath);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(simplifiedLine(pages.first(), "Registros:").section(QLatin1Char(' '), -2),
+                 QStringLiteral("Registros: 1"));
+    }
 }
 
 QTEST_MAIN(SecretaryHeaderTest)

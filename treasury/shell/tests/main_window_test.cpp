@@ -401,7 +401,7 @@ void MainWindowTest::laterScreensAreUnderConstruction() {
     TFMenu menu(kMaker);
     menu.setLoginOnShow(false);
     menu.show();
-    action(menu, QStringLiteral("Doadores1"))->trigger();
+    action(menu, QStringLiteral("Fornecedores2"))->trigger();
     child<QToolButton>(&menu, QStringLiteral("ToolButton8"))->click();
     action(menu, QStringLiteral("LogodaIgreja1"))->trigger();
     QCOMPARE(f.desk->messageTexts(),
@@ -409,9 +409,9 @@ void MainWindowTest::laterScreensAreUnderConstruction() {
     QCOMPARE(int(f.desk->lastMessage().kind), int(Desktop::Kind::Information));
 
     // A screen put in the table opens instead.
-    watch(QStringLiteral("TFDoadores"));
-    action(menu, QStringLiteral("Doadores1"))->trigger();
-    QCOMPARE(opened, QStringList{"TFDoadores"});
+    watch(QStringLiteral("TFFornec"));
+    action(menu, QStringLiteral("Fornecedores2"))->trigger();
+    QCOMPARE(opened, QStringList{"TFFornec"});
 }
 
 void MainWindowTest::sairAsksFirst() {

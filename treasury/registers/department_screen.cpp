@@ -1,0 +1,41 @@
+#include "registers/department_rules.h"
+#include "registers/registers.h"
+
+#include "data/dataset.h"
+#include "database/tab.h"
+
+namespace {
+
+const QString kNome = QStringLiteral("Nome");
+const QString kAtivo = QStringLiteral("Ativo");
+
+}  // namespace
+
+TFDepartamento::TFDepartamento(QWidget* parent) : RegisterScreen(parent) {
+    setObjectName(QStringLiteral("FDepartamento"));
+    setWindowTitle(QStringLiteral("Cadastro de Departamentos"));
+    // Its own object: the data module's shows only the active departments,
+    // this register shows them all.
+    TbDepart = new Dataset(Tab->db(), this);
+    TbDepart->setTable(QStringLiteral("Depart"));
+    TbDepart->setOrder(kNome);
+    useOwn(TbDepart);
+    // What the other screens list is read again when this one closes.
+    refreshWhenLeaving(Tab->TbDepart);
+    refreshWhenLeaving(Tab->TbDepSal);
+
+    RegisterArea* area = addArea(TbDepart);
+    area->addText(QStringLiteral("Departamento"), kNome);
+    area->addCheck(QStringLiteral("Ativo"), kAtivo);
+    area->require(kNome);
+    area->beforeNew([] { checkCanAddDepartment(Tab->db()); });
+    area->setNewRowValue(kAtivo, true);
+    // A department saved while a period is open has its balance row there,
+    // written with the department itself.
+    area->afterWrite([](Dataset& department) {
+        ensureDepartmentBalance(department.database(),
+                                department.value(QStringLiteral("Cod")).toInt());
+    });
+    area->setNavigator();
+    area->setList({QStringLiteral("Cod"), kNome});
+}

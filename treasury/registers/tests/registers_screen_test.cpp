@@ -1,0 +1,421 @@
+#include "register_test_support.h"
+#include "registers/registers.h"
+
+#include "data/db_error.h"
+#include "register/record_search.h"
+#include "ui/db_check_box.h"
+#include "ui/db_line_edit.h"
+#include "ui/db_lookup_combo.h"
+#include "ui/testing/scripted_desktop.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <functional>
+
+using namespace regtest;
+
+namespace {
+
+std::unique_ptr<RegisterScreen> make(const QString& screen) {
+    static const QHash<QString, std::function<RegisterScreen*()>> screens = {
+        {"TFBairro", [] { return new TFBairro; }},
+        {"TFCidade", [] { return new TFCidade; }},
+        {"TFMinisterios", [] { return new TFMinisterios; }},
+        {"TFCampo", [] { return new TFCampo; }},
+        {"TFCongreg", [] { return new TFCongreg; }},
+        {"TFOfertas", [] { return new TFOfertas; }},
+        {"TFDepartamento", [] { return new TFDepartamento; }},
+        {"TFDespesas", [] { return new TFDespesas; }},
+        {"TFFormaPgto", [] { return new TFFormaPgto; }},
+        {"TFFornecedorAtividade", [] { return new TFFornecedorAtividade; }},
+        {"TFAgeFon", [] { return new TFAgeFon; }},
+    };
+    return std::unique_ptr<RegisterScreen>(screens.value(screen)());
+}
+
+DbLineEdit* nameEdit(QWidget& screen) {
+    return screen.findChild<DbLineEdit*>(QStringLiteral("EdtNome"));
+}
+
+// How many pixels of a grid cell are drawn in a strong red.
+int redPixels(DbGrid* grid, int row, int column) {
+    const QImage image = grid->viewport()->grab().toImage();
+    const QRect cell = grid->visualRect(grid->model()->index(row, column));
+    int red = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+        }
+    return red;
+}
+
+}  // namespace
+
+class RegistersScreenTest : public QObject {
+    Q_OBJECT
+    Fixture fx;
+
+private slots:
+    void init() { fx.fresh(); }
+    void cleanup() { fx.reset(); }
+
+    void opensWithItsCaptionAndList_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("columns");
+        QTest::newRow("bairros") << "TFBairro"
+                                 << "Cadastro de Bairros" << QStringList{"Nome"};
+        QTest::newRow("cidades") << "TFCidade"
+                                 << "Cadastro de Cidades" << QStringList{"Nome", "UF"};
+        QTest::newRow("ministérios") << "TFMinisterios"
+                                     << "Função Eclesiástica" << QStringList{"Nome"};
+        QTest::newRow("campos") << "TFCampo"
+                                << "Campo / Distrito" << QStringList{"Cod", "Nome"};
+        QTest::newRow("congregações") << "TFCongreg"
+                                      << "Congregações" << QStringList{"Cod", "Nome", "Campo"};
+        QTest::newRow("ofertas") << "TFOfertas"
+                                 << "Cadastro de Ofertas" << QStringList{"Cod", "Nome"};
+        QTest::newRow("departamentos") << "TFDepartamento"
+                                       << "Cadastro de Departamentos" << QStringList{"Cod", "Nome"};
+        QTest::newRow("despesas") << "TFDespesas"
+                                  << "Despesas" << QStringList{"Nome"};
+        QTest::newRow("formas") << "TFFormaPgto"
+                                << "Forma Pagto / Recto" << QStringList{"Nome"};
+        QTest::newRow("atividades") << "TFFornecedorAtividade"
+                                    << "Atividade Fornecedor" << QStringList{"Cod", "Nome"};
+        QTest::newRow("agenda") << "TFAgeFon"
+                                << "Agenda Telefônica" << QStringList{"Nome", "Fone1", "Celular"};
+    }
+    void opensWithItsCaptionAndList() {
+        QFETCH(QString, screen);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, columns);
+        ScriptedDesktop desk;
+        std::unique_ptr<RegisterScreen> form = make(screen);
+        QVERIFY(showActive(form.get()));
+        QCOMPARE(form->windowTitle(), caption);
+        QVERIFY(form->mainArea()->table()->isOpen());
+        QCOMPARE(headers(form->mainArea()->list()), columns);
+        form->close();
+        ZV_VERIFY_NO_MESSAGE(desk);
+    }
+
+    // A name left empty, or typed as blanks only, is refused with the
+    // register's message; the row stays in edit with the focus on the name.
+    void emptyNameRefused_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString standard = Dataset::requiredMessage(QStringLiteral("Nome"));
+        QTest::newRow("bairro, blanks") << "TFBairro"
+                                        << "   " << standard;
+        QTest::newRow("cidade, nothing") << "TFCidade"
+                                         << "" << standard;
+        QTest::newRow("ministério") << "TFMinisterios"
+                                    << "  " << standard;
+        QTest::newRow("campo") << "TFCampo"
+                               << "   "
+                               << "Preencha o Campo Nome!";
+        QTest::newRow("congregação, blanks") << "TFCongreg"
+                                             << "    "
+                                             << "Preencha o campo Congregação!";
+        QTest::newRow("oferta") << "TFOfertas"
+                                << "" << standard;
+        QTest::newRow("departamento") << "TFDepartamento"
+                                      << " " << standard;
+        QTest::newRow("forma de pagamento") << "TFFormaPgto"
+                                            << "  " << standard;
+        QTest::newRow("atividade") << "TFFornecedorAtividade"
+                                   << "" << standard;
+    }
+    void emptyNameRefused() {
+        QFETCH(QString, screen);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        fx.openPeriod(300, 12);
+        ScriptedDesktop desk;
+        std::unique_ptr<RegisterScreen> form = make(screen);
+        QVERIFY(showActive(form.get()));
+        Dataset* table = form->mainArea()->table();
+        const int before = table->recordCount();
+        click(*form, RegisterScreen::New);
+        DbLineEdit* name = nameEdit(*form);
+        typeInto(name, typed);
+        table->setValue(QStringLiteral("Nome"), typed);  // also when the edit held nothing
+        form->findChild<QToolBar*>()->setFocus();
+        click(*form, RegisterScreen::Save);
+        QCOMPARE(desk.messageTexts(), QStringList{message});
+        QCOMPARE(table->state(), Dataset::State::Insert);
+        QCOMPARE(QApplication::focusWidget(), name);
+        QCOMPARE(fx.count(QStringLiteral("SELECT COUNT(*) FROM ") + table->table()), before);
+    }
+
+    // A text longer than its column is cut by the field, never refused.
+    void insertKeyAndLongNames() {
+        ScriptedDesktop desk;
+        TFBairro form;
+        QVERIFY(showActive(&form));
+        QTest::keyClick(&form, Qt::Key_Insert);
+        QCOMPARE(Tab->TbBairro->state(), Dataset::State::Insert);
+        QCOMPARE(QApplication::focusWidget(), nameEdit(form));
+        typeText(QString(60, QLatin1Char('a')));
+        click(form, RegisterScreen::Save);
+        ZV_VERIFY_NO_MESSAGE(desk);
+        QCOMPARE(fx.db().scalar(QStringLiteral("SELECT Nome FROM Bairro")).toString(),
+                 QString(50, QLatin1Char('a')));
+    }
+
+    void cityStateTypedInCapitals() {
+        ScriptedDesktop desk;
+        TFCidade form;
+        QVERIFY(showActive(&form));
+        click(form, RegisterScreen::New);
+        typeText(QStringLiteral("São Paulo"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // on to "UF"
+        typeText(QStringLiteral("sp"));
+        click(form, RegisterScreen::Save);
+        ZV_VERIFY_NO_MESSAGE(desk);
+        QCOMPARE(fx.db()
+                     .scalar(QStringLiteral("SELECT UF FROM Cidade WHERE Nome = ?"),
+                             {QStringLiteral("São Paulo")})
+                     .toString(),
+                 QStringLiteral("SP"));
+    }
+
+    void campoNameUsedTwiceRefused() {
+        fx.insert(QStringLiteral("INSERT INTO Campo (Nome) VALUES ('Centro')"));
+        const int norte = fx.insert(QStringLiteral("INSERT INTO Campo (Nome) VALUES ('Norte')"));
+        ScriptedDesktop desk;
+        TFCampo form;
+        QVERIFY(showActive(&form));
+        DbLineEdit* name = nameEdit(form);
+
+        // No keys of its own: Esc leaves the screen open.
+        QTest::keyClick(name, Qt::Key_Escape);
+        QVERIFY(form.isVisible());
+        click(form, RegisterScreen::New);
+        typeInto(name, QStringLiteral("centro"));
+        form.findChild<QToolBar*>()->setFocus();
+        click(form, RegisterScreen::Save);
+        QCOMPARE(desk.messageTexts(),
+                 QStringList{QStringLiteral("Já Existe um Campo com este Nome!")});
+        QCOMPARE(QApplication::focusWidget(), name);
+        QCOMPARE(Tab->TbCampo->state(), Dataset::State::Insert);
+        click(form, RegisterScreen::Cancel);
+
+        // Renaming "Norte" to an existing name is refused as well; to a new one it is saved.
+        QVERIFY(Tab->TbCampo->locate(QStringLiteral("Cod"), norte));
+        name->selectAll();
+        typeInto(name, QStringLiteral("Centro"));
+        click(form, RegisterScreen::Save);
+        QCOMPARE(desk.messages().size(), 2);
+        name->selectAll();
+        typeInto(name, QStringLiteral("Norte Novo"));
+        click(form, RegisterScreen::Save);
+        QCOMPARE(desk.messages().size(), 2);
+        QCOMPARE(fx.db()
+                     .scalar(QStringLiteral("SELECT Nome FROM Campo WHERE Cod = ?"), {norte})
+                     .toString(),
+                 QStringLiteral("Norte Novo"));
+
+        // No closing question: a pending change is dropped.
+        click(form, RegisterScreen::New);
+        typeInto(name, QStringLiteral("Sul"));
+        click(form, RegisterScreen::Exit);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(desk.messages().size(), 2);
+        QCOMPARE(fx.count(QStringLiteral("SELECT COUNT(*) FROM Campo")), 2);
+    }
+
+    void congregationTrimmedCountedAndLinkedToItsField() {
+        const int leste = fx.insert(QStringLiteral("INSERT INTO Campo (Nome) VALUES ('Leste')"));
+        ScriptedDesktop desk;
+        TFCongreg form;
+
+        QVERIFY(showActive(&form));
+        QCOMPARE(form.PanelTotal->text(), QStringLiteral("Total de Congregações: 0"));
+        click(form, RegisterScreen::New);
+        typeText(QStringLiteral("  Congregação Central  "));
+        auto* field = form.findChild<DbLookupCombo*>(QStringLiteral("CmbCdCampo"));
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Down);
+        click(form, RegisterScreen::Save);
+        ZV_VERIFY_NO_MESSAGE(desk);
+        QSqlQuery row = fx.db().exec(QStringLiteral("SELECT Nome, CdCampo, Ativo FROM Congreg"));
+        QVERIFY(row.next());
+        QCOMPARE(row.value(0).toString(), QStringLiteral("Congregação Central"));
+        QCOMPARE(row.value(1).toInt(), leste);
+        QCOMPARE(Dialect::fromDb(row.value(2), ColType::Bool).toBool(), true);
+        QCOMPARE(form.PanelTotal->text(), QStringLiteral("Total de Congregações: 1"));
+        QCOMPARE(Tab->TbCongreg->text(QStringLiteral("k_Campo")), QStringLiteral("Leste"));
+    }
+
+    void inactiveOfferingStaysListedInRed() {
+        fx.db().exec(QStringLiteral("INSERT INTO Oferta (Nome, Ativo) VALUES ('Dízimo', ?), "
+                                    "('Oferta Antiga', ?)"),
+                     {true, false});
+        ScriptedDesktop desk;
+        TFOfertas form;
+        QVERIFY(showActive(&form));
+        DbGrid* list = form.mainArea()->list();
+        QCOMPARE(list->model()->rowCount(), 2);
+        QCOMPARE(list->model()->index(1, 1).data().toString(), QStringLiteral("Oferta Antiga"));
+        QCOMPARE(redPixels(list, 0, 1), 0);
+        QVERIFY(redPixels(list, 1, 1) > 10);
+
+        // A new kind starts active.
+        click(form, RegisterScreen::New);
+        QVERIFY(form.findChild<DbCheckBox*>(QStringLiteral("ChkAtivo"))->isChecked());
+    }
+
+    void departmentRegister() {
+        fx.db().exec(QStringLiteral("INSERT INTO Depart (Nome, Ativo) VALUES ('Antigo', ?)"),
+                     {true});
+        ScriptedDesktop desk;
+        Tab->TbDepart->open();  // as an entry screen below would hold it
+        {
+            TFDepartamento form;
+            QVERIFY(showActive(&form));
+            // No open period: no new department.
+            click(form, RegisterScreen::New);
+            QCOMPARE(desk.messageTexts(),
+                     QStringList{QStringLiteral(
+                         "Você deve abrir o caixa antes de cadastrar os departamentos!")});
+            QCOMPARE(form.TbDepart->state(), Dataset::State::Browse);
+
+            fx.openPeriod(300, 12);
+            click(form, RegisterScreen::New);
+            QVERIFY(form.findChild<DbCheckBox*>(QStringLiteral("ChkAtivo"))->isChecked());
+            typeText(QStringLiteral("Missões"));
+            click(form, RegisterScreen::Save);
+            const int missoes = form.TbDepart->asInt(QStringLiteral("Cod"));
+            QCOMPARE(fx.count(QStringLiteral("SELECT COUNT(*) FROM DepartSaldo WHERE CdDepart = ? "
+                                             "AND CdPeriodo = 300 AND SaldoIni = 0"),
+                              {missoes}),
+                     1);
+
+            // Saved again: still one row. A department from before the period
+            // gets its row when it is saved.
+            typeInto(nameEdit(form), QStringLiteral(" e Evangelismo"));
+            click(form, RegisterScreen::Save);
+            QVERIFY(form.TbDepart->locate(QStringLiteral("Nome"), QStringLiteral("Antigo")));
+            const int antigo = form.TbDepart->asInt(QStringLiteral("Cod"));
+            form.findChild<DbCheckBox*>(QStringLiteral("ChkAtivo"))->click();
+            click(form, RegisterScreen::Save);
+            QCOMPARE(desk.messages().size(), 1);
+            QCOMPARE(fx.count(QStringLiteral("SELECT COUNT(*) FROM DepartSaldo WHERE CdDepart = ?"),
+                              {missoes}),
+                     1);
+            QCOMPARE(fx.count(QStringLiteral("SELECT COUNT(*) FROM DepartSaldo WHERE CdDepart = ?"),
+                              {antigo}),
+                     1);
+            // The inactive department stays in this register's list.
+            QCOMPARE(column(*form.TbDepart, QStringLiteral("Nome")),
+                     QStringList({"Antigo", "Missões e Evangelismo"}));
+            QCOMPARE(column(*Tab->TbDepart, QStringLiteral("Nome")), QStringList{"Antigo"});
+            form.close();
+        }
+        // ... and is gone from the other screens' lists once the register closes.
+        QCOMPARE(column(*Tab->TbDepart, QStringLiteral("Nome")),
+                 QStringList{"Missões e Evangelismo"});
+    }
+
+    void expenseItemsBelongToTheirGroup() {
+        ScriptedDesktop desk;
+        TFDespesas form;
+        QVERIFY(showActive(&form));
+        QVERIFY(!form.toolBar()->isVisible());
+        QTest::mouseClick(form.Geral->navigator()->button(DbNavigator::Insert), Qt::LeftButton);
+        QVERIFY(!form.Sub->isEnabled());
+        typeText(QStringLiteral("Manutenção"));
+        QTest::mouseClick(form.Geral->navigator()->button(DbNavigator::Post), Qt::LeftButton);
+        QVERIFY(form.Sub->isEnabled());
+        const int group = form.TbDesp1->asInt(QStringLiteral("Cod"));
+
+        QTest::mouseClick(form.Sub->navigator()->button(DbNavigator::Insert), Qt::LeftButton);
+        QVERIFY(!form.Geral->isEnabled());
+        typeInto(form.Sub->firstEntry(), QStringLiteral("Elétrica"));
+        QTest::mouseClick(form.Sub->navigator()->button(DbNavigator::Post), Qt::LeftButton);
+        ZV_VERIFY_NO_MESSAGE(desk);
+        QVERIFY(form.Geral->isEnabled());
+        QSqlQuery item = fx.db().exec(QStringLiteral("SELECT CdDesp1, Ativo FROM Desp2"));
+        QVERIFY(item.next());
+        QCOMPARE(item.value(0).toInt(), group);
+        QCOMPARE(Dialect::fromDb(item.value(1), ColType::Bool).toBool(), true);
+
+        // An item without a name is refused like any required name.
+        QTest::mouseClick(form.Sub->navigator()->button(DbNavigator::Insert), Qt::LeftButton);
+        QTest::mouseClick(form.Sub->navigator()->button(DbNavigator::Post), Qt::LeftButton);
+        QCOMPARE(desk.messageTexts(),
+                 QStringList{Dataset::requiredMessage(QStringLiteral("Nome"))});
+        QCOMPARE(QApplication::focusWidget(), form.Sub->firstEntry());
+        // Leaving asks nothing and keeps nothing half-typed.
+        form.close();
+        QCOMPARE(desk.messages().size(), 1);
+        QCOMPARE(fx.count(QStringLiteral("SELECT COUNT(*) FROM Desp2")), 1);
+    }
+
+    void supplierActivityButtonsAlwaysEnabled() {
+        ScriptedDesktop desk;
+        TFFornecedorAtividade form;
+        QVERIFY(showActive(&form));
+        for (auto t : {RegisterScreen::New, RegisterScreen::Cancel, RegisterScreen::Save})
+            QVERIFY(form.tool(t)->isEnabled());
+        click(form, RegisterScreen::New);
+        typeText(QStringLiteral("Gráfica"));
+        for (auto t : {RegisterScreen::New, RegisterScreen::Cancel, RegisterScreen::Save})
+            QVERIFY(form.tool(t)->isEnabled());
+        // "Novo" during an edit saves the row first.
+        click(form, RegisterScreen::New);
+        QCOMPARE(fx.count(QStringLiteral("SELECT COUNT(*) FROM FornecAtividade")), 1);
+        typeText(QStringLiteral("Limpeza"));
+        form.close();
+        ZV_VERIFY_NO_MESSAGE(desk);
+        QCOMPARE(fx.count(QStringLiteral("SELECT COUNT(*) FROM FornecAtividade")), 1);
+    }
+
+    void phoneBookSearchAndReport() {
+        for (const auto& [name, phone] :
+             {std::pair{"Zilda", "1111-1111"}, {"Ana Paula", "2222-2222"}, {"Bruno", "3333-3333"}})
+            fx.db().exec(QStringLiteral("INSERT INTO AgeFon (Nome, Fone1, Celular, Email) VALUES "
+                                        "(?, ?, '99999-0000', 'x@igreja.org')"),
+                         {QString::fromUtf8(name), QString::fromUtf8(phone)});
+        QTemporaryDir pdfs;
+        ScriptedDesktop desk;
+        desk.setPdfFolder(pdfs.path());
+        TFAgeFon form;
+        QVERIFY(showActive(&form));
+        QCOMPARE(form.TbAgeFon->text(QStringLiteral("Nome")), QStringLiteral("Ana Paula"));
+
+        // Entering the search shows the current person; choosing moves there;
+        // leaving empties it.
+        form.CmbPesquisa->setFocus();
+        QCOMPARE(form.CmbPesquisa->currentText(), QStringLiteral("Ana Paula"));
+        QTest::keyClick(form.CmbPesquisa, Qt::Key_Down);
+        QCOMPARE(form.TbAgeFon->text(QStringLiteral("Nome")), QStringLiteral("Bruno"));
+        nameEdit(form)->setFocus();
+        QCOMPARE(form.CmbPesquisa->currentIndex(), -1);
+
+        click(form, RegisterScreen::Print);
+        QCOMPARE(desk.documents().size(), 1);
+        const QStringList pages = pdfPages(desk.documents().first().pdfPath);
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(pages.first().contains(QStringLiteral("Agenda Telefônica")));
+        QVERIFY(!lineWith(pages.first(), QStringLiteral("Fone 1")).isEmpty());
+        const QString heading = lineWith(pages.first(), QStringLiteral("Fone 1"));
+        for (const char* caption : {"Nome", "Fone 2", "Celular", "E-mail"})
+            QVERIFY2(heading.contains(QLatin1String(caption)), qPrintable(heading));
+        QCOMPARE(lineWith(pages.first(), QStringLiteral("Bruno")),
+                 QStringLiteral("Bruno 3333-3333 99999-0000 x@igreja.org"));
+        const int ana = pages.first().indexOf(QStringLiteral("Ana Paula"));
+        const int zilda = pages.first().indexOf(QStringLiteral("Zilda"));
+        QVERIFY(ana > 0 && ana < pages.first().indexOf(QStringLiteral("Bruno")) &&
+                pages.first().indexOf(QStringLiteral("Bruno")) < zilda);
+    }
+};
+
+QTEST_MAIN(RegistersScreenTest)
+#include "registers_screen_test.moc"
