@@ -1,0 +1,10 @@
+#include "members/register_links.h"
+
+#include "shell/screen_registry.h"
+
+RegisterOpener openerOf(const QString& screenId) {
+    return [screenId](QWidget*) {
+        if (ScreenHost* host = screenHost())
+            host->openScreen(screenId);
+    };
+}

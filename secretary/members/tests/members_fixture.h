@@ -1,0 +1,124 @@
+#pragma once
+
+#include "database/tab.h"
+
+#include "data/database.h"
+#include "data/dataset.h"
+#include "data/testing/test_database.h"
+#include "register/register_screen.h"
+#include "shell/screen_registry.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+#include <QToolBar>
+#include <QWidget>
+
+#include <memory>
+
+// A fresh membership database with its data module installed as the
+// program's Tab, as the screens expect.
+class MembersFixture {
+public:
+    void open() {
+        tab_.reset();
+        Database& db = testDb_.open();
+        tab_ = std::make_unique<TTab>(db);
+        Tab = tab_.get();
+    }
+    void close() {
+        tab_.reset();
+        Tab = nullptr;
+    }
+    TTab& tab() { return *tab_; }
+    Database& db() { return tab_->db(); }
+
+    int add(const QString& table, const QVariantMap& values) {
+        QStringList columns;
+        QStringList marks;
+        QVariantList params;
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            columns << it.key();
+            marks << QStringLiteral("?");
+            params << it.value();
+        }
+        const QString sql =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        if (table == QLatin1String("Ceps")) {  // keyed by the code itself
+            db().exec(sql, params);
+            return 0;
+        }
+        const QString key =
+            table == QLatin1String("Membros") ? QStringLiteral("Registro") : QStringLiteral("Cod");
+        return db().insertReturning(sql, params, key).toInt();
+    }
+    int addMember(const QString& name, const QVariantMap& more = {}) {
+        QVariantMap values = more;
+        values.insert(QStringLiteral("Nome"), name);
+        if (!values.contains(QStringLiteral("Ativo")))
+            values.insert(QStringLiteral("Ativo"), true);
+        values.insert(QStringLiteral("CdSexo"), 1);
+        if (!values.contains(QStringLiteral("CdSituEcl1")))
+            values.insert(QStringLiteral("CdSituEcl1"), 1);
+        return add(QStringLiteral("Membros"), values);
+    }
+    QVariant scalar(const QString& sql, const QVariantList& params = {}) {
+        return db().scalar(sql, params);
+    }
+    int count(const QString& table) {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
+    }
+
+private:
+    TestDatabase testDb_;
+    std::unique_ptr<TTab> tab_;
+};
+
+// The main window as the "+" captions see it: records what was asked for.
+class RecordingHost : public ScreenHost {
+public:
+    RecordingHost() { setScreenHost(this); }
+    ~RecordingHost() override { setScreenHost(nullptr); }
+    Screen* openScreen(const QString& id, const QString&) override {
+        opened << id;
+        return nullptr;
+    }
+    Screen* openedScreen(const QString&) const override { return nullptr; }
+    QStringList opened;
+};
+
+namespace membertest {
+
+inline bool showActive(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+inline void click(RegisterScreen& screen, RegisterScreen::Tool which) {
+    QWidget* button = screen.toolBar()->widgetForAction(screen.tool(which));
+    QVERIFY(button && button->isVisible() && button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Types key by key into the widget, accented letters included (keyClicks
+// refuses anything outside ASCII).
+inline void typeText(QWidget* target, const QString& text) {
+    target->setFocus();
+    for (const QChar c : text) {
+        const char16_t upper = c.toUpper().unicode();
+        const Qt::Key code = upper < 0x80 ? Qt::Key(upper) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, target, code, QString(c), Qt::NoModifier);
+    }
+}
+
+inline QStringList column(const Dataset& ds, const QString& field) {
+    QStringList out;
+    const int index = ds.fieldIndex(field);
+    for (int row = 0; row < ds.recordCount(); ++row)
+        out << ds.displayTextAt(row, index);
+    return out;
+}
+
+}  // namespace membertest

@@ -1,0 +1,35 @@
+#include "shell/church_identity.h"
+
+#include "data/app_settings.h"
+#include "data/database.h"
+
+#include <QStringList>
+
+namespace ChurchIdentity {
+
+bool fillFromSettings(Database& db, const AppSettings& settings) {
+    const QString igreja = settings.value(QStringLiteral("Igreja/Igreja")).trimmed();
+    if (igreja.isEmpty())
+        return false;
+    const QString current =
+        db.scalar(QStringLiteral("SELECT Igreja FROM Orvel WHERE Cod = 1")).toString();
+    if (!current.trimmed().isEmpty())
+        return false;
+    // Cut to the widths of the settings row.
+    const QList<QPair<QString, int>> fields = {
+        {QStringLiteral("Missao"), 70}, {QStringLiteral("Endereco"), 60},
+        {QStringLiteral("Bairro"), 40}, {QStringLiteral("Cidade"), 30},
+        {QStringLiteral("Uf"), 2},      {QStringLiteral("Cep"), 15}};
+    QStringList sets = {QStringLiteral("Igreja = ?")};
+    QVariantList params = {igreja.left(70)};
+    for (const auto& [field, width] : fields) {
+        sets << field + QStringLiteral(" = ?");
+        params << settings.value(QStringLiteral("Igreja/") + field).trimmed().left(width);
+    }
+    params << 1;
+    return db.execAffected(QStringLiteral("UPDATE Orvel SET %1 WHERE Cod = ?")
+                               .arg(sets.join(QStringLiteral(", "))),
+                           params) == 1;
+}
+
+}  // namespace ChurchIdentity

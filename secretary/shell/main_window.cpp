@@ -1,0 +1,515 @@
+#include "shell/main_window.h"
+
+#include "shell/agenda_reminder.h"
+#include "shell/church_lines.h"
+#include "shell/login_screen.h"
+#include "shell/menu_table.h"
+#include "shell/shell_icons.h"
+#include "shell/sibling_programs.h"
+#include "shell/workspace.h"
+
+#include "data/dataset.h"
+#include "data/db_error.h"
+#include "database/tab.h"
+#include "ui/desktop.h"
+#include "ui/screen.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+TFMenu* FMenu = nullptr;
+
+namespace {
+
+const QString kAgenda = QStringLiteral("TFAgenda");
+const QString kBackup = QStringLiteral("TFBackup");
+
+QString menuKey(const QStringList& path) {
+    return path.join(QLatin1Char('/'));
+}
+
+}  // namespace
+
+TFMenu::TFMenu(const MakerAddresses& maker, const QString& siblingsFolder,
+               const QString& backupFolder, QWidget* parent)
+    : QMainWindow(parent),
+      maker_(maker),
+      siblingsFolder_(siblingsFolder),
+      backupFolder_(backupFolder) {
+    setObjectName(QStringLiteral("FMenu"));
+    setWindowTitle(QStringLiteral("Orvel"));
+    setWindowIcon(shellIcon(ShellIcon::Church));
+    workspace_ = new MdiWorkspace(this);
+    setCentralWidget(workspace_);
+    agendaView_ = new Dataset(Tab->db(), this);
+    AgendaReminder::prepareView(*agendaView_);
+    buildMenus();
+    buildToolBar();
+    buildStatusBar();
+    if (!screenHost())
+        setScreenHost(this);
+    if (!FMenu)
+        FMenu = this;
+    FormCreate();
+}
+
+TFMenu::~TFMenu() {
+    // The screens go first, while the window they tell about their closing
+    // is still whole.
+    delete workspace_;
+    workspace_ = nullptr;
+    if (screenHost() == this)
+        setScreenHost(nullptr);
+    if (FMenu == this)
+        FMenu = nullptr;
+}
+
+QString TFMenu::versionText() {
+    return QStringLiteral("13,0835");
+}
+
+void TFMenu::setLoginOnShow(bool on) {
+    loginOnShow_ = on;
+    if (!on)
+        loggedIn_ = true;
+}
+
+QString TFMenu::statusPanelText(int panel) const {
+    return panels_.value(panel) ? panels_.value(panel)->text() : QString();
+}
+
+// --- building the window ---------------------------------------------------------
+
+void TFMenu::buildMenus() {
+    QHash<QString, QMenu*> menus;
+    for (const TopMenuDef& top : topMenus()) {
+        QMenu* menu = menuBar()->addMenu(top.caption);
+        menu->setObjectName(QStringLiteral("Menu") + top.caption);
+        menu->menuAction()->setToolTip(top.hint);
+        menu->menuAction()->setStatusTip(top.hint);
+        menu->setToolTipsVisible(true);
+        menus.insert(top.caption, menu);
+    }
+    windowsMenu_ = menus.value(QStringLiteral("Janelas"));
+
+    const auto menuFor = [&](const QStringList& path) {
+        QMenu* menu = menus.value(path.first());
+        for (int depth = 2; depth <= path.size(); ++depth) {
+            const QString key = menuKey(path.mid(0, depth));
+            QMenu* sub = menus.value(key);
+            if (!sub) {
+                sub = menu->addMenu(path.at(depth - 1));
+                sub->setObjectName(QStringLiteral("Menu") + key);
+                sub->setToolTipsVisible(true);
+                menus.insert(key, sub);
+            }
+            menu = sub;
+        }
+        return menu;
+    };
+
+    for (const MenuItemDef& item : menuItems()) {
+        QMenu* menu = menuFor(item.path);
+        QAction* action = menu->addAction(shellIcon(item.icon), item.caption);
+        action->setIconVisibleInMenu(item.icon != ShellIcon::None);
+        action->setEnabled(!item.disabled);
+        if (!item.shortcut.isEmpty())
+            action->setShortcut(QKeySequence(item.shortcut));
+        if (!item.hint.isEmpty()) {
+            action->setToolTip(item.hint);
+            action->setStatusTip(item.hint);
+        }
+        connect(action, &QAction::triggered, this, [this, &item] { openItem(item); });
+        if (item.separatorAfter)
+            menu->addSeparator();
+    }
+    for (const QString& key : disabledSubmenus())
+        if (QMenu* menu = menus.value(key))
+            menu->menuAction()->setEnabled(false);
+}
+
+void TFMenu::buildToolBar() {
+    toolBar_ = addToolBar(QStringLiteral("ToolBar1"));
+    toolBar_->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setIconSize(QSize(32, 32));
+    toolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
+
+    for (const QString& hint : toolBarOrder()) {
+        if (hint.isEmpty()) {
+            toolBar_->addSeparator();
+            continue;
+        }
+        for (const MenuItemDef& item : menuItems()) {
+            if (item.toolButton != hint)
+                continue;
+            auto* button = new QToolButton(toolBar_);
+            button->setObjectName(hint);
+            button->setIcon(shellIcon(item.icon));
+            button->setIconSize(QSize(32, 32));
+            button->setAutoRaise(true);
+            button->setToolTip(hint);
+            button->setFocusPolicy(Qt::NoFocus);
+            connect(button, &QToolButton::clicked, this, [this, &item] { openItem(item); });
+            toolBar_->addWidget(button);
+            break;
+        }
+    }
+
+    // The clock at the right end.
+    auto* spacer = new QWidget(toolBar_);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    toolBar_->addWidget(spacer);
+    clock_ = new QLabel(toolBar_);
+    clock_->setObjectName(QStringLiteral("Relogio"));
+    clock_->setToolTip(QStringLiteral("Horas"));
+    clock_->setAlignment(Qt::AlignCenter);
+    clock_->setFrameShape(QFrame::Panel);
+    clock_->setFrameShadow(QFrame::Sunken);
+    QFont clockFont = clock_->font();
+    clockFont.setBold(true);
+    clockFont.setPointSizeF(clockFont.pointSizeF() * 1.3);
+    clock_->setFont(clockFont);
+    clock_->setMinimumWidth(clock_->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) +
+                            24);
+    toolBar_->addWidget(clock_);
+    const auto tick = [this] {
+        clock_->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    };
+    tick();
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, tick);
+    timer->start(1000);
+}
+
+void TFMenu::buildStatusBar() {
+    struct Panel {
+        int width;
+        QString text;
+    };
+    const QList<Panel> panels = {
+        {100, versionText()},
+        {150, maker_.email},
+        {150, maker_.site},
+        {50, QString()},
+    };
+    QStatusBar* bar = statusBar();
+    bar->setSizeGripEnabled(false);
+    for (int i = 0; i < panels.size(); ++i) {
+        auto* label = new QLabel(panels.at(i).text, bar);
+        label->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setContentsMargins(4, 0, 4, 0);
+        // The church line takes the rest of the bar.
+        const bool last = i == panels.size() - 1;
+        label->setAlignment(last ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        // An address wider than its panel widens it rather than being cut.
+        const int width = qMax(panels.at(i).width,
+                               label->fontMetrics().horizontalAdvance(panels.at(i).text) + 16);
+        if (last)
+            label->setMinimumWidth(width);
+        else
+            label->setFixedWidth(width);
+        bar->addWidget(label, last ? 1 : 0);
+        panels_ << label;
+    }
+}
+
+// --- the window's events ---------------------------------------------------------
+
+void TFMenu::FormCreate() {
+    activations_ = 0;
+    Dataset& orvel = *Tab->TbOrvel;
+    try {
+        if (!orvel.isOpen())
+            orvel.open();
+    } catch (const DbError& e) {
+        showDbError(e, this);
+        return;
+    }
+    setWindowTitle(ChurchLines::mainCaption(orvel));
+    panels_.at(3)->setText(ChurchLines::statusLine(orvel));
+}
+
+void TFMenu::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    if (loginOnShow_)
+        QTimer::singleShot(0, this, &TFMenu::FormShow);
+}
+
+void TFMenu::FormShow() {
+    TFLogin login(maker_, this);
+    login.setWindowTitle(QStringLiteral("Orvel - Secretaria de Igreja : ") + statusPanelText(0));
+    login.exec();
+    if (!login.loggedIn()) {
+        close();
+        return;
+    }
+    loggedIn_ = true;
+    // The window's coming back to the front after the login counts as its
+    // first activation; when that happened before the login ended, count it now.
+    QTimer::singleShot(0, this, [this] {
+        if (activations_ == 0 && isActiveWindow())
+            FormActivate();
+    });
+}
+
+void TFMenu::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TFMenu::FormActivate() {
+    // The reminder waits for the login; it then looks twice per run.
+    if (!loggedIn_)
+        return;
+    ++activations_;
+    if (activations_ > AgendaReminder::Activations || !ScreenRegistry::isBuilt(kAgenda))
+        return;
+    bool due = false;
+    try {
+        due = AgendaReminder::hasDueTasks(*agendaView_, today());
+    } catch (const DbError& e) {
+        showDbError(e, this);
+        return;
+    }
+    if (due)
+        openScreen(kAgenda);
+}
+
+void TFMenu::closeEvent(QCloseEvent* event) {
+    if (!closeAllScreens()) {
+        event->ignore();
+        return;
+    }
+    if (!siteOpened_) {
+        siteOpened_ = true;
+        openAddress(maker_.site);
+    }
+    event->accept();
+}
+
+// --- screens ---------------------------------------------------------------------
+
+Screen* TFMenu::openedScreen(const QString& id) const {
+    const QMdiSubWindow* sub = open_.value(id);
+    return sub ? qobject_cast<Screen*>(sub->widget()) : nullptr;
+}
+
+Screen* TFMenu::openScreen(const QString& id, const QString& variant) {
+    const ScreenDef* def = ScreenRegistry::find(id);
+    if (!def || !def->create) {
+        desktop().information(underConstructionText(), QString(), this);
+        return nullptr;
+    }
+    if (def->kind == ScreenKind::Modal) {
+        std::unique_ptr<Screen> screen;
+        try {
+            screen.reset(def->create(this));
+            if (def->request)
+                def->request(*screen, variant);
+        } catch (const DbError& e) {
+            showDbError(e, this);
+            return nullptr;
+        } catch (const RuleError& e) {
+            showRuleError(e, this);
+            return nullptr;
+        }
+        screen->exec();
+        return nullptr;
+    }
+    if (QMdiSubWindow* sub = open_.value(id)) {
+        bringForward(sub);
+        Screen* screen = qobject_cast<Screen*>(sub->widget());
+        if (screen && def->request)
+            def->request(*screen, variant);
+        return screen;
+    }
+
+    Screen* screen = nullptr;
+    try {
+        screen = def->create(workspace_);
+    } catch (const DbError& e) {
+        showDbError(e, this);
+        return nullptr;
+    } catch (const RuleError& e) {
+        showRuleError(e, this);
+        return nullptr;
+    }
+    QMdiSubWindow* sub = workspace_->addSubWindow(screen);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setObjectName(QStringLiteral("Sub") + id);
+    sub->setWindowIcon(windowIcon());
+    open_.insert(id, sub);
+    addWindowEntry(id, sub, screen);
+    // Esc or the screen's own "Sair" close the screen; its frame goes with it.
+    connect(screen, &Screen::closed, sub, &QMdiSubWindow::close, Qt::QueuedConnection);
+    screen->show();
+    sub->show();
+    workspace_->setActiveSubWindow(sub);
+    if (def->request)
+        def->request(*screen, variant);
+    return screen;
+}
+
+void TFMenu::addWindowEntry(const QString& id, QMdiSubWindow* sub, Screen* screen) {
+    auto* entry = new QAction(screen->windowTitle(), windowsMenu_);
+    entry->setObjectName(QStringLiteral("Janela") + id);
+    windowsMenu_->addAction(entry);
+    connect(entry, &QAction::triggered, this, [this, sub] { bringForward(sub); });
+    connect(screen, &QWidget::windowTitleChanged, entry, &QAction::setText);
+    const QPointer<QAction> guard(entry);
+    const auto remove = [this, id, sub, guard] {
+        if (open_.value(id) == sub)
+            open_.remove(id);
+        if (guard) {
+            windowsMenu_->removeAction(guard);
+            guard->deleteLater();
+        }
+    };
+    connect(screen, &Screen::closed, this, remove);
+    connect(sub, &QObject::destroyed, this, remove);
+}
+
+void TFMenu::bringForward(QMdiSubWindow* sub) {
+    if (!sub)
+        return;
+    if (sub->isMinimized())
+        sub->showNormal();
+    sub->show();
+    workspace_->setActiveSubWindow(sub);
+    sub->raise();
+}
+
+bool TFMenu::closeAllScreens() {
+    const QList<QMdiSubWindow*> subs = workspace_->subWindowList();
+    for (QMdiSubWindow* sub : subs)
+        if (sub->isVisible())
+            sub->close();
+    for (QMdiSubWindow* sub : workspace_->subWindowList())
+        if (sub->isVisible())
+            return false;
+    return true;
+}
+
+// --- menu entries ----------------------------------------------------------------
+
+void TFMenu::openItem(const MenuItemDef& item) {
+    if (item.handler)
+        (this->*item.handler)();
+    else if (item.sibling >= 0)
+        startSibling(item.sibling);
+    else if (!item.screen.isEmpty())
+        openScreen(item.screen, item.variant);
+}
+
+void TFMenu::Sair1Click() {
+    FecharTodas1Click();
+    if (desktop().confirm(QStringLiteral("Deseja sair ?"), QString(), Desktop::Yes | Desktop::No,
+                          this))
+        close();
+}
+
+void TFMenu::Backup1Click() {
+    if (!ScreenRegistry::isBuilt(kBackup)) {
+        desktop().information(underConstructionText(), QString(), this);
+        return;
+    }
+    if (!open_.isEmpty()) {
+        if (!desktop().confirm(QStringLiteral("Para Executar o Backup Todas Janelas Serão "
+                                              "Fechadas, Deseja Continuar?"),
+                               QString(), Desktop::Yes | Desktop::No, this))
+            return;
+        // A screen whose user went back to save keeps the backup from running.
+        if (!closeAllScreens())
+            return;
+    }
+    openScreen(kBackup);
+}
+
+void TFMenu::AbrirPastadeBackups1Click() {
+    QDir().mkpath(backupFolder_);
+    if (!desktop().openUrl(QUrl::fromLocalFile(backupFolder_)))
+        desktop().error(
+            QStringLiteral("Não foi possível abrir a pasta de backup: ") + backupFolder_, QString(),
+            this);
+}
+
+void TFMenu::Organizar1Click() {
+    workspace_->cascadeSubWindows();
+}
+
+void TFMenu::MinimiarTodas1Click() {
+    const QList<QMdiSubWindow*> subs = workspace_->subWindowList();
+    if (subs.isEmpty())
+        return;
+    QMdiSubWindow* active = workspace_->currentSubWindow();
+    for (QMdiSubWindow* sub : subs)
+        sub->showMinimized();
+    if (active)
+        active->showMinimized();
+}
+
+void TFMenu::MaximizarTodas1Click() {
+    // "Maximizar" puts every screen back to its normal size, as it always has.
+    const QList<QMdiSubWindow*> subs = workspace_->subWindowList();
+    if (subs.isEmpty())
+        return;
+    QMdiSubWindow* active = workspace_->currentSubWindow();
+    for (QMdiSubWindow* sub : subs)
+        sub->showNormal();
+    if (active)
+        active->showNormal();
+}
+
+void TFMenu::Fechar1Click() {
+    if (QMdiSubWindow* active = workspace_->currentSubWindow())
+        active->close();
+}
+
+void TFMenu::FecharTodas1Click() {
+    closeAllScreens();
+}
+
+void TFMenu::startSibling(int index) {
+    const SiblingProgram& program = SiblingPrograms::all().at(index);
+    if (!desktop().startProgram(SiblingPrograms::path(siblingsFolder_, program),
+                                {program.argument}))
+        desktop().error(SiblingPrograms::startFailedMessage(), QString(), this);
+}
+
+void TFMenu::openAddress(const QString& address) {
+    if (!address.isEmpty())
+        desktop().openUrl(QUrl(address));
+}
+
+void TFMenu::Help1Click() {
+    openAddress(maker_.help);
+}
+
+void TFMenu::Contato1Click() {
+    openAddress(maker_.contact);
+    if (!maker_.email.isEmpty())
+        openAddress(QStringLiteral("mailto:") + maker_.email);
+}
+
+void TFMenu::Site1Click() {
+    openAddress(maker_.site);
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "shell/maker_addresses.h"
+#include "shell/screen_registry.h"
+
+#include <QDate>
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+
+class Dataset;
+class MdiWorkspace;
+class QLabel;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+struct MenuItemDef;
+
+// The secretary's main window: an MDI frame whose menus and tool bar open one
+// screen per task inside it (at most one of each, listed in "Janelas"), with
+// the church in the caption and the status bar, the clock, the built-in
+// background, the start-up login when the window first shows, and the
+// reminder of agenda tasks that fall due.
+class TFMenu : public QMainWindow, public ScreenHost {
+    Q_OBJECT
+public:
+    // Reads the church's settings row through the data module `Tab`.
+    // `siblingsFolder` and `backupFolder` come from the settings file.
+    TFMenu(const MakerAddresses& maker, const QString& siblingsFolder, const QString& backupFolder,
+           QWidget* parent = nullptr);
+    ~TFMenu() override;
+
+    // "13,0835", shown in the status bar and the login window's caption.
+    static QString versionText();
+
+    // The login window opens as soon as this window is first shown; tests
+    // switch that off (the window is then usable at once).
+    void setLoginOnShow(bool on);
+    bool loggedIn() const { return loggedIn_; }
+
+    // ScreenHost
+    Screen* openScreen(const QString& id, const QString& variant = QString()) override;
+    Screen* openedScreen(const QString& id) const override;
+
+    const MakerAddresses& maker() const { return maker_; }
+    MdiWorkspace* workspace() const { return workspace_; }
+    QMenu* windowsMenu() const { return windowsMenu_; }
+    QString statusPanelText(int panel) const;
+    int activationCount() const { return activations_; }
+    // Today's date for the agenda reminder; tests put a fixed day here.
+    std::function<QDate()> today = [] { return QDate::currentDate(); };
+
+public slots:
+    void Sair1Click();
+    void Backup1Click();
+    void AbrirPastadeBackups1Click();
+    void Organizar1Click();
+    void MinimiarTodas1Click();
+    void MaximizarTodas1Click();
+    void Fechar1Click();
+    void FecharTodas1Click();
+    void Help1Click();
+    void Contato1Click();
+    void Site1Click();
+    // The agenda reminder; runs on every activation of the window.
+    void FormActivate();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+
+    void buildMenus();
+    void buildToolBar();
+    void buildStatusBar();
+    void openItem(const MenuItemDef& item);
+    void startSibling(int index);
+    void openAddress(const QString& address);
+    // Closes every open screen; false when one of them stayed open (its
+    // user chose to go back and save).
+    bool closeAllScreens();
+    void addWindowEntry(const QString& id, QMdiSubWindow* sub, Screen* screen);
+    void bringForward(QMdiSubWindow* sub);
+
+    MakerAddresses maker_;
+    QString siblingsFolder_;
+    QString backupFolder_;
+    MdiWorkspace* workspace_ = nullptr;
+    QMenu* windowsMenu_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QLabel* clock_ = nullptr;
+    QList<QLabel*> panels_;
+    Dataset* agendaView_ = nullptr;
+    QHash<QString, QPointer<QMdiSubWindow>> open_;
+    int activations_ = 0;
+    bool loginOnShow_ = true;
+    bool loggedIn_ = false;
+    bool shownOnce_ = false;
+    bool siteOpened_ = false;
+};
+
+// The program's main window, while it lives.
+extern TFMenu* FMenu;

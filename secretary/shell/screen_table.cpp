@@ -1,0 +1,144 @@
+#include "shell/screen_table.h"
+
+#include "shell/church_settings_screen.h"
+#include "shell/credits_screen.h"
+#include "shell/login_access_screen.h"
+#include "shell/main_window.h"
+#include "shell/screen_registry.h"
+
+#include "members/functions_screen.h"
+#include "members/lookup_registers.h"
+#include "members/postal_code_screen.h"
+#include "members/situations_screen.h"
+#include "queries/member_export_screen.h"
+
+#include "backup/backup_screen.h"
+#include "data/app_settings.h"
+#include "data/migrations.h"
+#include "database/membership_schema.h"
+#include "database/tab.h"
+
+namespace {
+
+ScreenDef mdi(std::function<Screen*(QWidget*)> create = nullptr) {
+    return {ScreenKind::Mdi, std::move(create), nullptr};
+}
+
+ScreenDef modal(std::function<Screen*(QWidget*)> create = nullptr) {
+    return {ScreenKind::Modal, std::move(create), nullptr};
+}
+
+Screen* makeBackup(QWidget* parent) {
+    BackupProgram program = secretaryBackupProgram();
+    // An older backup is brought up to this version's tables once restored.
+    program.afterRestore = [](Database& db) { migrate(db, membershipMigrations()); };
+    auto* screen = new TFBackup(program, Tab->db(), parent);
+    QObject::connect(screen, &QDialog::finished, screen, [screen] {
+        if (screen->databaseReplaced())
+            Tab->TbOrvel->open();
+    });
+    return screen;
+}
+
+Screen* makeCredits(QWidget* parent) {
+    return new TFCreditos(
+        FMenu ? FMenu->maker() : MakerAddresses::fromSettings(TTab::programSettings()), parent);
+}
+
+}  // namespace
+
+void installSecretaryScreens() {
+    // A screen that is built replaces its empty maker with &makeScreen<TF...>
+    // (and its header above); the id stays as it is, so every menu entry and
+    // every screen that opens it finds it.
+    const QList<QPair<QString, ScreenDef>> screens = {
+        // Shell
+        {"TFLoginAcesso", mdi(&makeScreen<TFLoginAcesso>)},
+        {"TFRegistro", modal(&makeScreen<TFRegistro>)},
+        {"TFCreditos", mdi(&makeCredits)},
+        {"TFBackup", modal(&makeBackup)},
+        {"TFCalendario", mdi()},
+        {"TFPatrimonio", mdi()},
+        // Members, families, lookup registers
+        {"TFCadMem", mdi()},
+        {"TFConsMembros", mdi()},
+        {"TFFamilias", mdi()},
+        {"TFCeps", mdi(&makeScreen<TFCeps>)},
+        {"TFAdmissao", mdi(&makeScreen<TFAdmissao>)},
+        {"TFBairro", mdi(&makeScreen<TFBairro>)},
+        {"TFCidade", mdi(&makeScreen<TFCidade>)},
+        {"TFFuncEcles", mdi(&makeScreen<TFFuncEcles>)},
+        {"TFEstadoCivil", mdi(&makeScreen<TFEstadoCivil>)},
+        {"TFNacionalidade", mdi(&makeScreen<TFNacionalidade>)},
+        {"TFNivelEscolar", mdi(&makeScreen<TFNivelEscolar>)},
+        {"TFSituEclesia", mdi(&makeScreen<TFSituEclesia>)},
+        {"TFParentesco", mdi(&makeScreen<TFParentesco>)},
+        {"TFProfissao", mdi(&makeScreen<TFProfissao>)},
+        {"TFRemocao", mdi(&makeScreen<TFRemocao>)},
+        {"TFCredencial", mdi(&makeScreen<TFCredencial>)},
+        {"TFReligiao", modal(&makeScreen<TFReligiao>)},
+        // Visitors
+        {"TFVisitas", mdi()},
+        {"TFVisitasRel", mdi()},
+        {"TFExportaVisitas", mdi()},
+        // Cells and Bible school
+        {"TFCelulaLider", mdi()},
+        {"TFCelulaTipo", mdi()},
+        {"TFCelulaGrafico", mdi()},
+        {"TFEscolaBiblica", mdi()},
+        {"TFEscolaTipo", mdi()},
+        {"TFEscolaGrafico", mdi()},
+        // Letters, labels, member sheets
+        {"TFCartaAniv", mdi()},
+        {"TFCartaApres", mdi()},
+        {"TFCartaConvite", mdi()},
+        {"TFCartaEnvioTrans", mdi()},
+        {"TFCartaPedTrans", mdi()},
+        {"TFEtiqFamilia", mdi()},
+        {"TFEtiqMembros", mdi()},
+        {"TFFichasMembro", mdi()},
+        // Member queries and exports
+        {"TFConsAdmissao", mdi()},
+        {"TFConsAniversario", mdi()},
+        {"TFArquivoMorto", mdi()},
+        {"TFConsCriancas", mdi()},
+        {"TFConsCasamento", mdi()},
+        {"TFConsEstadoCivil", mdi()},
+        {"TFConsFamilias", mdi()},
+        {"TFConsFuncoes", mdi()},
+        {"TFConsIdade", mdi()},
+        {"TFConsSexo", mdi()},
+        {"TFConsRemocao", mdi()},
+        {"TFAniversariantes", mdi()},
+        {"TFExportaMembros", mdi(&makeScreen<TFExportaMembros>)},
+        {"TFFaixaEtaria", mdi()},
+        {"TFListaFoto", mdi()},
+        {"TFListaMembros", mdi()},
+        {"TFListaTelefones", mdi()},
+        {"TFMembrosDatas", mdi()},
+        {"TFMembrosCidade", mdi()},
+        {"TFMembrosEndereco", mdi()},
+        {"TFMembrosBairro", mdi()},
+        {"TFMembrosFuncoes", mdi()},
+        {"TFMembrosFuncaoPrincipal", mdi()},
+        {"TFMembrosRegistro", mdi()},
+        {"TFMembrosNome", mdi()},
+        {"TFMembrosCodigoSexo", mdi()},
+        {"TFMembrosEmail", mdi()},
+        {"TFMembrosContatos", mdi()},
+        {"TFMembrosSituacao", mdi()},
+        // Church records
+        {"TFAgenda", mdi()},
+        {"TFAtas", mdi()},
+        {"TFContatos", mdi()},
+        {"TFContatosAtiv", mdi()},
+        {"TFDataComen", mdi()},
+        {"TFDocumentos", mdi()},
+        {"TFEventos", mdi()},
+        {"TFIgrejas", mdi()},
+        {"TFPresencaCulto", mdi()},
+        {"TFAconselhamento", mdi()},
+    };
+    for (const auto& [id, def] : screens)
+        ScreenRegistry::define(id, def);
+}

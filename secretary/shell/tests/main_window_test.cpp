@@ -1,0 +1,630 @@
+#include "shell_fixture.h"
+
+#include "shell/main_window.h"
+#include "shell/screen_registry.h"
+#include "shell/screen_table.h"
+#include "shell/workspace.h"
+
+#include "data/dataset.h"
+#include "ui/screen.h"
+#include "ui/testing/scripted_desktop.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const MakerAddresses kMaker = {QStringLiteral("https://orvel.example.org"),
+                               QStringLiteral("suporte@orvel.example.org"),
+                               QStringLiteral("https://orvel.example.org/ajuda"),
+                               QStringLiteral("https://orvel.example.org/contato")};
+
+// A stand-in for a screen of a later folder: its caption and, when given, a
+// dataset it keeps in edit.
+class FakeScreen : public Screen {
+public:
+    FakeScreen(const QString& caption, QWidget* parent) : Screen(parent) {
+        setWindowTitle(caption);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(new QLabel(caption, this));
+        resize(320, 200);
+        ++made;
+    }
+    static inline int made = 0;
+};
+
+ScreenDef fake(const QString& caption, ScreenKind kind = ScreenKind::Mdi) {
+    ScreenDef d;
+    d.kind = kind;
+    d.create = [caption](QWidget* parent) -> Screen* { return new FakeScreen(caption, parent); };
+    return d;
+}
+
+// Every menu as "Menu/Entry", separators as "Menu/-", greyed entries with " (x)".
+QStringList menuLines(QMenu* menu, const QString& path) {
+    QStringList out;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) {
+            out << path + QStringLiteral("/-");
+            continue;
+        }
+        const QString line = path + QLatin1Char('/') + a->text() +
+                             (a->isEnabled() ? QString() : QStringLiteral(" (x)"));
+        if (a->menu()) {
+            out << line;
+            out << menuLines(a->menu(), path + QLatin1Char('/') + a->text());
+        } else {
+            out << line + (a->shortcut().isEmpty()
+                               ? QString()
+                               : QStringLiteral(" [") + a->shortcut().toString() +
+                                     QStringLiteral("]"));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+class SecretaryMainWindowTest : public QObject {
+    Q_OBJECT
+    ShellFixture f;
+    std::unique_ptr<TFMenu> menu;
+    QHash<QString, ScreenDef> replaced;
+
+    TFMenu& window() {
+        menu = std::make_unique<TFMenu>(kMaker, QStringLiteral("/opt/orvel"),
+                                        QDir::tempPath() + QStringLiteral("/orvel-backup-test"));
+        menu->setLoginOnShow(false);
+        menu->resize(1100, 760);
+        menu->show();
+        return *menu;
+    }
+    void stand(const QString& id, const ScreenDef& def) {
+        if (!replaced.contains(id))
+            replaced.insert(id, ScreenRegistry::replace(id, def));
+        else
+            ScreenRegistry::replace(id, def);
+    }
+    QAction* entry(const QStringList& path) {
+        QList<QAction*> actions = menu->menuBar()->actions();
+        QAction* found = nullptr;
+        for (const QString& caption : path) {
+            found = nullptr;
+            for (QAction* a : actions)
+                if (a->text() == caption)
+                    found = a;
+            if (!found)
+                return nullptr;
+            if (found->menu())
+                actions = found->menu()->actions();
+        }
+        return found;
+    }
+    void choose(const QStringList& path) {
+        QAction* a = entry(path);
+        QVERIFY2(a, qPrintable(path.join('/') + " is not in the menus"));
+        a->trigger();
+    }
+    QStringList windowEntries() {
+        QStringList out;
+        bool pastCommands = false;
+        for (QAction* a : menu->windowsMenu()->actions()) {
+            if (a->isSeparator()) {
+                pastCommands = true;
+                continue;
+            }
+            if (pastCommands)
+                out << a->text();
+        }
+        return out;
+    }
+    QList<QMdiSubWindow*> visibleScreens() {
+        QList<QMdiSubWindow*> out;
+        for (QMdiSubWindow* s : menu->workspace()->subWindowList())
+            if (s->isVisible())
+                out << s;
+        return out;
+    }
+
+private slots:
+    void initTestCase() { installSecretaryScreens(); }
+    void init() {
+        f.open();
+        FakeScreen::made = 0;
+    }
+    void cleanup() {
+        menu.reset();
+        for (auto it = replaced.cbegin(); it != replaced.cend(); ++it)
+            ScreenRegistry::replace(it.key(), it.value());
+        replaced.clear();
+        f.close();
+    }
+
+    void captionAndStatusPanels() {
+        ScriptedDesktop desk;
+        // The fixed texts and separators stand with the pieces empty.
+        window();
+        QCOMPARE(menu->windowTitle(), QStringLiteral("Orvel: Secretaria de Igreja .:.  - "));
+        QCOMPARE(menu->statusPanelText(0), QStringLiteral("13,0835"));
+        QCOMPARE(menu->statusPanelText(1), kMaker.email);
+        QCOMPARE(menu->statusPanelText(2), kMaker.site);
+        QCOMPARE(menu->statusPanelText(3), QStringLiteral("   -  - "));
+        menu.reset();
+
+        f.db().exec(QStringLiteral("UPDATE Orvel SET Igreja = ?, Bairro = ?, Cidade = ?"),
+                    {QStringLiteral("Igreja Esperança"), QStringLiteral("Várzea"),
+                     QStringLiteral("Recife")});
+        f.tab().TbOrvel->refresh();
+        window();
+        QCOMPARE(menu->windowTitle(),
+                 QStringLiteral("Orvel: Secretaria de Igreja .:. Igreja Esperança - Recife"));
+        QCOMPARE(menu->statusPanelText(3), QStringLiteral("  Igreja Esperança - Várzea - Recife"));
+        ZV_VERIFY_NO_MESSAGE(desk);
+    }
+
+    void everyMenuAndEntry() {
+        window();
+        QStringList lines;
+        for (QAction* top : menu->menuBar()->actions())
+            lines << menuLines(top->menu(), top->text());
+        const QStringList expected = {"Cadastro/Agenda",
+                                      "Cadastro/Atas",
+                                      "Cadastro/Contatos",
+                                      "Cadastro/Ceps",
+                                      "Cadastro/Comemorações",
+                                      "Cadastro/Celulas",
+                                      "Cadastro/Documentos",
+                                      "Cadastro/Escola Bíblica",
+                                      "Cadastro/Eventos",
+                                      "Cadastro/Famílias",
+                                      "Cadastro/Igrejas",
+                                      "Cadastro/Membros",
+                                      "Cadastro/Patrimônio",
+                                      "Cadastro/Presença",
+                                      "Cadastro/Visitas",
+                                      "Cadastro/-",
+                                      "Cadastro/Admissão",
+                                      "Cadastro/Bairros",
+                                      "Cadastro/Cidades",
+                                      "Cadastro/Função Eclesiástica",
+                                      "Cadastro/Estado Civil",
+                                      "Cadastro/Nacionalidade",
+                                      "Cadastro/Nível Escolar",
+                                      "Cadastro/Situação Eclesiásitca do Membro",
+                                      "Cadastro/Parentesco",
+                                      "Cadastro/Profissões",
+                                      "Cadastro/Remoção",
+                                      "Cadastro/-",
+                                      "Cadastro/Sair [Alt+F4]",
+                                      "Consultas/Admissões",
+                                      "Consultas/Aniversariantes",
+                                      "Consultas/Arquivo Morto",
+                                      "Consultas/Calendário",
+                                      "Consultas/Células",
+                                      "Consultas/Crianças",
+                                      "Consultas/Data Casamento",
+                                      "Consultas/Escola Bíblica",
+                                      "Consultas/Estado Civil",
+                                      "Consultas/Famílias",
+                                      "Consultas/Funções Eclesiásticas",
+                                      "Consultas/Idade",
+                                      "Consultas/Membros",
+                                      "Consultas/Sexo",
+                                      "Consultas/Remoção",
+                                      "Consultas/Visitantes",
+                                      "Relatórios/Aniversariantes",
+                                      "Relatórios/Exportar Membro",
+                                      "Relatórios/Exporta Visita",
+                                      "Relatórios/Faixa Etária",
+                                      "Relatórios/Ficha de Membro",
+                                      "Relatórios/Lista com Foto",
+                                      "Relatórios/Lista de Membros",
+                                      "Relatórios/Lista de Telefones",
+                                      "Relatórios/Membro e Datas",
+                                      "Relatórios/Membro por Cidade",
+                                      "Relatórios/Membro por Endereço",
+                                      "Relatórios/Membro por Bairro",
+                                      "Relatórios/Membro por Funções Eclesiásticas",
+                                      "Relatórios/Membro por Função Principal",
+                                      "Relatórios/Membro em Ordem de Registro",
+                                      "Relatórios/Membro em Ordem de Nome",
+                                      "Relatórios/Membro - Codigo - Sexo",
+                                      "Relatórios/Nome + E-mail",
+                                      "Relatórios/Nome+Fone+Celular+E-mail",
+                                      "Relatórios/Situação do Membro",
+                                      "Relatórios/Visitantes",
+                                      "Etiqueta/Aniversariantes",
+                                      "Etiqueta/Famílias",
+                                      "Etiqueta/Membros",
+                                      "Etiqueta/Visitantes",
+                                      "Cartas/Aniversariantes",
+                                      "Cartas/Apresentação",
+                                      "Cartas/Convite",
+                                      "Cartas/Transferência",
+                                      "Cartas/Transferência/Enviar",
+                                      "Cartas/Transferência/Pedir",
+                                      "Cartas/Enviar E-mail (x)",
+                                      "Especial/Credencial",
+                                      "Especial/Cartas",
+                                      "Especial/Certificado de Batismo",
+                                      "Especial/Certificados Diversos",
+                                      "Especial/-",
+                                      "Especial/Aconselhamento",
+                                      "Ferramentas/Backup [F12]",
+                                      "Ferramentas/Abrir Pasta de Backup's",
+                                      "Ferramentas/Login Acesso",
+                                      "Ferramentas/Registro",
+                                      "Ferramentas/Tela de Fundo (x)",
+                                      "Ferramentas/Tela de Fundo/Escolher (x)",
+                                      "Ferramentas/Tela de Fundo/Limpar (x)",
+                                      "Ferramentas/Calendário",
+                                      "Ferramentas/Logotipo",
+                                      "Janelas/Organizar [F4]",
+                                      "Janelas/Minimiar Todas",
+                                      "Janelas/Maximizar Todas",
+                                      "Janelas/Fechar",
+                                      "Janelas/Fechar Todas",
+                                      "Janelas/-",
+                                      "Ajuda/Créditos",
+                                      "Ajuda/Help [F1]",
+                                      "Ajuda/Contato",
+                                      "Ajuda/Site"};
+        QCOMPARE(lines, expected);
+
+        // Hints worth keeping.
+        QCOMPARE(entry({"Cadastro"})->toolTip(), QStringLiteral("Menu de cadastros"));
+        QCOMPARE(entry({"Ajuda"})->toolTip(), QStringLiteral("Menu de Ajuda"));
+        QCOMPARE(entry({"Cadastro", "Sair"})->toolTip(), QStringLiteral("Sair do sistema"));
+        QCOMPARE(entry({"Ferramentas", "Backup"})->toolTip(), QStringLiteral("Geração de beckup"));
+        QCOMPARE(entry({"Ferramentas", "Login Acesso"})->toolTip(),
+                 QStringLiteral("Criação e alteração do login"));
+    }
+
+    void toolBarAndClock() {
+        window();
+        auto* bar = menu->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+        QVERIFY(bar);
+        QCOMPARE(bar->iconSize(), QSize(32, 32));
+        QStringList hints;
+        for (QAction* a : bar->actions()) {
+            if (a->isSeparator()) {
+                hints << QStringLiteral("|");
+                continue;
+            }
+            QWidget* w = bar->widgetForAction(a);
+            if (w && !w->toolTip().isEmpty())
+                hints << w->toolTip();
+        }
+        QCOMPARE(hints, QStringList({"Membros",
+                                     "Consulta Membros",
+                                     "Familias",
+                                     "Celulas",
+                                     "Escola Bíblica",
+                                     "Visitantes",
+                                     "|",
+                                     "CEP's",
+                                     "Patrimônio",
+                                     "Atas",
+                                     "Eventos",
+                                     "|",
+                                     "Contatos",
+                                     "Agenda de Tarefas",
+                                     "Abrir Pasta de Backup's",
+                                     "Calendário",
+                                     "Backup",
+                                     "Ajuda",
+                                     "|",
+                                     "Sair",
+                                     "|",
+                                     "Horas"}));
+        auto* clock = menu->findChild<QLabel*>(QStringLiteral("Relogio"));
+        QVERIFY(QTime::fromString(clock->text(), QStringLiteral("HH:mm:ss")).isValid());
+    }
+
+    void oneInstancePerScreenListedInJanelas() {
+        ScriptedDesktop desk;
+        stand("TFCadMem", fake("Cadastro de Membros"));
+        stand("TFFamilias", fake("Familias"));
+        window();
+
+        choose({"Cadastro", "Membros"});
+        QPointer<Screen> members = menu->openedScreen("TFCadMem");
+        QVERIFY(members);
+        QCOMPARE(windowEntries(), QStringList{"Cadastro de Membros"});
+        // The tool button opens the same screen.
+        menu->findChild<QToolButton*>(QStringLiteral("Familias"))->click();
+        QCOMPARE(windowEntries(), QStringList({"Cadastro de Membros", "Familias"}));
+        QCOMPARE(menu->workspace()->currentSubWindow()->widget(), menu->openedScreen("TFFamilias"));
+
+        // Asked again, the open one comes forward.
+        choose({"Cadastro", "Membros"});
+        QCOMPARE(FakeScreen::made, 2);
+        QCOMPARE(visibleScreens().size(), 2);
+        QCOMPARE(menu->workspace()->currentSubWindow()->widget(), members.data());
+        // The "Janelas" entry brings its screen forward too.
+        menu->windowsMenu()->actions().last()->trigger();
+        QCOMPARE(menu->workspace()->currentSubWindow()->widget(), menu->openedScreen("TFFamilias"));
+
+        // Esc closes the screen and takes its entry away.
+        members->activateWindow();
+        members->setFocus();
+        QTest::keyClick(members, Qt::Key_Escape);
+        QTRY_VERIFY(members.isNull());
+        QCOMPARE(windowEntries(), QStringList{"Familias"});
+        QVERIFY(!menu->openedScreen("TFCadMem"));
+        QCOMPARE(visibleScreens().size(), 1);
+
+        // Then the menu makes a new one.
+        choose({"Cadastro", "Membros"});
+        QCOMPARE(FakeScreen::made, 3);
+        QCOMPARE(windowEntries(), QStringList({"Familias", "Cadastro de Membros"}));
+        ZV_VERIFY_NO_MESSAGE(desk);
+    }
+
+    void screensOfLaterWorkSayTheyAreOnTheirWay() {
+        ScriptedDesktop desk;
+        window();
+        choose({"Consultas", "Idade"});
+        menu->findChild<QToolButton*>(QStringLiteral("Patrimônio"))->click();
+        choose({"Cartas", "Transferência", "Pedir"});
+        QCOMPARE(desk.messageTexts(),
+                 QStringList({"Em construção.", "Em construção.", "Em construção."}));
+        QCOMPARE(desk.messages().first().kind, Desktop::Kind::Information);
+        QVERIFY(visibleScreens().isEmpty());
+        QVERIFY(windowEntries().isEmpty());
+    }
+
+    void windowCommandsWithoutScreensDoNothing() {
+        ScriptedDesktop desk;
+        int backups = 0;
+        ScreenDef backup = fake("Backup", ScreenKind::Modal);
+        backup.request = [&backups](Screen& s, const QString&) {
+            ++backups;
+            // A modal screen runs until it is closed.
+            QTimer::singleShot(0, &s, &Screen::close);
+        };
+        stand("TFBackup", backup);
+        window();
+        for (const char* command :
+             {"Organizar", "Minimiar Todas", "Maximizar Todas", "Fechar", "Fechar Todas"})
+            choose({"Janelas", command});
+        ZV_VERIFY_NO_MESSAGE(desk);
+        // With nothing open, Backup does not ask.
+        choose({"Ferramentas", "Backup"});
+        QCOMPARE(backups, 1);
+        ZV_VERIFY_NO_MESSAGE(desk);
+    }
+
+    void windowCommands() {
+        ScriptedDesktop desk;
+        stand("TFCadMem", fake("Cadastro de Membros"));
+        stand("TFAtas", fake("Cadastro de Atas"));
+        stand("TFEventos", fake("Cadastro de Eventos"));
+        window();
+        choose({"Cadastro", "Membros"});
+        choose({"Cadastro", "Atas"});
+        choose({"Cadastro", "Eventos"});
+        QCOMPARE(visibleScreens().size(), 3);
+        menu->workspace()->subWindowList().first()->showMaximized();
+
+        choose({"Janelas", "Minimiar Todas"});
+        for (QMdiSubWindow* s : visibleScreens())
+            QVERIFY(s->isMinimized());
+        // "Maximizar Todas" brings each to its normal size, not maximised.
+        choose({"Janelas", "Maximizar Todas"});
+        for (QMdiSubWindow* s : visibleScreens()) {
+            QVERIFY(!s->isMinimized());
+            QVERIFY(!s->isMaximized());
+        }
+        choose({"Janelas", "Organizar"});
+        QCOMPARE(visibleScreens().size(), 3);
+
+        // "Fechar" closes the active one.
+        Screen* atas = menu->openedScreen("TFAtas");
+        menu->workspace()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(atas->parentWidget()));
+        choose({"Janelas", "Fechar"});
+        QTRY_COMPARE(visibleScreens().size(), 2);
+        QVERIFY(!menu->openedScreen("TFAtas"));
+        QCOMPARE(windowEntries(), QStringList({"Cadastro de Membros", "Cadastro de Eventos"}));
+
+        choose({"Janelas", "Fechar Todas"});
+        QVERIFY(visibleScreens().isEmpty());
+        QVERIFY(windowEntries().isEmpty());
+        ZV_VERIFY_NO_MESSAGE(desk);
+    }
+
+    void backupClosesTheScreensOnlyWhenAllowed() {
+        ScriptedDesktop desk;
+        int backups = 0;
+        ScreenDef backup = fake("Backup", ScreenKind::Modal);
+        backup.request = [&backups](Screen& s, const QString&) {
+            ++backups;
+            QTimer::singleShot(0, &s, &Screen::close);
+        };
+        stand("TFBackup", backup);
+        stand("TFCadMem", fake("Cadastro de Membros"));
+        window();
+        choose({"Cadastro", "Membros"});
+
+        desk.answer(Desktop::No);
+        menu->findChild<QToolButton*>(QStringLiteral("Backup"))->click();
+        QCOMPARE(desk.messageTexts(), QStringList{"Para Executar o Backup Todas Janelas Serão "
+                                                  "Fechadas, Deseja Continuar?"});
+        QCOMPARE(desk.lastMessage().buttons, Desktop::Yes | Desktop::No);
+        QCOMPARE(backups, 0);
+        QCOMPARE(visibleScreens().size(), 1);
+
+        desk.answer(Desktop::Yes);
+        choose({"Ferramentas", "Backup"});
+        QCOMPARE(backups, 1);
+        QVERIFY(visibleScreens().isEmpty());
+        QVERIFY(windowEntries().isEmpty());
+    }
+
+    void agendaReminderOnTheFirstTwoActivations_data() {
+        QTest::addColumn<int>("daysAhead");
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("undone task on today + 3") << 3 << false << true;
+        QTest::newRow("only done tasks") << 0 << true << false;
+        QTest::newRow("undone tasks later than today + 3") << 4 << false << false;
+    }
+    void agendaReminderOnTheFirstTwoActivations() {
+        QFETCH(int, daysAhead);
+        QFETCH(bool, done);
+        QFETCH(bool, opens);
+        ScriptedDesktop desk;
+        const QDate today(2025, 12, 30);
+        f.db().exec(QStringLiteral("INSERT INTO Agenda (Data, Hora, Atividade, Realizado) VALUES "
+                                   "(?, ?, ?, ?)"),
+                    {today.addDays(daysAhead), QTime(19, 30), QStringLiteral("Reunião"), done});
+        stand("TFAgenda", fake("Agenda de Tarefas"));
+        window();
+        menu->today = [today] { return today; };
+        const int before = menu->activationCount();
+
+        for (int activation = 1; activation <= 3; ++activation) {
+            menu->FormActivate();
+            const bool open = menu->openedScreen("TFAgenda") != nullptr;
+            QCOMPARE(open, opens && activation <= 2);
+            if (open) {
+                menu->openedScreen("TFAgenda")->close();
+                QTRY_VERIFY(!menu->openedScreen("TFAgenda"));
+            }
+        }
+        QCOMPARE(menu->activationCount(), before + 3);
+        ZV_VERIFY_NO_MESSAGE(desk);
+    }
+
+    void reminderWaitsForTheAgendaScreen() {
+        // Until the agenda exists an activation shows nothing.
+        ScriptedDesktop desk;
+        f.db().exec(QStringLiteral("INSERT INTO Agenda (Data, Hora, Atividade) VALUES (?, ?, ?)"),
+                    {QDate::currentDate(), QTime(8, 0), QStringLiteral("Oração")});
+        window();
+        menu->FormActivate();
+        ZV_VERIFY_NO_MESSAGE(desk);
+        QVERIFY(visibleScreens().isEmpty());
+    }
+
+    void exitClosesTheScreensThenAsks() {
+        ScriptedDesktop desk;
+        stand("TFCadMem", fake("Cadastro de Membros"));
+        window();
+        choose({"Cadastro", "Membros"});
+
+        desk.answer(Desktop::No);
+        choose({"Cadastro", "Sair"});
+        QCOMPARE(desk.messageTexts(), QStringList{"Deseja sair ?"});
+        QCOMPARE(desk.lastMessage().kind, Desktop::Kind::Question);
+        QCOMPARE(desk.lastMessage().buttons, Desktop::Yes | Desktop::No);
+        QVERIFY(visibleScreens().isEmpty());
+        QVERIFY(menu->isVisible());
+        QVERIFY(desk.openedUrls().isEmpty());
+
+        desk.answer(Desktop::Yes);
+        menu->findChild<QToolButton*>(QStringLiteral("Sair"))->click();
+        QVERIFY(!menu->isVisible());
+        // Closing the window opens the maker's site.
+        QCOMPARE(desk.openedUrls(), QList<QUrl>{QUrl(kMaker.site)});
+    }
+
+    void aScreenWithUnsavedChangesKeepsTheWindowOpen() {
+        ScriptedDesktop desk;
+        ScreenDef editing;
+        editing.create = [this](QWidget* parent) -> Screen* {
+            auto* s = new FakeScreen(QStringLiteral("Registro da Igreja"), parent);
+            s->watchForUnsavedChanges(f.tab().TbOrvel);
+            return s;
+        };
+        stand("TFCadMem", editing);
+        window();
+        choose({"Cadastro", "Membros"});
+        f.tab().TbOrvel->setValue(QStringLiteral("Pastor"), QStringLiteral("Pr. Elias"));
+
+        desk.answer(Desktop::Yes);  // go back and save
+        QVERIFY(!menu->close());
+        QCOMPARE(desk.messageTexts(), QStringList{Screen::saveQuestion()});
+        QVERIFY(menu->isVisible());
+        QVERIFY(f.tab().TbOrvel->isEditing());
+        QVERIFY(desk.openedUrls().isEmpty());
+        f.tab().TbOrvel->post();
+        QVERIFY(menu->close());
+        QCOMPARE(f.db().scalar(QStringLiteral("SELECT Pastor FROM Orvel")).toString(),
+                 QStringLiteral("Pr. Elias"));
+    }
+
+    void siblingPrograms_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("argument");
+        QTest::newRow("credential") << "Credencial"
+                                    << "Orvel_Credencial"
+                                    << "Credencial";
+        QTest::newRow("letters") << "Cartas"
+                                 << "Orvel_Cartas"
+                                 << "Cartas";
+        QTest::newRow("baptism") << "Certificado de Batismo"
+                                 << "Orvel_CerBat"
+                                 << "Certificado";
+        QTest::newRow("certificates") << "Certificados Diversos"
+                                      << "Orvel_Certific"
+                                      << "Certific";
+    }
+    void siblingPrograms() {
+        QFETCH(QString, caption);
+        QFETCH(QString, program);
+        QFETCH(QString, argument);
+        ScriptedDesktop desk;
+        window();
+        choose({"Especial", caption});
+        QCOMPARE(desk.startedPrograms().size(), 1);
+        QCOMPARE(desk.startedPrograms().first().program, QStringLiteral("/opt/orvel/") + program);
+        QCOMPARE(desk.startedPrograms().first().arguments, QStringList{argument});
+        ZV_VERIFY_NO_MESSAGE(desk);
+
+        desk.setStartProgramResult(false);
+        choose({"Especial", caption});
+        QCOMPARE(desk.messageTexts(), QStringList{"Erro ao executar o programa."});
+        QVERIFY(visibleScreens().isEmpty());
+    }
+
+    void helpEntriesOpenTheMakersAddresses() {
+        ScriptedDesktop desk;
+        window();
+        choose({"Ajuda", "Help"});
+        choose({"Ajuda", "Contato"});
+        choose({"Ajuda", "Site"});
+        choose({"Ferramentas", "Abrir Pasta de Backup's"});
+        QCOMPARE(desk.openedUrls(),
+                 QList<QUrl>({QUrl(kMaker.help), QUrl(kMaker.contact),
+                              QUrl(QStringLiteral("mailto:") + kMaker.email), QUrl(kMaker.site),
+                              QUrl::fromLocalFile(QDir::tempPath() +
+                                                  QStringLiteral("/orvel-backup-test"))}));
+        ZV_VERIFY_NO_MESSAGE(desk);
+    }
+
+    void shellScreensOpenFromTheMenus() {
+        ScriptedDesktop desk;
+        window();
+        choose({"Ferramentas", "Login Acesso"});
+        choose({"Ajuda", "Créditos"});
+        QCOMPARE(windowEntries(), QStringList({"Login Acesso", "Créditos"}));
+        QVERIFY(menu->openedScreen("TFLoginAcesso"));
+        ZV_VERIFY_NO_MESSAGE(desk);
+    }
+};
+
+QTEST_MAIN(SecretaryMainWindowTest)
+#include "main_window_test.moc"

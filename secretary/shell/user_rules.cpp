@@ -1,0 +1,135 @@
+#include "shell/user_rules.h"
+
+#include "shell/login_rules.h"
+
+#include "data/app_settings.h"
+#include "data/database.h"
+#include "data/dataset.h"
+#include "data/db_error.h"
+#include "data/password_hash.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+// Keeps a second workstation from changing users between our check and our
+// write; SQLite already holds its write lock from the start of the transaction.
+void lockUsers(Database& db) {
+    if (db.engine() == Engine::PostgreSQL)
+        db.exec(QStringLiteral("LOCK TABLE LoginAcesso IN SHARE ROW EXCLUSIVE MODE"));
+}
+
+void checkLengths(const QString& usuario, const QString& password) {
+    if (usuario.size() > LoginRules::MaxUserLength)
+        throw RuleError(QStringLiteral("O nome do usuário deve ter no máximo %1 caracteres!")
+                            .arg(LoginRules::MaxUserLength),
+                        UserField::User);
+    if (password.size() > LoginRules::MaxPasswordLength)
+        throw RuleError(UserRules::passwordTooLongMessage(), UserField::Password);
+}
+
+}  // namespace
+
+namespace UserRules {
+
+QString pastorWithoutMemberMessage() {
+    return QStringLiteral("Escolha o Pastor antes de continuar!");
+}
+
+QString passwordTooLongMessage() {
+    return QStringLiteral("A senha deve ter no máximo %1 caracteres!")
+        .arg(LoginRules::MaxPasswordLength);
+}
+
+QList<int> activeMasters(Database& db) {
+    QSqlQuery q = db.exec(QStringLiteral("SELECT Cod FROM LoginAcesso WHERE Master = ? AND "
+                                         "Ativo = ? ORDER BY Cod"),
+                          {true, true});
+    QList<int> out;
+    while (q.next())
+        out << q.value(0).toInt();
+    return out;
+}
+
+void startNewUser(Dataset& users) {
+    users.append();
+    users.setValue(UserField::Master, true);
+    users.setValue(UserField::Active, true);
+    users.setValue(UserField::Pastor, false);
+}
+
+void saveUser(Dataset& users, const QString& typedPassword) {
+    if (!users.isEditing())
+        return;
+    Database& db = users.database();
+    Transaction t(db);
+    lockUsers(db);
+
+    if (users.asBool(UserField::Master))
+        users.setValue(UserField::Active, true);
+    const QList<int> masters = activeMasters(db);
+    const bool inserting = users.state() == Dataset::State::Insert;
+    const bool lastMaster = masters.size() == 1 && !inserting &&
+                            users.value(QStringLiteral("Cod")).toInt() == masters.first();
+    if (lastMaster || (masters.isEmpty() && inserting)) {
+        users.setValue(UserField::Master, true);
+        users.setValue(UserField::Active, true);
+    }
+    if (users.asBool(UserField::Pastor) && users.value(UserField::Member).toInt() <= 0)
+        throw RuleError(pastorWithoutMemberMessage(), UserField::Member);
+    checkLengths(users.text(UserField::User), typedPassword);
+    if (!typedPassword.isEmpty())
+        users.setValue(UserField::Password, PasswordHash::make(typedPassword));
+    users.post();
+    t.commit();
+}
+
+}  // namespace UserRules
+
+namespace FirstMaster {
+
+bool needed(Database& db) {
+    return db.scalar(QStringLiteral("SELECT count(*) FROM LoginAcesso")).toInt() == 0;
+}
+
+void create(Database& db, const QString& usuario, const QString& nome, const QString& password) {
+    if (usuario.trimmed().isEmpty())
+        throw RuleError(QStringLiteral("Informe o nome do usuário!"), UserField::User);
+    if (password.isEmpty())
+        throw RuleError(QStringLiteral("Informe a senha!"), UserField::Password);
+    checkLengths(usuario, password);
+    if (nome.size() > 50)
+        throw RuleError(QStringLiteral("O nome completo deve ter no máximo 50 caracteres!"),
+                        UserField::Name);
+    Transaction t(db);
+    lockUsers(db);
+    // Another workstation may have set the system up meanwhile.
+    if (!needed(db))
+        throw RuleError(QStringLiteral("O usuário master já foi cadastrado."), UserField::User);
+    db.exec(QStringLiteral("INSERT INTO LoginAcesso (Usuario, Senha, Nome, Master, Ativo, Pastor) "
+                           "VALUES (?, ?, ?, ?, ?, ?)"),
+            {usuario, PasswordHash::make(password), nome, true, true, false});
+    t.commit();
+}
+
+bool createFromSettings(Database& db, AppSettings& settings) {
+    const QString usuario = settings.firstRunMasterUser();
+    const QString password = settings.firstRunMasterPassword();
+    if (usuario.isEmpty() && password.isEmpty())
+        return false;
+    // The password is not left in the file, whatever happens to it.
+    bool created = false;
+    try {
+        if (needed(db)) {
+            create(db, usuario, usuario, password);
+            created = true;
+        }
+    } catch (...) {
+        settings.clearFirstRunMaster();
+        throw;
+    }
+    settings.clearFirstRunMaster();
+    return created;
+}
+
+}  // namespace FirstMaster
