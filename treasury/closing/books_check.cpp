@@ -20,7 +20,7 @@ using Sums = QHash<QPair<int, int>, Money>;
 
 Sums sumsByPeriodAndDepartment(Database& db, const QString& sql) {
     Sums out;
-    QSqlQuery q = db.exec(sql);
+    QSqlQuery q = db.exec(sql, {true});
     while (q.next())
         out[{q.value(0).toInt(), q.value(1).toInt()}] += money(q.value(2));
     return out;
@@ -134,10 +134,11 @@ QStringList checkBooks(Database& db) {
         while (d.next())
             out[{d.value(0).toInt(), d.value(1).toInt()}] += money(d.value(2));
     }
+    // Only applied transfers are in the balances.
     const Sums transIn = sumsByPeriodAndDepartment(
-        db, QStringLiteral("SELECT CdPeriodo, CdDepCred, Valor FROM DepartTrans"));
+        db, QStringLiteral("SELECT CdPeriodo, CdDepCred, Valor FROM DepartTrans WHERE Blz = ?"));
     const Sums transOut = sumsByPeriodAndDepartment(
-        db, QStringLiteral("SELECT CdPeriodo, CdDepDebi, Valor FROM DepartTrans"));
+        db, QStringLiteral("SELECT CdPeriodo, CdDepDebi, Valor FROM DepartTrans WHERE Blz = ?"));
 
     const auto compare = [&](const Sums& sums, Money DeptRow::*member, const QString& column) {
         for (auto it = sums.constBegin(); it != sums.constEnd(); ++it) {
@@ -162,23 +163,37 @@ QStringList checkBooks(Database& db) {
     compare(transIn, &DeptRow::transIn, QStringLiteral("TransCred"));
     compare(transOut, &DeptRow::transOut, QStringLiteral("TransDebi"));
 
-    // Carried balances.
+    // Carried balances, both ways: every closing balance of a closed period
+    // reaches the next period, and no department starts a period after a
+    // closed one with money that did not come from there.
     for (auto d = depts.constBegin(); d != depts.constEnd(); ++d) {
-        const auto period = cash.constFind(d.key().first);
-        if (period == cash.constEnd() || !period->closed)
-            continue;
-        const auto next = depts.constFind({d.key().first + 1, d.key().second});
-        if (next == depts.constEnd())
+        const int period = d.key().first;
+        const int department = d.key().second;
+        const auto closed = cash.constFind(period);
+        if (closed != cash.constEnd() && closed->closed) {
+            const auto next = depts.constFind({period + 1, department});
+            if (next == depts.constEnd())
+                problems << QStringLiteral(
+                                "Departamento %1: saldo do período %2 não foi levado ao seguinte")
+                                .arg(department)
+                                .arg(period);
+            else if (next->opening != d->closing())
+                problems << QStringLiteral(
+                                "Departamento %1: período %2 abre com %3, mas o "
+                                "anterior fechou com %4")
+                                .arg(department)
+                                .arg(period + 1)
+                                .arg(amount(next->opening), amount(d->closing()));
+        }
+        const auto previous = cash.constFind(period - 1);
+        if (previous != cash.constEnd() && previous->closed &&
+            !depts.contains({period - 1, department}) && !d->opening.isZero())
             problems << QStringLiteral(
-                            "Departamento %1: saldo do período %2 não foi levado ao seguinte")
-                            .arg(d.key().second)
-                            .arg(d.key().first);
-        else if (next->opening != d->closing())
-            problems << QStringLiteral(
-                            "Departamento %1: período %2 abre com %3, mas o anterior fechou com %4")
-                            .arg(d.key().second)
-                            .arg(d.key().first + 1)
-                            .arg(amount(next->opening), amount(d->closing()));
+                            "Departamento %1: período %2 abre com %3 sem saldo no "
+                            "período anterior")
+                            .arg(department)
+                            .arg(period)
+                            .arg(amount(d->opening));
     }
     return problems;
 }

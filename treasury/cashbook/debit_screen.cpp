@@ -1,0 +1,311 @@
+#include "cashbook/debit_screen.h"
+
+#include "cashbook/debit_data.h"
+#include "cashbook/entry_widgets.h"
+#include "cashbook/register_links.h"
+#include "cashbook/waiting_list_report.h"
+
+#include "data/dataset.h"
+#include "database/tab.h"
+#include "report/report.h"
+#include "ui/db_amount_edit.h"
+#include "ui/db_date_edit.h"
+#include "ui/db_grid.h"
+#include "ui/db_line_edit.h"
+#include "ui/db_lookup_combo.h"
+#include "ui/db_mask_edit.h"
+#include "ui/db_picture.h"
+#include "ui/desktop.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+const QString kCod = QStringLiteral("Cod");
+const QString kNome = QStringLiteral("Nome");
+
+DbLookupCombo* lookup(QWidget* parent, const QString& name, Dataset* list, Dataset* row,
+                      const QString& field) {
+    auto* combo = new DbLookupCombo(parent);
+    combo->setObjectName(name);
+    combo->setListSource(list, kCod, kNome);
+    combo->bind(row, field);
+    return combo;
+}
+
+RegisterLabel* registerLabel(QWidget* parent, const QString& name, const QString& caption,
+                             const QString& hint = QString()) {
+    auto* label = new RegisterLabel(caption, hint, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+}  // namespace
+
+QString TFDebito::caption() {
+    return QStringLiteral("Cadastro de Débitos ( - )");
+}
+
+TFDebito::TFDebito(TTab& tab, QWidget* parent)
+    : EntryScreen(new DebitData(tab), caption(), parent) {
+    setObjectName(QStringLiteral("TFDebito"));
+    DebitData& d = debits();
+    Dataset* row = tab.TbDebi;
+    ToolPrint->setText(QStringLiteral("Relatório"));
+
+    auto* LbCongreg =
+        registerLabel(this, QStringLiteral("LbCongreg"), QStringLiteral("Congregação +"));
+    CbCongreg =
+        lookup(this, QStringLiteral("CbCongreg"), tab.TbCongreg, row, QStringLiteral("CdCongreg"));
+    auto* LbDepart =
+        registerLabel(this, QStringLiteral("LbDepart"), QStringLiteral("Departamento +"));
+    CbDepart =
+        lookup(this, QStringLiteral("CbDepart"), tab.TbDepart, row, QStringLiteral("CdDepart"));
+    CbDepart->setToolTip(QStringLiteral("Saida da Despesa"));
+    EdCdDepart = new DbLineEdit(row, QStringLiteral("CdDepart"), this);
+    EdCdDepart->setObjectName(QStringLiteral("EdCdDepart"));
+    EdCdDepart->setMaximumWidth(70);
+    auto* LbDesp1 =
+        registerLabel(this, QStringLiteral("LbDesp1"), QStringLiteral("Despesa Geral +"));
+    CbDesp1 = lookup(this, QStringLiteral("CbDesp1"), tab.TbDesp1, row, QStringLiteral("CdDesp1"));
+    auto* LbDesp2 = registerLabel(this, QStringLiteral("LbDesp2"), QStringLiteral("Sub Despesa +"),
+                                  QStringLiteral("Nova Despesa"));
+    CbDesp2 = lookup(this, QStringLiteral("CbDesp2"), tab.TbDesp2, row, QStringLiteral("CdDesp2"));
+    EdHistorico = new DbLineEdit(row, QStringLiteral("Historico"), this);
+    EdHistorico->setObjectName(QStringLiteral("EdHistorico"));
+    EdDebito = new DbAmountEdit(row, QStringLiteral("Debito"), this);
+    EdDebito->setObjectName(QStringLiteral("EdDebito"));
+    auto* LbForma =
+        registerLabel(this, QStringLiteral("LbForma"), QStringLiteral("Forma de Pagto +"));
+
+    QGridLayout* g = fieldsLayout();
+    int r = 0;
+    const auto addRow = [&](QWidget* label, QWidget* field, QWidget* code = nullptr) {
+        g->addWidget(label, r, 0);
+        g->addWidget(field, r, 1, 1, code ? 1 : 2);
+        if (code)
+            g->addWidget(code, r, 2);
+        ++r;
+    };
+    addRow(LbCongreg, CbCongreg);
+    addRow(LbDepart, CbDepart, EdCdDepart);
+    addRow(LbDesp1, CbDesp1);
+    addRow(LbDesp2, CbDesp2);
+    addRow(new QLabel(QStringLiteral("Histórico"), this), EdHistorico);
+    addRow(new QLabel(QStringLiteral("Doc"), this), EdDoc);
+    addRow(new QLabel(QStringLiteral("Data"), this), EdData);
+    addRow(new QLabel(QStringLiteral("Obs"), this), EdObs);
+    addRow(new QLabel(QStringLiteral("Débito"), this), EdDebito);
+    addRow(new QLabel(QStringLiteral("Mês / Ano Ref"), this), EdMesRef);
+    addRow(LbForma, CbForma);
+    g->addWidget(ChkAutoData, r++, 1, 1, 2);
+
+    // The voucher: the picture, the buttons to open or attach it and to let it
+    // go, whether to show it, and the stored path.
+    auto* voucher = new QGroupBox(this);
+    auto* v = new QGridLayout(voucher);
+    ImgVoucher = new DbPicture(voucher);
+    ImgVoucher->setObjectName(QStringLiteral("ImgVoucher"));
+    ImgVoucher->setMinimumSize(120, 90);
+    BtnVer = new QPushButton(QStringLiteral("( Ver )"), voucher);
+    BtnVer->setObjectName(QStringLiteral("BtnVer"));
+    BtnVer->setAutoDefault(false);
+    BtnDesconectar = new QPushButton(QStringLiteral("---"), voucher);
+    BtnDesconectar->setObjectName(QStringLiteral("BtnDesconectar"));
+    BtnDesconectar->setToolTip(QStringLiteral("Desconectar Imagem"));
+    BtnDesconectar->setAutoDefault(false);
+    ChkVer = new QCheckBox(QStringLiteral("Ver"), voucher);
+    ChkVer->setObjectName(QStringLiteral("ChkVer"));
+    EdImagem = new DbLineEdit(row, QStringLiteral("Imagem"), voucher);
+    EdImagem->setObjectName(QStringLiteral("EdImagem"));
+    EdImagem->setFieldReadOnly(true);
+    EdImagem->setFocusPolicy(Qt::NoFocus);
+    v->addWidget(ImgVoucher, 0, 0, 3, 1);
+    v->addWidget(BtnVer, 0, 1);
+    v->addWidget(BtnDesconectar, 1, 1);
+    v->addWidget(ChkVer, 2, 1);
+    v->addWidget(EdImagem, 3, 0, 1, 2);
+    g->addWidget(voucher, r++, 0, 1, 3);
+
+    GridGeral->bind(row, {QStringLiteral("Doc"), QStringLiteral("Data"),
+                          QStringLiteral("Historico"), QStringLiteral("Debito")});
+    detailListBox()->setTitle(QStringLiteral("Lista por Despesa Geral"));
+    GridDetalhe->bind(d.QryResDebi, {QStringLiteral("Data"), QStringLiteral("Debito")});
+    GridDetalhe->setToolTip(QStringLiteral("Movimento do Departamento no Período"));
+
+    QAction* menuDepart = registersMenu()->addAction(QStringLiteral("Departamento"));
+    QAction* menuDespesa = registersMenu()->addAction(QStringLiteral("Despesa"));
+    QAction* menuCongreg = registersMenu()->addAction(QStringLiteral("Congregação"));
+
+    CbDesp2->installEventFilter(this);
+    connect(EdCdDepart, &DbLineEdit::exited, this, &TFDebito::EdCdDepartExit);
+    connect(CbDesp1, &DbLookupCombo::keyPicked, this, &TFDebito::CbDesp1Click);
+    connect(BtnVer, &QPushButton::clicked, this, &TFDebito::BtnVerClick);
+    connect(BtnDesconectar, &QPushButton::clicked, this, &TFDebito::BtnDesconectarClick);
+    connect(ChkVer, &QCheckBox::toggled, this, &TFDebito::TbDebiAfterScroll);
+    connect(LbCongreg, &RegisterLabel::clicked, this, &TFDebito::LbCongregClick);
+    connect(LbDepart, &RegisterLabel::clicked, this, &TFDebito::LbDepartClick);
+    connect(LbDesp1, &RegisterLabel::clicked, this, &TFDebito::LbDespesaClick);
+    connect(LbDesp2, &RegisterLabel::clicked, this, &TFDebito::LbDespesaClick);
+    connect(LbForma, &RegisterLabel::clicked, this, &TFDebito::LbFormaClick);
+    connect(menuDepart, &QAction::triggered, this, &TFDebito::LbDepartClick);
+    connect(menuDespesa, &QAction::triggered, this, &TFDebito::LbDespesaClick);
+    connect(menuCongreg, &QAction::triggered, this, &TFDebito::LbCongregClick);
+    // The voucher follows the current debit and its edits.
+    connect(row, &Dataset::currentChanged, this, &TFDebito::TbDebiAfterScroll);
+    connect(row, &Dataset::rowsReset, this, &TFDebito::TbDebiAfterScroll);
+    connect(row, &Dataset::stateChanged, this, &TFDebito::TbDebiAfterScroll);
+    connect(row, &Dataset::valueChanged, this, &TFDebito::TbDebiAfterScroll);
+    TbDebiAfterScroll();
+}
+
+DebitData& TFDebito::debits() const {
+    return static_cast<DebitData&>(data());
+}
+
+QList<QWidget*> TFDebito::tabOrder() const {
+    return {CbCongreg, CbDepart, EdCdDepart, CbDesp1,  CbDesp2, EdHistorico, EdDoc,
+            EdData,    EdObs,    EdDebito,   EdMesRef, CbForma, ChkAutoData, BtnNovo};
+}
+
+QWidget* TFDebito::firstField() const {
+    return CbCongreg;
+}
+
+QWidget* TFDebito::controlFor(const QString& field) const {
+    const QList<QPair<QString, QWidget*>> controls = {{QStringLiteral("CdCongreg"), CbCongreg},
+                                                      {QStringLiteral("CdDepart"), CbDepart},
+                                                      {QStringLiteral("CdForPagto"), CbForma},
+                                                      {QStringLiteral("CdDesp1"), CbDesp1},
+                                                      {QStringLiteral("CdDesp2"), CbDesp2},
+                                                      {QStringLiteral("Historico"), EdHistorico},
+                                                      {QStringLiteral("Data"), EdData},
+                                                      {QStringLiteral("Debito"), EdDebito},
+                                                      {QStringLiteral("MesRef"), EdMesRef},
+                                                      {QStringLiteral("Doc"), EdDoc},
+                                                      {QStringLiteral("Obs"), EdObs}};
+    for (const auto& [name, control] : controls)
+        if (name.compare(field, Qt::CaseInsensitive) == 0)
+            return control;
+    return nullptr;
+}
+
+Notice TFDebito::noWaitingNotice() const {
+    return Notice{QStringLiteral("Não existe dados para lançamento !"), QString(),
+                  Notice::Kind::Information, QStringLiteral("Informação")};
+}
+
+bool TFDebito::skippedByTab(QWidget* control) const {
+    return control == CbCongreg || control == EdCdDepart || EntryScreen::skippedByTab(control);
+}
+
+bool TFDebito::eventFilter(QObject* watched, QEvent* event) {
+    // The list's own popup takes the focus for a moment; that is neither
+    // entering nor leaving the drop-down.
+    if (watched == CbDesp2 &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        if (event->type() == QEvent::FocusIn)
+            CbDesp2Enter();
+        else
+            CbDesp2Exit();
+    }
+    return EntryScreen::eventFilter(watched, event);
+}
+
+void TFDebito::EdCdDepartExit() {
+    checkCodeOnLeaving(EdCdDepart, CbDepart, QStringLiteral("CdDepart"),
+                       QStringLiteral("Departamento não Encontrado!"));
+}
+
+void TFDebito::CbDesp1Click() {
+    attempt([this] { debits().expenseGroupChanged(); });
+}
+
+void TFDebito::CbDesp2Enter() {
+    attempt([this] { debits().narrowExpenseItems(true); });
+}
+
+void TFDebito::CbDesp2Exit() {
+    attempt([this] { debits().narrowExpenseItems(false); });
+}
+
+void TFDebito::TbDebiAfterScroll() {
+    const QString path = data().isOpen() ? debits().voucherPath() : QString();
+    if (path.isEmpty()) {
+        BtnVer->setText(QStringLiteral("? img "));
+        ImgVoucher->setPath(QString());
+        BtnDesconectar->setEnabled(false);
+        return;
+    }
+    BtnVer->setText(QStringLiteral("# Ver"));
+    BtnDesconectar->setEnabled(true);
+    ImgVoucher->setPath(ChkVer->isChecked() ? path : QString());
+}
+
+void TFDebito::BtnVerClick() {
+    const QString path = debits().voucherPath();
+    if (!path.isEmpty()) {
+        desktop().openUrl(QUrl::fromLocalFile(path));
+        return;
+    }
+    const QString chosen = desktop().openFileName(
+        QStringLiteral("Imagem do Comprovante"), QString(),
+        QStringLiteral("Imagens (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff)"), this);
+    if (chosen.isEmpty())
+        return;
+    attempt([this, chosen] { debits().attachVoucher(QFileInfo(chosen).absoluteFilePath()); });
+}
+
+void TFDebito::BtnDesconectarClick() {
+    if (debits().voucherPath().isEmpty())
+        return;
+    if (desktop().message(Desktop::Kind::Question, QGuiApplication::applicationDisplayName(),
+                          QStringLiteral("Tem certeza que deseja remover a imagem desta conta ?"),
+                          Desktop::Yes | Desktop::No, Desktop::NoButton, this) != Desktop::Yes)
+        return;
+    attempt([this] { debits().detachVoucher(); });
+}
+
+void TFDebito::LbCongregClick() {
+    openRegisterThenReopen(registerLinks().congregations, {data().tab().TbCongreg});
+}
+
+void TFDebito::LbDepartClick() {
+    openRegisterThenReopen(registerLinks().departments, {data().tab().TbDepart});
+}
+
+void TFDebito::LbDespesaClick() {
+    TTab& t = data().tab();
+    openRegisterThenReopen(registerLinks().expenses, {t.TbDesp1, t.TbDesp2});
+}
+
+void TFDebito::LbFormaClick() {
+    openRegisterThenReopen(registerLinks().formsOfPayment, {data().tab().TbFormaPgto});
+}
+
+void TFDebito::previewWaitingList() {
+    // The debits as the screen lists them: the period's waiting ones.
+    std::unique_ptr<Report> report = debitWaitingListReport(*data().entries(), churchIdentity());
+    preview(*report);
+}
+
+void openDebitScreen(QWidget* parent) {
+    if (!Tab)
+        return;
+    TFDebito screen(*Tab, parent);
+    if (screen.FormCreate())
+        screen.exec();
+}

@@ -1,0 +1,184 @@
+#pragma once
+
+#include "cashbook/open_period.h"
+
+#include "closing/books_check.h"
+#include "data/database.h"
+#include "data/money.h"
+#include "data/testing/test_database.h"
+#include "database/tab.h"
+
+#include <QDate>
+#include <QTest>
+
+#include <memory>
+
+// A small church in March 2024 (the open period), built in code: two
+// departments with their balance rows, two donors in two congregations and
+// ministries, offerings (one inactive), a form of payment, expense groups
+// and items (one inactive), and the church's settings. "Today" is the 15th.
+namespace cashtest {
+
+inline int periodOf(int year, int month) {
+    return (year - 2000) * 12 + month;
+}
+
+class Church {
+public:
+    static constexpr int kYear = 2024;
+    static constexpr int kMonth = 3;
+
+    TTab& open(const QDate& today = QDate(2024, 3, 15)) {
+        tab_.reset();
+        tab_ = std::make_unique<TTab>(tdb_.open());
+        today_ = today;
+        tab_->today = [this] { return today_; };
+        seed();
+        tab_->TbCaixaFech->refresh();
+        return *tab_;
+    }
+    void close() { tab_.reset(); }
+
+    TTab& tab() { return *tab_; }
+    Database& db() { return tab_->db(); }
+    TestDatabase& testDb() { return tdb_; }
+    void setToday(const QDate& day) { today_ = day; }
+    QDate today() const { return today_; }
+    OpenPeriod period() { return *currentOpenPeriod(*tab_); }
+
+    int insert(const QString& sql, const QVariantList& params) {
+        return db().insertReturning(sql, params, QStringLiteral("Cod")).toInt();
+    }
+    int count(const QString& sql, const QVariantList& params = {}) {
+        return db().scalar(sql, params).toInt();
+    }
+    QVariant value(const QString& sql, const QVariantList& params = {}) {
+        return db().scalar(sql, params);
+    }
+
+    // A waiting (or confirmed) credit; donor 1, offering 1 and form 1 by default.
+    int addCredit(int department, double amount, const QDate& day, bool confirmed = false) {
+        return insert(
+            QStringLiteral("INSERT INTO Creditos (Data, CdDoador, CdOferta, CdDepart, "
+                           "CdCongreg, CdMinisterio, Credito, Baixa, MesRef, CdForPagto, "
+                           "CdMes, Obs, Doc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {day, donor1, offering, department, congregation1, ministry1, amount, confirmed,
+             day.toString(QStringLiteral("MM/yyyy")), formOfPayment, day.month(),
+             QStringLiteral("obs %1").arg(amount), QStringLiteral("D%1").arg(int(amount))});
+    }
+    int addDebit(int department, double amount, const QDate& day, bool confirmed = false,
+                 int group = 0) {
+        return insert(
+            QStringLiteral("INSERT INTO Debitos (CdDepart, CdDesp1, CdDesp2, CdCongreg, "
+                           "Doc, Data, Historico, Obs, Debito, Baixa, MesRef, CdForPagto) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {department, group ? group : expenseGroup1, expenseItem1, congregation1,
+             QStringLiteral("N%1").arg(int(amount)), day,
+             QStringLiteral("Pagamento %1").arg(amount), QStringLiteral("obs"), amount, confirmed,
+             day.toString(QStringLiteral("MM/yyyy")), formOfPayment});
+    }
+    // A row that "Remover" left: no date, no amount, Baixa empty.
+    int addFreeCredit() {
+        return insert(
+            QStringLiteral("INSERT INTO Creditos (CdDoador, CdOferta, CdDepart, CdCongreg, "
+                           "CdMinisterio, Baixa) VALUES (0, 0, 0, 0, 0, NULL)"),
+            {});
+    }
+    int addFreeDebit() {
+        return insert(QStringLiteral("INSERT INTO Debitos (CdDepart, CdDesp1, CdDesp2, CdCongreg, "
+                                     "Baixa) VALUES (0, 0, 0, 0, NULL)"),
+                      {});
+    }
+
+    Money balance(const QString& column, int department) {
+        return Money::fromDouble(
+            value(QStringLiteral("SELECT %1 FROM DepartSaldo WHERE CdPeriodo = ? AND CdDepart = ?")
+                      .arg(column),
+                  {periodo, department})
+                .toDouble());
+    }
+    QVariant baixa(const QString& table, int cod) {
+        return value(QStringLiteral("SELECT Baixa FROM %1 WHERE Cod = ?").arg(table), {cod});
+    }
+    QStringList books() { return checkBooks(db()); }
+
+    int periodo = periodOf(kYear, kMonth);
+    int deptA = 0, deptB = 0;
+    int donor1 = 0, donor2 = 0, inactiveDonor = 0;
+    int congregation1 = 0, congregation2 = 0;
+    int ministry1 = 0, ministry2 = 0;
+    int offering = 0, offering2 = 0, inactiveOffering = 0;
+    int formOfPayment = 0;
+    int expenseGroup1 = 0, expenseGroup2 = 0;
+    int expenseItem1 = 0, expenseItem2 = 0, inactiveItem = 0, otherGroupItem = 0;
+
+private:
+    void seed() {
+        db().exec(
+            QStringLiteral("UPDATE Zelvara SET Igreja = ?, Endereco = ?, Bairro = ?, "
+                           "Cidade = ?, UF = ?, Fone = ?, CNPJ = ? WHERE Cod = 1"),
+            {QStringLiteral("Igreja Evangélica Esperança"), QStringLiteral("Rua das Flores, 100"),
+             QStringLiteral("Centro"), QStringLiteral("Campinas"), QStringLiteral("SP"),
+             QStringLiteral("(19) 3232-1010"), QStringLiteral("12345678000190")});
+        const auto named = [this](const QString& table, const QString& name, bool active = true) {
+            return insert(QStringLiteral("INSERT INTO %1 (Nome, Ativo) VALUES (?, ?)").arg(table),
+                          {name, active});
+        };
+        deptA = named(QStringLiteral("Depart"), QStringLiteral("Tesouraria Geral"));
+        deptB = named(QStringLiteral("Depart"), QStringLiteral("Missões"));
+        congregation1 = named(QStringLiteral("Congreg"), QStringLiteral("Sede"));
+        congregation2 = named(QStringLiteral("Congreg"), QStringLiteral("Jardim Aurora"));
+        ministry1 = named(QStringLiteral("Ministerio"), QStringLiteral("Louvor"));
+        ministry2 = named(QStringLiteral("Ministerio"), QStringLiteral("Diaconia"));
+        offering = named(QStringLiteral("Oferta"), QStringLiteral("Dízimo"));
+        offering2 = named(QStringLiteral("Oferta"), QStringLiteral("Oferta Alçada"));
+        inactiveOffering =
+            named(QStringLiteral("Oferta"), QStringLiteral("Campanha Antiga"), false);
+        expenseGroup1 = named(QStringLiteral("Desp1"), QStringLiteral("Manutenção"));
+        expenseGroup2 = named(QStringLiteral("Desp1"), QStringLiteral("Água e Luz"));
+        const auto item = [this](int group, const QString& name, bool active = true) {
+            return insert(
+                QStringLiteral("INSERT INTO Desp2 (CdDesp1, Nome, Ativo) VALUES (?, ?, ?)"),
+                {group, name, active});
+        };
+        expenseItem1 = item(expenseGroup1, QStringLiteral("Pintura"));
+        expenseItem2 = item(expenseGroup1, QStringLiteral("Elétrica"));
+        inactiveItem = item(expenseGroup1, QStringLiteral("Telhado"), false);
+        otherGroupItem = item(expenseGroup2, QStringLiteral("Conta de Luz"));
+        formOfPayment = insert(QStringLiteral("INSERT INTO FormaPgto (Nome) VALUES (?)"),
+                               {QStringLiteral("Dinheiro")});
+        const auto donor = [this](const QString& name, int congregation, int ministry,
+                                  bool active) {
+            return insert(
+                QStringLiteral("INSERT INTO Doador (Nome, CdCongreg, CdMinisterio, Ativo) "
+                               "VALUES (?, ?, ?, ?)"),
+                {name, congregation, ministry, active});
+        };
+        donor1 = donor(QStringLiteral("Ana Souza"), congregation1, ministry1, true);
+        donor2 = donor(QStringLiteral("Bruno Lima"), congregation2, ministry2, true);
+        inactiveDonor = donor(QStringLiteral("Carlos Antigo"), congregation1, ministry1, false);
+
+        db().exec(QStringLiteral("INSERT INTO CaixaFech (CdPeriodo, CdMes, SaldoIni, Ok) "
+                                 "VALUES (?, ?, ?, ?)"),
+                  {periodo, kMonth, 1000.0, false});
+        for (int d : {deptA, deptB})
+            db().exec(
+                QStringLiteral("INSERT INTO DepartSaldo (CdPeriodo, CdMes, CdDepart, SaldoIni, "
+                               "Entradas, Saidas, TransCred, TransDebi) "
+                               "VALUES (?, ?, ?, ?, 0, 0, 0, 0)"),
+                {periodo, kMonth, d, d == deptA ? 600.0 : 400.0});
+    }
+
+    TestDatabase tdb_;
+    std::unique_ptr<TTab> tab_;
+    QDate today_;
+};
+
+}  // namespace cashtest
+
+// Fails with the list of what does not add up.
+#define ZV_VERIFY_BOOKS(church)                                                       \
+    do {                                                                              \
+        const QStringList problems_ = (church).books();                               \
+        QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n')))); \
+    } while (false)

@@ -1,0 +1,91 @@
+#include "closing/transfer_rules.h"
+
+#include "closing/department_balances.h"
+#include "data/database.h"
+#include "data/db_error.h"
+
+namespace Transfers {
+
+namespace {
+
+QString insufficientText() {
+    return QStringLiteral("Saldo Insuficiente para concluir transferência?");
+}
+
+}  // namespace
+
+Money balance(Database& db, int cdPeriodo, int cdDepart) {
+    return DepartmentBalances::closingBalance(db, cdPeriodo, cdDepart);
+}
+
+Money givingForecast(Money balance, std::optional<Money> valor) {
+    return balance - valor.value_or(Money());
+}
+
+Money receivingForecast(Money balance, std::optional<Money> valor) {
+    return balance + valor.value_or(Money());
+}
+
+void check(const CashPeriod& open, const TransferInput& t, Money givingBalance) {
+    if (!t.date.isValid())
+        throw RuleError(QStringLiteral("Qual é a Data?"), FieldData);
+    if (t.date < open.firstDay || t.date > open.lastDay)
+        throw RuleError(QStringLiteral("Data fora do perído! Coloque uma data válida!"), FieldData);
+    if (!t.valor || *t.valor <= Money())
+        throw RuleError(QStringLiteral("O Valor de Movimento deve ser maior que ZERO!"),
+                        FieldValor);
+    if (t.cdDepDebi <= 0)
+        throw RuleError(QStringLiteral("Qual o Departemto para Débito?"), FieldDebi);
+    if (t.cdDepCred <= 0)
+        throw RuleError(QStringLiteral("Qual o Departemto para Crédito?"), FieldCred);
+    if (t.cdDepDebi == t.cdDepCred)
+        throw RuleError(QStringLiteral("O Departamento de Débito não pode ser o mesmo de Crédito!"),
+                        FieldCred);
+    if (t.motivo.trimmed().isEmpty())
+        throw RuleError(QStringLiteral("Qual o motivo da transferência?"), FieldMotivo);
+    if (givingForecast(givingBalance, t.valor) < Money())
+        throw RuleError(insufficientText(), FieldValor);
+}
+
+int save(Database& db, const TransferInput& t) {
+    Transaction tx(db);
+    const std::optional<CashPeriod> open = CashPeriods::open(db);
+    if (!open)
+        throw RuleError(QStringLiteral("Não existe período aberto no Caixa!"));
+    const int period = open->cdPeriodo;
+    check(*open, t, balance(db, period, t.cdDepDebi));
+
+    const double valor = t.valor->toDouble();
+    // Rounded in the engine, so the stored balance stays on the four-decimal
+    // grid instead of gathering the noise of double additions.
+    // The giving row first: on PostgreSQL a second workstation giving from
+    // the same department waits here, then sees this transfer in the balance.
+    const int given = db.execAffected(
+        QStringLiteral("UPDATE DepartSaldo SET TransDebi = ROUND(CAST(COALESCE(TransDebi, 0) + ? "
+                       "AS NUMERIC), 4) WHERE CdPeriodo = ? AND CdDepart = ?"),
+        {valor, period, t.cdDepDebi});
+    if (given != 1 || balance(db, period, t.cdDepDebi) < Money())
+        throw RuleError(insufficientText(), FieldValor);
+
+    const int received = db.execAffected(
+        QStringLiteral("UPDATE DepartSaldo SET TransCred = ROUND(CAST(COALESCE(TransCred, 0) + ? "
+                       "AS NUMERIC), 4) WHERE CdPeriodo = ? AND CdDepart = ?"),
+        {valor, period, t.cdDepCred});
+    if (received == 0)
+        db.exec(QStringLiteral("INSERT INTO DepartSaldo (CdPeriodo, CdMes, CdDepart, SaldoIni, "
+                               "TransCred) VALUES (?, ?, ?, ?, ?)"),
+                {period, open->cdMes, t.cdDepCred, 0.0, valor});
+
+    const int cod =
+        db.insertReturning(QStringLiteral("INSERT INTO DepartTrans (CdPeriodo, CdMes, Data, "
+                                          "CdDepDebi, CdDepCred, Motivo, Valor, Blz) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                           {period, open->cdMes, t.date, t.cdDepDebi, t.cdDepCred,
+                            t.motivo.left(50), valor, true},
+                           QStringLiteral("Cod"))
+            .toInt();
+    tx.commit();
+    return cod;
+}
+
+}  // namespace Transfers
