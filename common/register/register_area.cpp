@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -199,11 +198,9 @@ DbNavigator* RegisterArea::setNavigator(DbNavigator::Buttons buttons) {
         {DbNavigator::Cancel, [this] { cancelEdit(); }},
     };
     for (const auto& [which, action] : routed) {
-        QToolButton* button = navigator_->button(which);
-        if (!button)
+        if (!navigator_->button(which))
             continue;
-        button->disconnect(navigator_);
-        connect(button, &QToolButton::clicked, this, action);
+        navigator_->setAction(which, action);
         navigatorEdits_ = true;
     }
     navigatorSlot_->addWidget(navigator_);

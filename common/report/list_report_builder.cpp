@@ -47,6 +47,14 @@ ListReportBuilder& ListReportBuilder::rowHeight(double millimetres) {
 
 ListReportBuilder& ListReportBuilder::treasuryHeader(const ChurchIdentity& church) {
     church_ = church;
+    secretaryOptions_.reset();
+    return *this;
+}
+
+ListReportBuilder& ListReportBuilder::secretaryHeader(const ChurchIdentity& church,
+                                                      SecretaryHeaderOptions options) {
+    church_ = church;
+    secretaryOptions_ = std::move(options);
     return *this;
 }
 
@@ -130,7 +138,12 @@ std::unique_ptr<Report> ListReportBuilder::makeReport() const {
     report->setDefaultFont(font);
 
     const double width = report->contentWidth();
-    if (church_) {
+    if (church_ && secretaryOptions_) {
+        SecretaryHeaderOptions options = *secretaryOptions_;
+        if (options.subtitle.isEmpty())
+            options.subtitle = subtitle_;
+        setSecretaryReportHeader(*report, *church_, title_, options);
+    } else if (church_) {
         setTreasuryReportHeader(*report, *church_, title_, subtitle_);
     } else {
         Band& title = report->title();

@@ -2,6 +2,7 @@
 
 #include "report/church_identity.h"
 #include "report/report.h"
+#include "report/secretary_report_header.h"
 
 #include <QMarginsF>
 #include <QString>
@@ -32,6 +33,10 @@ public:
     ListReportBuilder& rowHeight(double millimetres);
     // The treasury's standard header above the title on every page.
     ListReportBuilder& treasuryHeader(const ChurchIdentity& church);
+    // The secretary's standard header instead; its second title line is the
+    // builder's subtitle unless `options` gives one.
+    ListReportBuilder& secretaryHeader(const ChurchIdentity& church,
+                                       SecretaryHeaderOptions options = {});
 
     // Numbers under a number format are right-aligned, everything else left.
     ListReportBuilder& column(const QString& caption, const QString& field, double widthMm,
@@ -84,6 +89,8 @@ private:
     double fontSize_ = 9;
     double rowHeight_ = 4.8;
     std::optional<ChurchIdentity> church_;
+    // Set when the header is the secretary's; otherwise the church gets the treasury's.
+    std::optional<SecretaryHeaderOptions> secretaryOptions_;
     std::vector<Column> columns_;
     QString totalCaption_;
     std::optional<Grouping> grouping_;

@@ -2,6 +2,7 @@
 
 #include "data/dataset.h"
 #include "data/db_error.h"
+#include "ui/desktop.h"
 #include "ui/screen.h"
 
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@ DbNavigator::DbNavigator(Buttons shown, QWidget* parent) : QWidget(parent) {
     addButton(Next, shown, QStringLiteral("Próximo"), s->standardIcon(QStyle::SP_MediaSeekForward));
     addButton(Last, shown, QStringLiteral("Último"), s->standardIcon(QStyle::SP_MediaSkipForward));
     addButton(Insert, shown, QStringLiteral("Inserir"), s->standardIcon(QStyle::SP_FileIcon));
+    addButton(Delete, shown, QStringLiteral("Excluir"), s->standardIcon(QStyle::SP_TrashIcon));
     addButton(Edit, shown, QStringLiteral("Editar"),
               s->standardIcon(QStyle::SP_FileDialogDetailedView));
     addButton(Post, shown, QStringLiteral("Salvar"), s->standardIcon(QStyle::SP_DialogSaveButton));
@@ -52,6 +54,13 @@ QToolButton* DbNavigator::button(Button which) const {
     return nullptr;
 }
 
+void DbNavigator::setAction(Button which, std::function<void()> action) {
+    if (action)
+        actions_.insert(which, std::move(action));
+    else
+        actions_.remove(which);
+}
+
 void DbNavigator::bind(Dataset* dataset) {
     if (dataset_)
         disconnect(dataset_, nullptr, this, nullptr);
@@ -66,41 +75,57 @@ void DbNavigator::bind(Dataset* dataset) {
 }
 
 void DbNavigator::act(Button which) {
-    if (!dataset_)
+    // A copy: the action may replace itself or close the screen that holds us.
+    const std::function<void()> action = actions_.value(which);
+    if (!action && !dataset_)
         return;
+    const QPointer<DbNavigator> alive(this);
     try {
-        switch (which) {
-            case First:
-                dataset_->first();
-                break;
-            case Prior:
-                dataset_->prior();
-                break;
-            case Next:
-                dataset_->next();
-                break;
-            case Last:
-                dataset_->last();
-                break;
-            case Insert:
-                dataset_->insert();
-                break;
-            case Edit:
-                dataset_->edit();
-                break;
-            case Post:
-                dataset_->post();
-                break;
-            case Cancel:
-                dataset_->cancel();
-                break;
-        }
+        if (action)
+            action();
+        else
+            actOnDataset(which);
     } catch (const RuleError& e) {
-        showRuleError(e, this);
+        showRuleError(e, alive.data());
     } catch (const DbError& e) {
-        showDbError(e, this);
+        showDbError(e, alive.data());
     }
-    updateButtons();
+    if (alive)
+        updateButtons();
+}
+
+void DbNavigator::actOnDataset(Button which) {
+    switch (which) {
+        case First:
+            dataset_->first();
+            break;
+        case Prior:
+            dataset_->prior();
+            break;
+        case Next:
+            dataset_->next();
+            break;
+        case Last:
+            dataset_->last();
+            break;
+        case Insert:
+            dataset_->insert();
+            break;
+        case Delete:
+            if (desktop().confirm(QStringLiteral("Excluir registro?"), QString(),
+                                  Desktop::Yes | Desktop::No, window()))
+                dataset_->remove();
+            break;
+        case Edit:
+            dataset_->edit();
+            break;
+        case Post:
+            dataset_->post();
+            break;
+        case Cancel:
+            dataset_->cancel();
+            break;
+    }
 }
 
 void DbNavigator::updateButtons() {
@@ -122,6 +147,7 @@ void DbNavigator::updateButtons() {
             case Insert:
                 on = browsing;
                 break;
+            case Delete:
             case Edit:
                 on = browsing && count > 0;
                 break;

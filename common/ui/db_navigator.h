@@ -2,13 +2,16 @@
 
 #include "data/dataset.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 class QToolButton;
 
 // Buttons that move through a dataset (first, prior, next, last) and, where
-// a screen wants them, start, save and drop a row.
+// a screen wants them, start, delete, save and drop a row.
 class DbNavigator : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +24,7 @@ public:
         Edit = 0x20,
         Post = 0x40,
         Cancel = 0x80,
+        Delete = 0x100,  // asks first; only where a screen names it
     };
     Q_DECLARE_FLAGS(Buttons, Button)
     static constexpr int kMoveButtons = First | Prior | Next | Last;
@@ -31,14 +35,20 @@ public:
     void bind(Dataset* dataset);
     Dataset* dataset() const { return dataset_; }
     QToolButton* button(Button which) const;
+    // Puts `action` in place of what the button does, so that a screen's
+    // own rules save, start or delete its rows. An empty action gives the
+    // button its own back.
+    void setAction(Button which, std::function<void()> action);
 
 private:
     void addButton(Button which, Buttons shown, const QString& hint, const QIcon& icon);
     void act(Button which);
+    void actOnDataset(Button which);
     void updateButtons();
 
     QPointer<Dataset> dataset_;
     QList<QPair<Button, QToolButton*>> buttons_;
+    QHash<Button, std::function<void()>> actions_;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(DbNavigator::Buttons)

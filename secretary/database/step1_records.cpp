@@ -1,7 +1,7 @@
-#include "schema_columns.h"
+#include "data/column_helpers.h"
 #include "step1_tables.h"
 
-using namespace seccol;
+using namespace zvcol;
 
 QList<TableDef> step1::recordTables() {
     return {
@@ -12,20 +12,19 @@ QList<TableDef> step1::recordTables() {
                text("Atividade", 60, kRequired), memo("Obs"), text("Fone", 20), text("Celular", 20),
                yesNo("Realizado"), date("DataOk")},
               {index({"Data"})}),
-        table("Atas",
-              {autoNumber("Cod"), date("Data"), integer("Ano"), integer("Num"), memo("Ata")}),
+        table("Atas", {autoNumber("Cod"), date("Data"), int16("Ano"), int16("Num"), memo("Ata")}),
         table("AtasVoto",
-              {autoNumber("Cod"), integer("CdAta"), text("Voto", 15), text("Descricao", 40)},
+              {autoNumber("Cod"), int16("CdAta"), text("Voto", 15), text("Descricao", 40)},
               {index({"CdAta"})}),
         table("Contatos",
               {autoNumber("Cod"), text("Nome", 70, kRequired), text("Contato", 25),
-               text("Endereco", 40), integer("CdBairro"), integer("CdCidade"), text("Cep", 10),
+               text("Endereco", 40), int16("CdBairro"), int16("CdCidade"), text("Cep", 10),
                text("Fone1", 14), text("Fone2", 14), text("Celular", 14), text("Email", 70),
-               text("HomePage", 50), integer("CdAtividade"), text("Servicos", 70), memo("Obs"),
+               text("HomePage", 50), int16("CdAtividade"), text("Servicos", 70), memo("Obs"),
                date("DataCadastro")}),
         table("Documento", {autoNumber("Cod"), text("Nome", 30), memo("Texto"), date("Data")}),
         table("Igrejas", {autoNumber("Cod"),      text("Nome", 60),       text("Missao", 40),
-                          text("Endereco", 50),   integer("CdBairro"),    integer("CdCidade"),
+                          text("Endereco", 50),   int16("CdBairro"),      int16("CdCidade"),
                           text("CEP", 12),        text("Fone", 12),       text("Site", 50),
                           text("Email", 50),      text("Pastor", 50),     text("PrFone", 12),
                           text("PrCelular", 12),  text("PrEmail", 50),    text("Secretario", 50),

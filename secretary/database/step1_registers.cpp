@@ -1,7 +1,7 @@
-#include "schema_columns.h"
+#include "data/column_helpers.h"
 #include "step1_tables.h"
 
-using namespace seccol;
+using namespace zvcol;
 
 QList<TableDef> step1::registerTables() {
     return {
@@ -9,8 +9,8 @@ QList<TableDef> step1::registerTables() {
         table("Cidade", {autoNumber("Cod"), text("Nome", 30), text("UF", 2)}),
         // Postal codes are keyed by the code itself, typed as "99999-999".
         table("Ceps",
-              {text("Cep", 12), text("Nome", 50), text("Obs", 30), integer("CdBairro"),
-               integer("CdCidade")},
+              {text("Cep", 12), text("Nome", 50), text("Obs", 30), int16("CdBairro"),
+               int16("CdCidade")},
               {}, "Cep"),
         simpleRegister("EstadoCivil", 20),
         simpleRegister("Sexo", 15),
@@ -22,9 +22,9 @@ QList<TableDef> step1::registerTables() {
         simpleRegister("Admissao", 30),
         simpleRegister("Remocao", 30),
         simpleRegister("SituEclesia1", 20),
-        table("SituEclesia2", {autoNumber("Cod"), integer("CdEclesia"), text("Nome", 30)}),
+        table("SituEclesia2", {autoNumber("Cod"), int16("CdEclesia"), text("Nome", 30)}),
         simpleRegister("FuncEcles1", 30),
-        table("FuncEcles2", {autoNumber("Cod"), integer("CdFuncao"), text("Nome", 25)}),
+        table("FuncEcles2", {autoNumber("Cod"), int16("CdFuncao"), text("Nome", 25)}),
         table("Credencial", {autoNumber("Cod"), text("Nome", 30), date("DataValidade")}),
         simpleRegister("Parentesco", 15),
         simpleRegister("FaixaEtaria", 20),
@@ -32,7 +32,7 @@ QList<TableDef> step1::registerTables() {
         simpleRegister("VisitaSitu", 20),
         simpleRegister("ContatosAtiv", 30, kRequired),
         // Cell types carry codes of their own, given by their register.
-        table("CelulaTipo", {longInt("Cod"), text("Nome", 50)}, {}, "Cod"),
+        table("CelulaTipo", {int32("Cod"), text("Nome", 50)}, {}, "Cod"),
         simpleRegister("CelulaChamada", 50),
         simpleRegister("EscolaTipo", 50, kRequired),
         simpleRegister("EscolaChamada", 20, kRequired),

@@ -1,7 +1,5 @@
 #include "shell/church_settings_screen.h"
 
-#include "shell/shell_widgets.h"
-
 #include "data/dataset.h"
 #include "data/db_error.h"
 #include "database/tab.h"
@@ -10,6 +8,7 @@
 #include "ui/db_picture.h"
 #include "ui/desktop.h"
 #include "ui/field_link.h"
+#include "ui/tool_button.h"
 
 #include <QFileInfo>
 #include <QFormLayout>

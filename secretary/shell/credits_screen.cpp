@@ -1,8 +1,8 @@
 #include "shell/credits_screen.h"
 
 #include "shell/main_window.h"
-#include "shell/shell_widgets.h"
 
+#include "ui/click_label.h"
 #include "ui/desktop.h"
 
 #include <QLinearGradient>

@@ -1,11 +1,11 @@
 #include "shell/first_master_dialog.h"
 
 #include "shell/login_rules.h"
-#include "shell/shell_widgets.h"
 #include "shell/user_rules.h"
 
 #include "data/db_error.h"
 #include "database/tab.h"
+#include "ui/password_edit.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

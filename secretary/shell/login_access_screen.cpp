@@ -1,7 +1,6 @@
 #include "shell/login_access_screen.h"
 
 #include "shell/login_rules.h"
-#include "shell/shell_widgets.h"
 #include "shell/user_rules.h"
 
 #include "data/database.h"
@@ -15,6 +14,8 @@
 #include "ui/db_lookup_combo.h"
 #include "ui/db_navigator.h"
 #include "ui/desktop.h"
+#include "ui/password_edit.h"
+#include "ui/tool_button.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -198,13 +199,8 @@ QWidget* TFLoginAcesso::buildOrdinaryPanel() {
     NavUsuario = new DbNavigator(DbNavigator::Post | DbNavigator::Cancel, box);
     NavUsuario->setObjectName(QStringLiteral("NavUsuario"));
     NavUsuario->bind(users_);
-    for (auto [which, handler] :
-         {std::pair{DbNavigator::Post, &TFLoginAcesso::ToolSalvarClick},
-          std::pair{DbNavigator::Cancel, &TFLoginAcesso::ToolCancelarClick}}) {
-        QToolButton* b = NavUsuario->button(which);
-        disconnect(b, &QToolButton::clicked, NavUsuario, nullptr);
-        connect(b, &QToolButton::clicked, this, handler);
-    }
+    NavUsuario->setAction(DbNavigator::Post, [this] { ToolSalvarClick(); });
+    NavUsuario->setAction(DbNavigator::Cancel, [this] { ToolCancelarClick(); });
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Usuario"), EdtUUsuario);

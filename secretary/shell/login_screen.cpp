@@ -1,15 +1,16 @@
 #include "shell/login_screen.h"
 
 #include "shell/church_lines.h"
-#include "shell/greeting.h"
 #include "shell/maker_addresses.h"
-#include "shell/shell_widgets.h"
 #include "shell/workspace.h"
 
 #include "data/dataset.h"
 #include "data/db_error.h"
 #include "database/tab.h"
+#include "ui/click_label.h"
 #include "ui/desktop.h"
+#include "ui/greeting.h"
+#include "ui/password_edit.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>

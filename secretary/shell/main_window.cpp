@@ -13,6 +13,7 @@
 #include "database/tab.h"
 #include "ui/desktop.h"
 #include "ui/screen.h"
+#include "ui/under_construction.h"
 
 #include <QAction>
 #include <QCloseEvent>

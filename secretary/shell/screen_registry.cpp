@@ -43,10 +43,6 @@ ScreenDef replace(const QString& id, ScreenDef def) {
 
 }  // namespace ScreenRegistry
 
-QString underConstructionText() {
-    return QStringLiteral("Em construção.");
-}
-
 ScreenHost* screenHost() {
     return currentHost;
 }

@@ -45,8 +45,6 @@ ScreenDef replace(const QString& id, ScreenDef def);
 
 }  // namespace ScreenRegistry
 
-QString underConstructionText();
-
 // Where the screens open: the main window. Screens of every folder open
 // others through it ("Bairro +" opens the neighbourhood register).
 class ScreenHost {

@@ -1,6 +1,6 @@
 #include "shell/startup.h"
 
-#include "shell/church_identity.h"
+#include "shell/church_settings_row.h"
 #include "shell/first_master_dialog.h"
 #include "shell/user_rules.h"
 
@@ -16,7 +16,7 @@ bool openDatabase(TTab& tab, const AppSettings& settings) {
     const ConnectionSettings connection = settings.connection();
     try {
         tab.DataModuleCreate(settings);
-        ChurchIdentity::fillFromSettings(tab.db(), settings);
+        ChurchSettingsRow::fillFromSettings(tab.db(), settings);
         if (tab.TbOrvel->isOpen())
             tab.TbOrvel->refresh();
     } catch (const DbError& e) {

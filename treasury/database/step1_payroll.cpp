@@ -1,4 +1,4 @@
-#include "column_helpers.h"
+#include "data/column_helpers.h"
 #include "step1_tables.h"
 
 using namespace zvcol;

@@ -2,7 +2,7 @@
 
 #include "shell/main_window.h"
 #include "shell/shell_resources.h"
-#include "shell/shell_widgets.h"
+#include "ui/click_label.h"
 #include "ui/desktop.h"
 
 #include <QHBoxLayout>

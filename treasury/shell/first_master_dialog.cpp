@@ -2,9 +2,9 @@
 
 #include "data/db_error.h"
 #include "database/tab.h"
-#include "shell/shell_widgets.h"
 #include "shell/user_rules.h"
 #include "ui/desktop.h"
+#include "ui/password_edit.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

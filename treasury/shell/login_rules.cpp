@@ -2,8 +2,8 @@
 
 #include "data/database.h"
 #include "data/db_error.h"
-#include "shell/access_log.h"
 #include "data/password_hash.h"
+#include "shell/access_log.h"
 #include "shell/user_rules.h"
 #include "shell/user_store.h"
 
@@ -37,16 +37,6 @@ LoginRules::Result LoginRules::press(const QString& name, const QString& passwor
     s.acessoCod = AccessLog::start(db_, user->usuario, now);
     result.outcome = Outcome::LoggedIn;
     return result;
-}
-
-QString LoginRules::greeting(const QTime& time) {
-    if (time.hour() < 6)
-        return QStringLiteral("JÁ É MADRUGADA !");
-    if (time.hour() < 12)
-        return QStringLiteral("BOM DIA !");
-    if (time.hour() < 18)
-        return QStringLiteral("BOA TARDE !");
-    return QStringLiteral("BOA NOITE !");
 }
 
 namespace PasswordRecovery {

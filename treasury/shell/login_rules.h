@@ -38,9 +38,6 @@ public:
                  const QDateTime& now = QDateTime::currentDateTime());
     int pressCount() const { return presses_; }
 
-    // "Bom dia" and the rest, by the hour.
-    static QString greeting(const QTime& time);
-
 private:
     Database& db_;
     int presses_ = 0;

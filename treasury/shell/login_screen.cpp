@@ -7,9 +7,11 @@
 #include "shell/main_window.h"
 #include "shell/new_password_dialog.h"
 #include "shell/shell_resources.h"
-#include "shell/shell_widgets.h"
+#include "ui/click_label.h"
 #include "ui/db_date_edit.h"
 #include "ui/desktop.h"
+#include "ui/greeting.h"
+#include "ui/password_edit.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>
@@ -169,7 +171,7 @@ void TFAcesso::changeEvent(QEvent* event) {
 }
 
 void TFAcesso::FormActivate() {
-    LblSaudacao->setText(LoginRules::greeting(QTime::currentTime()));
+    LblSaudacao->setText(greetingFor(QTime::currentTime()));
 }
 
 void TFAcesso::closeEvent(QCloseEvent* event) {

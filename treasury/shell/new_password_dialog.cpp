@@ -3,8 +3,8 @@
 #include "data/db_error.h"
 #include "database/tab.h"
 #include "shell/login_rules.h"
-#include "shell/shell_widgets.h"
 #include "shell/user_rules.h"
+#include "ui/password_edit.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

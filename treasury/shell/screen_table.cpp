@@ -1,6 +1,10 @@
 #include "shell/screen_table.h"
 
 #include "backup/backup_screen.h"
+#include "cashbook/credit_screen.h"
+#include "cashbook/debit_screen.h"
+#include "cashbook/register_links.h"
+#include "closing/closing_screens.h"
 #include "data/migrations.h"
 #include "database/tab.h"
 #include "database/treasury_schema.h"
@@ -9,6 +13,7 @@
 #include "shell/system_init_screen.h"
 #include "shell/user_admin_screen.h"
 #include "ui/desktop.h"
+#include "ui/under_construction.h"
 
 #include <QHash>
 
@@ -28,6 +33,27 @@ void openBackup(QWidget* parent) {
         Tab->TbZelvara->open();
         Tab->TbCaixaFech->open();
     }
+}
+
+// The credit and debit screens open the registers from their " +" labels.
+void linkCashBookRegisters() {
+    RegisterLinks& links = registerLinks();
+    links.donors = &openDoadorRegister;
+    links.offerings = &openOfertaRegister;
+    links.departments = &openDepartamentoRegister;
+    links.formsOfPayment = &openFormaPgtoRegister;
+    links.congregations = &openCongregRegister;
+    links.expenses = &openDespesaRegister;
+}
+
+void openCredits(QWidget* parent) {
+    linkCashBookRegisters();
+    openCreditScreen(parent);
+}
+
+void openDebits(QWidget* parent) {
+    linkCashBookRegisters();
+    openDebitScreen(parent);
 }
 
 // The screens of the treasury by class name. Each screen that is built
@@ -58,13 +84,13 @@ const QHash<QString, ScreenOpener>& builtInScreens() {
         {QStringLiteral("TFFundoTela"), nullptr},
         {QStringLiteral("TFBackup"), &openBackup},
         // Cash book and month closing
-        {QStringLiteral("TFCredito"), nullptr},
-        {QStringLiteral("TFDebito"), nullptr},
+        {QStringLiteral("TFCredito"), &openCredits},
+        {QStringLiteral("TFDebito"), &openDebits},
         {QStringLiteral("TFPendencia"), nullptr},
         {QStringLiteral("TFConsCreDeb"), nullptr},
-        {QStringLiteral("TFFechaMes"), nullptr},
-        {QStringLiteral("TFExtornaMes"), nullptr},
-        {QStringLiteral("TFDepTransf"), nullptr},
+        {QStringLiteral("TFFechaMes"), &openMonthClosing},
+        {QStringLiteral("TFExtornaMes"), &openMonthReversal},
+        {QStringLiteral("TFDepTransf"), &openDepartmentTransfer},
         // Bank
         {QStringLiteral("TFBancoNome"), nullptr},
         {QStringLiteral("TFBancoAgencia"), nullptr},
@@ -110,7 +136,7 @@ const QHash<QString, ScreenOpener>& builtInScreens() {
         {QStringLiteral("TFConsDespCongreg"), nullptr},
         {QStringLiteral("TFConsDespDepart"), nullptr},
         {QStringLiteral("TFConsDebForPgto"), nullptr},
-        {QStringLiteral("TFSaldoDep"), nullptr},
+        {QStringLiteral("TFSaldoDep"), &openDepartmentBalances},
         {QStringLiteral("TFReFechaCx"), nullptr},
         {QStringLiteral("TFConsCredRef"), nullptr},
         {QStringLiteral("TFConsDebiRef"), nullptr},
@@ -134,10 +160,6 @@ ScreenOpener openerFor(const QString& screenClass) {
 }
 
 }  // namespace
-
-QString underConstructionText() {
-    return QStringLiteral("Em construção.");
-}
 
 bool screenIsBuilt(const QString& screenClass) {
     return bool(openerFor(screenClass));

@@ -12,7 +12,6 @@ using ScreenOpener = std::function<void(QWidget* parent)>;
 
 void openScreen(const QString& screenClass, QWidget* parent);
 bool screenIsBuilt(const QString& screenClass);
-QString underConstructionText();
 
 // Puts another opener in place of one (tests watch the main window's
 // choices this way); an empty opener restores the built-in one. Returns the

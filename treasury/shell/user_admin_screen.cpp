@@ -4,12 +4,12 @@
 #include "data/dataset.h"
 #include "data/db_error.h"
 #include "database/tab.h"
-#include "shell/shell_widgets.h"
 #include "shell/user_rules.h"
 #include "ui/db_check_box.h"
 #include "ui/db_date_edit.h"
 #include "ui/db_grid.h"
 #include "ui/desktop.h"
+#include "ui/password_edit.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

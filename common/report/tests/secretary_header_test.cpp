@@ -1,4 +1,5 @@
 #include "pdf_text.h"
+#include "report/list_report_builder.h"
 #include "report/report.h"
 #include "report/report_source.h"
 #include "report/secretary_report_header.h"
@@ -67,6 +68,8 @@ private slots:
     void compactFormFitsAHalfPageSheet();
     void printButtonPreviewsOnlyAListWithRows_data();
     void printButtonPreviewsOnlyAListWithRows();
+    void listBuilderPrintsItOverTheColumns_data();
+    void listBuilderPrintsItOverTheColumns();
 
 private:
     QString pdfPath(const QString& name) { return dir_.filePath(name + ".pdf"); }
@@ -254,6 +257,65 @@ void SecretaryHeaderTest::printButtonPreviewsOnlyAListWithRows() {
         QCOMPARE(simplifiedLine(pages.first(), "Registros:").section(QLatin1Char(' '), -2),
                  QStringLiteral("Registros: 1"));
     }
+}
+
+void SecretaryHeaderTest::listBuilderPrintsItOverTheColumns_data() {
+    QTest::addColumn<QString>("builderSubtitle");
+    QTest::addColumn<QString>("headerSubtitle");
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("subtitleShown");
+    QTest::addColumn<QStringList>("absent");
+
+    QTest::newRow("the builder's subtitle")
+        << "Situação: Ativos" << QString() << int(SecretaryHeaderVariant::Standard)
+        << "Situação: Ativos" << QStringList{};
+    QTest::newRow("the header's own subtitle wins")
+        << "Situação: Ativos"
+        << "Congregação: Central" << int(SecretaryHeaderVariant::Standard) << "Congregação: Central"
+        << QStringList{"Situação: Ativos"};
+    QTest::newRow("a sheet without the count")
+        << QString() << QString() << int(SecretaryHeaderVariant::NoRecordCount) << QString()
+        << QStringList{"Registros:"};
+}
+
+void SecretaryHeaderTest::listBuilderPrintsItOverTheColumns() {
+    QFETCH(QString, builderSubtitle);
+    QFETCH(QString, headerSubtitle);
+    QFETCH(int, variant);
+    QFETCH(QString, subtitleShown);
+    QFETCH(QStringList, absent);
+
+    SecretaryHeaderOptions options;
+    options.subtitle = headerSubtitle;
+    options.variant = static_cast<SecretaryHeaderVariant>(variant);
+    auto report = ListReportBuilder(QStringLiteral("Relação de Membros"))
+                      .subtitle(builderSubtitle)
+                      .secretaryHeader(sampleChurch(), options)
+                      .column(QStringLiteral("Registro"), QStringLiteral("Registro"), 20, "0000")
+                      .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 100)
+                      .build(members(2));
+    report->setPrintedAt(kPrintedAt);
+    const QStringList pages = pdftest::writeAndRead(
+        *report, pdfPath(QStringLiteral("builder-%1").arg(QTest::currentDataTag())));
+    QCOMPARE(pages.size(), 1);
+    const QString& page = pages.first();
+
+    // The secretary's block, not the treasury's: phone beside the neighbourhood.
+    QCOMPARE(simplifiedLine(page, "Boas Novas"), QStringLiteral("Igreja Evangélica Boas Novas"));
+    QVERIFY(simplifiedLine(page, "América").startsWith("Jardim América (62) 3212-0000"));
+    QCOMPARE(simplifiedLine(page, "Brasil"), QStringLiteral("Av. Brasil, 1500 Pag: 1"));
+    QCOMPARE(page.count("Relação de Membros"), 1);
+    const QString captions = pdftest::lineWith(page, "Nome");
+    QCOMPARE(captions.simplified(), QStringLiteral("Registro Nome"));
+    if (!subtitleShown.isEmpty()) {
+        QCOMPARE(simplifiedLine(page, subtitleShown), subtitleShown);
+        QVERIFY(page.indexOf("Relação de Membros") < page.indexOf(subtitleShown));
+        QVERIFY(page.indexOf(subtitleShown) < page.indexOf(captions));
+    }
+    for (const QString& text : absent)
+        QVERIFY2(!page.contains(text), qPrintable("unexpected " + text + "\n" + page));
+    QVERIFY(page.indexOf(captions) < page.indexOf("Membro 1"));
+    QCOMPARE(simplifiedLine(page, "Membro 2"), QStringLiteral("0002 Membro 2"));
 }
 
 QTEST_MAIN(SecretaryHeaderTest)

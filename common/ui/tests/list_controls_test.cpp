@@ -1,4 +1,5 @@
 #include "data/dataset_model.h"
+#include "data/db_error.h"
 #include "ui/db_grid.h"
 #include "ui/db_label.h"
 #include "ui/db_line_edit.h"
@@ -195,6 +196,69 @@ private slots:
         QCOMPARE(people->recNo(), 0);
         QCOMPARE(grid->currentIndex().row(), 0);
         people->cancel();
+    }
+
+    // Delete shows only where a screen names it, and deletes only after a Yes.
+    void theNavigatorDeletesAfterAYes() {
+        ScriptedDesktop desk;
+        QVERIFY(!DbNavigator().button(DbNavigator::Delete));
+        DbNavigator nav(DbNavigator::Buttons(DbNavigator::kMoveButtons) | DbNavigator::Delete);
+        nav.bind(people.get());
+        QToolButton* remove = nav.button(DbNavigator::Delete);
+        QVERIFY(remove && remove->isEnabled());
+        QCOMPARE(people->text(QStringLiteral("Nome")), QStringLiteral("Ana"));
+
+        desk.answer(Desktop::No);
+        remove->click();
+        QCOMPARE(desk.messageTexts(), QStringList{QStringLiteral("Excluir registro?")});
+        QCOMPARE(fx.db().scalar(QStringLiteral("SELECT count(*) FROM Pessoa")).toInt(), 3);
+
+        desk.answer(Desktop::Yes);
+        remove->click();
+        QCOMPARE(fx.db().scalar(QStringLiteral("SELECT count(*) FROM Pessoa")).toInt(), 2);
+        QVERIFY(!fx.stored(QStringLiteral("Cod"), QStringLiteral("Ana")).isValid());
+        QCOMPARE(people->recordCount(), 2);
+
+        // Nothing to delete while a row is edited, nor in an empty table.
+        people->edit();
+        QVERIFY(!remove->isEnabled());
+        people->cancel();
+        QVERIFY(remove->isEnabled());
+        fx.db().exec(QStringLiteral("DELETE FROM Pessoa"));
+        people->refresh();
+        QVERIFY(!remove->isEnabled());
+    }
+
+    // A screen routes a button through its own rules; an empty action gives
+    // the button back its own.
+    void aScreenPutsItsOwnActionOnAButton() {
+        ScriptedDesktop desk;
+        DbNavigator nav(DbNavigator::Insert | DbNavigator::Post | DbNavigator::Cancel);
+        nav.bind(people.get());
+        int saves = 0;
+        nav.setAction(DbNavigator::Post, [&saves] { ++saves; });
+        people->edit();
+        people->setValue(QStringLiteral("Nome"), QStringLiteral("Ana Paula"));
+        QToolButton* post = nav.button(DbNavigator::Post);
+        post->click();
+        QCOMPARE(saves, 1);
+        QVERIFY(people->isEditing());
+        QVERIFY(!fx.stored(QStringLiteral("Cod"), QStringLiteral("Ana Paula")).isValid());
+        ZV_VERIFY_NO_MESSAGE(desk);
+
+        // A refusal from the screen's rules is shown as the navigator's own would be.
+        nav.setAction(DbNavigator::Post, [] {
+            throw RuleError(QStringLiteral("Informe a congregação!"), QStringLiteral("CdGrupo"));
+        });
+        post->click();
+        QCOMPARE(desk.messageTexts(), QStringList{QStringLiteral("Informe a congregação!")});
+        QVERIFY(people->isEditing());
+
+        nav.setAction(DbNavigator::Post, {});
+        post->click();
+        QVERIFY(!people->isEditing());
+        QVERIFY(fx.stored(QStringLiteral("Cod"), QStringLiteral("Ana Paula")).isValid());
+        QCOMPARE(saves, 1);
     }
 
     void aPictureThatCannotBeReadLeavesTheBoxBlank() {

@@ -1,10 +1,10 @@
 #include "shell_fixture.h"
 
 #include "shell/agenda_reminder.h"
-#include "shell/church_identity.h"
 #include "shell/church_lines.h"
-#include "shell/greeting.h"
+#include "shell/church_settings_row.h"
 #include "shell/login_rules.h"
+#include "shell/secretary_church.h"
 #include "shell/sibling_programs.h"
 #include "shell/user_rules.h"
 
@@ -43,24 +43,6 @@ class SecretaryShellRulesTest : public QObject {
 private slots:
     void init() { f.open(); }
     void cleanup() { f.close(); }
-
-    void greetingByTheHour_data() {
-        QTest::addColumn<QTime>("time");
-        QTest::addColumn<QString>("greeting");
-        QTest::newRow("midnight") << QTime(0, 0) << "JÁ É MADRUGADA !";
-        QTest::newRow("05:59") << QTime(5, 59, 59) << "JÁ É MADRUGADA !";
-        QTest::newRow("06:00") << QTime(6, 0) << "BOM DIA !";
-        QTest::newRow("11:59") << QTime(11, 59, 59) << "BOM DIA !";
-        QTest::newRow("12:00") << QTime(12, 0) << "BOA TARDE !";
-        QTest::newRow("17:59") << QTime(17, 59, 59) << "BOA TARDE !";
-        QTest::newRow("18:00") << QTime(18, 0) << "BOA NOITE !";
-        QTest::newRow("23:59") << QTime(23, 59) << "BOA NOITE !";
-    }
-    void greetingByTheHour() {
-        QFETCH(QTime, time);
-        QFETCH(QString, greeting);
-        QCOMPARE(greetingFor(time), greeting);
-    }
 
     void authentication_data() {
         QTest::addColumn<QString>("name");
@@ -354,6 +336,38 @@ private slots:
         QCOMPARE(ChurchLines::cityLine(orvel), QStringLiteral("Recife - PE"));
     }
 
+    void reportHeadersTakeTheChurchFromItsRow() {
+        f.db().exec(QStringLiteral("UPDATE Orvel SET Igreja = ?, Missao = ?, Endereco = ?, "
+                                   "Bairro = ?, Cidade = ?, Uf = ?, Cep = ?, LogoLink = ?, "
+                                   "LogoOrg = ?, IgrFone = ?, IgrMail = ?, IgrSite = ?, CNPJ = ?, "
+                                   "FonePst = ? WHERE Cod = 1"),
+                    {"Igreja Esperança", "Missão Nordeste", "Rua da Aurora, 45", "Boa Vista",
+                     "Recife", "PE", "50050-000", "/igreja/logo.png", "/igreja/org.png",
+                     "(81) 3222-1000", "secretaria@esperanca.org", "www.esperanca.org",
+                     "12.345.678/0001-90", "81 9999-0000"});
+        Dataset& orvel = *f.tab().TbOrvel;
+        orvel.refresh();
+        const ChurchIdentity church = secretaryChurch(orvel);
+        QCOMPARE(church.igreja, QStringLiteral("Igreja Esperança"));
+        QCOMPARE(church.endereco, QStringLiteral("Rua da Aurora, 45"));
+        QCOMPARE(church.bairro, QStringLiteral("Boa Vista"));
+        QCOMPARE(church.cidade, QStringLiteral("Recife"));
+        QCOMPARE(church.uf, QStringLiteral("PE"));
+        QCOMPARE(church.cep, QStringLiteral("50050-000"));
+        // The church's own logo, phone, mail and site, not the organisation's
+        // logo or the pastor's phone.
+        QCOMPARE(church.logoPath, QStringLiteral("/igreja/logo.png"));
+        QCOMPARE(church.fone, QStringLiteral("(81) 3222-1000"));
+        QCOMPARE(church.mail, QStringLiteral("secretaria@esperanca.org"));
+        QCOMPARE(church.site, QStringLiteral("www.esperanca.org"));
+        QCOMPARE(church.cnpj, QStringLiteral("12.345.678/0001-90"));
+
+        // A row that is not open gives an empty church instead of failing.
+        Dataset closed(f.db());
+        closed.setTable(QStringLiteral("Orvel"));
+        QVERIFY(secretaryChurch(closed).igreja.isEmpty());
+    }
+
     void churchIdentityComesFromTheSettingsFileOnce() {
         QTemporaryDir dir;
         const QString ini = dir.filePath(QStringLiteral("Orvel.ini"));
@@ -366,14 +380,14 @@ private slots:
         qputenv("ORVEL_INI", ini.toUtf8());
         const AppSettings settings = TTab::programSettings();
         qunsetenv("ORVEL_INI");
-        QVERIFY(ChurchIdentity::fillFromSettings(f.db(), settings));
+        QVERIFY(ChurchSettingsRow::fillFromSettings(f.db(), settings));
         QCOMPARE(f.db().scalar(QStringLiteral("SELECT Igreja FROM Orvel")).toString(),
                  QStringLiteral("Igreja Batista da Paz"));
         QCOMPARE(f.db().scalar(QStringLiteral("SELECT Uf FROM Orvel")).toString(),
                  QStringLiteral("PE"));
         // Once the row has a name, the file no longer touches it.
         f.db().exec(QStringLiteral("UPDATE Orvel SET Igreja = ?"), {QStringLiteral("Outra")});
-        QVERIFY(!ChurchIdentity::fillFromSettings(f.db(), settings));
+        QVERIFY(!ChurchSettingsRow::fillFromSettings(f.db(), settings));
         QCOMPARE(f.db().scalar(QStringLiteral("SELECT Igreja FROM Orvel")).toString(),
                  QStringLiteral("Outra"));
     }

@@ -1,12 +1,12 @@
 #include "shell/login_screen.h"
 #include "data/dataset.h"
+#include "data/password_hash.h"
 #include "database/tab.h"
 #include "screen_fixture.h"
 #include "shell/main_window.h"
 #include "shell/new_password_dialog.h"
-#include "data/password_hash.h"
-#include "shell/shell_widgets.h"
 #include "shell/user_store.h"
+#include "ui/click_label.h"
 #include "ui/db_date_edit.h"
 
 #include <QFrame>

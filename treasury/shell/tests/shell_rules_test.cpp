@@ -1,8 +1,8 @@
 #include "data/dataset.h"
+#include "data/password_hash.h"
 #include "shell/access_log.h"
 #include "shell/gates.h"
 #include "shell/login_rules.h"
-#include "data/password_hash.h"
 #include "shell/system_init_rules.h"
 #include "shell/user_rules.h"
 #include "shell/user_store.h"
@@ -36,8 +36,6 @@ private slots:
     void loginRefusals();
     void loginWritesTheAccessRowAndSetsTheMode();
     void fifthPressEndsTheProgramEvenWhenRight();
-    void greetingFollowsTheHour_data();
-    void greetingFollowsTheHour();
 
     void sessionLength_data();
     void sessionLength();
@@ -200,23 +198,6 @@ void ShellRulesTest::fifthPressEndsTheProgramEvenWhenRight() {
         again.press(QStringLiteral("admin"), QStringLiteral("certa"));
     QCOMPARE(int(again.press(QStringLiteral("Admin"), QStringLiteral("certa")).outcome),
              int(Outcome::LoggedIn));
-}
-
-void ShellRulesTest::greetingFollowsTheHour_data() {
-    QTest::addColumn<QTime>("time");
-    QTest::addColumn<QString>("greeting");
-    QTest::newRow("05:59") << QTime(5, 59, 59) << QStringLiteral("JÁ É MADRUGADA !");
-    QTest::newRow("06:00") << QTime(6, 0) << QStringLiteral("BOM DIA !");
-    QTest::newRow("11:59") << QTime(11, 59) << QStringLiteral("BOM DIA !");
-    QTest::newRow("12:00") << QTime(12, 0) << QStringLiteral("BOA TARDE !");
-    QTest::newRow("18:00") << QTime(18, 0) << QStringLiteral("BOA NOITE !");
-    QTest::newRow("00:00") << QTime(0, 0) << QStringLiteral("JÁ É MADRUGADA !");
-}
-
-void ShellRulesTest::greetingFollowsTheHour() {
-    QFETCH(QTime, time);
-    QFETCH(QString, greeting);
-    QCOMPARE(LoginRules::greeting(time), greeting);
 }
 
 // --- access log -------------------------------------------------------------------

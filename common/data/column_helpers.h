@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-// Short forms for declaring the treasury tables, so that each table reads like
+// Short forms for declaring a program's tables, so that each table reads like
 // its column list.
 namespace zvcol {
 
@@ -24,14 +24,16 @@ inline ColumnDef column(const QString& name, ColType type, bool required = false
 inline ColumnDef autoNumber(const QString& name) {
     return column(name, ColType::AutoNumber);
 }
+// The stored format's "Integer".
 inline ColumnDef int16(const QString& name, bool required = false) {
     return column(name, ColType::Int16, required);
 }
+// The stored format's "Long Integer".
 inline ColumnDef int32(const QString& name, bool required = false) {
     return column(name, ColType::Int32, required);
 }
-inline ColumnDef byte(const QString& name) {
-    return column(name, ColType::Byte);
+inline ColumnDef byte(const QString& name, bool required = false) {
+    return column(name, ColType::Byte, required);
 }
 inline ColumnDef dbl(const QString& name, bool required = false) {
     return column(name, ColType::Double, required);
@@ -48,8 +50,11 @@ inline ColumnDef memo(const QString& name) {
 inline ColumnDef date(const QString& name, bool required = false) {
     return column(name, ColType::Date, required);
 }
-inline ColumnDef time(const QString& name) {
-    return column(name, ColType::Time);
+inline ColumnDef dateTime(const QString& name, bool required = false) {
+    return column(name, ColType::DateTime, required);
+}
+inline ColumnDef time(const QString& name, bool required = false) {
+    return column(name, ColType::Time, required);
 }
 inline ColumnDef yesNo(const QString& name) {
     return column(name, ColType::Bool);
@@ -75,6 +80,11 @@ inline TableDef table(const QString& name, const QList<ColumnDef>& columns,
     t.indexes = indexes;
     t.keyColumn = key;
     return t;
+}
+
+// A register: `Cod` and a name of `size` characters.
+inline TableDef simpleRegister(const QString& name, int size, bool nameRequired = false) {
+    return table(name, {autoNumber("Cod"), text("Nome", size, nameRequired)});
 }
 
 }  // namespace zvcol

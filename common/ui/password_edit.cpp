@@ -1,7 +1,6 @@
-#include "shell/shell_widgets.h"
+#include "ui/password_edit.h"
 
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QProxyStyle>
 
 namespace {
@@ -19,16 +18,6 @@ public:
 };
 
 }  // namespace
-
-ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
-    setCursor(Qt::PointingHandCursor);
-}
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-}
 
 void makePasswordEdit(QLineEdit* edit, int maxLength) {
     auto* style = new HashPasswordStyle;

@@ -1,11 +1,11 @@
-#include "shell/church_identity.h"
+#include "shell/church_settings_row.h"
 
 #include "data/app_settings.h"
 #include "data/database.h"
 
 #include <QStringList>
 
-namespace ChurchIdentity {
+namespace ChurchSettingsRow {
 
 bool fillFromSettings(Database& db, const AppSettings& settings) {
     const QString igreja = settings.value(QStringLiteral("Igreja/Igreja")).trimmed();
@@ -32,4 +32,4 @@ bool fillFromSettings(Database& db, const AppSettings& settings) {
                            params) == 1;
 }
 
-}  // namespace ChurchIdentity
+}  // namespace ChurchSettingsRow

@@ -9,6 +9,6 @@ class Database;
 // (keys Igreja, Missao, Endereco, Bairro, Cidade, Uf, Cep); it is copied into
 // the settings row while that row has no church name yet. Returns true when
 // it was copied.
-namespace ChurchIdentity {
+namespace ChurchSettingsRow {
 bool fillFromSettings(Database& db, const AppSettings& settings);
 }
