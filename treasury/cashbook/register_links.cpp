@@ -1,19 +1,16 @@
 #include "cashbook/register_links.h"
 
 #include "ui/desktop.h"
+#include "ui/under_construction.h"
 
 RegisterLinks& registerLinks() {
     static RegisterLinks links;
     return links;
 }
 
-QString registerUnderConstructionText() {
-    return QStringLiteral("Em construção.");
-}
-
 void openRegister(const RegisterLinks::Opener& opener, QWidget* parent) {
     if (opener)
         opener(parent);
     else
-        desktop().information(registerUnderConstructionText(), QString(), parent);
+        desktop().information(underConstructionText(), QString(), parent);
 }

@@ -24,4 +24,3 @@ RegisterLinks& registerLinks();
 
 // Opens a register modally through its link (or says it is not built yet).
 void openRegister(const RegisterLinks::Opener& opener, QWidget* parent);
-QString registerUnderConstructionText();
