@@ -4,6 +4,7 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -292,4 +293,20 @@ Transaction::~Transaction() {
 void Transaction::commit() {
     done_ = true;
     db_.commit();
+}
+
+void openAndStart(Database& db, const ConnectionSettings& settings,
+                  const std::function<void()>& start) {
+    db.open(settings);
+    try {
+        start();
+    } catch (...) {
+        const bool created = db.createdNow();
+        db.close();
+        if (created && settings.engine == Engine::SQLite) {
+            for (const char* suffix : {"", "-wal", "-shm"})
+                QFile::remove(settings.sqliteFile + QLatin1String(suffix));
+        }
+        throw;
+    }
 }

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 // The program's one connection to its database. Every statement goes through
 // exec() with bound parameters; failures raise DbError with the engine's text.
 //
@@ -85,6 +87,12 @@ private:
     bool readOnly_ = false;
     bool createdNow_ = false;
 };
+
+// Opens the database and runs `start` (migrations, first tables). When
+// `start` fails on a SQLite file that open() created just now, the file is
+// removed: a half-built file would pass for a database at the next start.
+void openAndStart(Database& db, const ConnectionSettings& settings,
+                  const std::function<void()>& start);
 
 // Runs a block of writes as one transaction: commit() makes it stick; leaving
 // the scope without commit() (an exception, an early return) rolls it back.

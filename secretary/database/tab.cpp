@@ -6,8 +6,6 @@
 #include "data/database.h"
 #include "data/migrations.h"
 
-#include <QFile>
-
 TTab* Tab = nullptr;
 
 TTab::TTab(QObject* parent)
@@ -36,22 +34,7 @@ void TTab::DataModuleCreate(const AppSettings& settings) {
     for (Dataset* ds : findChildren<Dataset*>(QString(), Qt::FindDirectChildrenOnly))
         ds->close();
     db_->close();
-    const ConnectionSettings connection = settings.connection();
-    db_->open(connection);
-    try {
-        start();
-    } catch (...) {
-        // A file created just now and left half-built would pass for a
-        // database at the next start: take it away.
-        const bool created = db_->createdNow();
-        db_->close();
-        if (created && connection.engine == Engine::SQLite) {
-            QFile::remove(connection.sqliteFile);
-            QFile::remove(connection.sqliteFile + QStringLiteral("-wal"));
-            QFile::remove(connection.sqliteFile + QStringLiteral("-shm"));
-        }
-        throw;
-    }
+    openAndStart(*db_, settings.connection(), [this] { start(); });
 }
 
 void TTab::start() {
