@@ -1,6 +1,9 @@
 #include "bench_registry.h"
 
 #include "data/database.h"
+#include "data/db_error.h"
+
+#include <QCoreApplication>
 
 #include <QElapsedTimer>
 #include <QTextStream>
@@ -57,4 +60,48 @@ int runBenchmarks(const std::vector<BenchDatabase>& databases, const QString& fi
         }
     }
     return failures == 0 ? 0 : 1;
+}
+
+namespace {
+
+QString benchSetting(const char* bench, const char* test) {
+    const QString value = qEnvironmentVariable(bench);
+    return value.isEmpty() ? qEnvironmentVariable(test) : value;
+}
+
+}  // namespace
+
+ConnectionSettings benchPostgresServer(const QString& database) {
+    ConnectionSettings s;
+    s.engine = Engine::PostgreSQL;
+    s.host = benchSetting("ZV_BENCH_PG_HOST", "ZV_TEST_PG_HOST");
+    const QString port = benchSetting("ZV_BENCH_PG_PORT", "ZV_TEST_PG_PORT");
+    if (!port.isEmpty())
+        s.port = port.toInt();
+    s.user = benchSetting("ZV_BENCH_PG_USER", "ZV_TEST_PG_USER");
+    s.password = benchSetting("ZV_BENCH_PG_PASSWORD", "ZV_TEST_PG_PASSWORD");
+    s.database = database;
+    return s;
+}
+
+BenchPostgresDatabase::BenchPostgresDatabase(const QString& stem)
+    : name_(QStringLiteral("%1_%2").arg(stem).arg(QCoreApplication::applicationPid())) {
+    if (benchPostgresServer(QString()).host.isEmpty())
+        throw DbError(
+            QStringLiteral("PostgreSQL asked for, but ZV_BENCH_PG_HOST "
+                           "(or ZV_TEST_PG_HOST) is not set"));
+    Database admin;
+    admin.open(benchPostgresServer(QStringLiteral("postgres")));
+    admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name_));
+    admin.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(name_));
+}
+
+BenchPostgresDatabase::~BenchPostgresDatabase() {
+    try {
+        Database admin;
+        admin.open(benchPostgresServer(QStringLiteral("postgres")));
+        admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name_));
+    } catch (const DbError&) {
+        // The server went away meanwhile; nothing is left to clean.
+    }
 }

@@ -39,3 +39,23 @@ struct BenchDatabase {
 // Runs every registered action whose name contains `filter` on each
 // database and prints one line each. Returns the process exit code.
 int runBenchmarks(const std::vector<BenchDatabase>& databases, const QString& filter);
+
+// The PostgreSQL server the benchmarks use: ZV_BENCH_PG_HOST / _PORT / _USER /
+// _PASSWORD, or the test server's ZV_TEST_PG_* when those are not set; the
+// host is empty when neither names one.
+ConnectionSettings benchPostgresServer(const QString& database);
+
+// A database of its own on that server for one run: created empty (UTF-8)
+// when made, dropped when it goes. Throws DbError when the server cannot
+// be reached or no server is named.
+class BenchPostgresDatabase {
+public:
+    explicit BenchPostgresDatabase(const QString& stem);
+    ~BenchPostgresDatabase();
+    BenchPostgresDatabase(const BenchPostgresDatabase&) = delete;
+    BenchPostgresDatabase& operator=(const BenchPostgresDatabase&) = delete;
+    ConnectionSettings settings() const { return benchPostgresServer(name_); }
+
+private:
+    QString name_;
+};

@@ -66,6 +66,7 @@ ConfirmationResult confirm(Database& db, const EntryBook& book, const OpenPeriod
     };
     ConfirmationResult result;
     Transaction t(db);
+    holdOpenPeriod(db, period);
     std::vector<Entry> confirmed;
     {
         QSqlQuery q = db.exec(QStringLiteral("UPDATE %1 SET Baixa = ? WHERE %2 "

@@ -102,7 +102,7 @@ std::optional<Notice> EntryData::save() {
     if (std::optional<Notice> refused = checkSave())
         return refused;
     beforeSave();
-    entries::saveWaitingEntry(*ds, book_);
+    entries::saveWaitingEntry(*ds, book_, period_);
     // Only once the row is safely saved is it no longer the free row to give
     // back on "Cancelar".
     reusedRowCode_ = 0;

@@ -60,9 +60,10 @@ QString noLongerWaitingMessage() {
         "A alteração não foi salva.");
 }
 
-void saveWaitingEntry(Dataset& row, const EntryBook& book) {
+void saveWaitingEntry(Dataset& row, const EntryBook& book, const OpenPeriod& period) {
     Database& db = row.database();
     Transaction t(db);
+    holdOpenPeriod(db, period);
     if (row.state() == Dataset::State::Edit) {
         // Locks the row and proves it still waits: a confirmation running at
         // another workstation either finished before (and the save is refused)

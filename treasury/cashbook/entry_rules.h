@@ -43,7 +43,9 @@ bool releaseRow(Database& db, const EntryBook& book, int cod, const QStringList&
 // Saves the entry being edited or inserted. A waiting entry that another
 // workstation confirmed or removed since it was read is not overwritten: the
 // save is refused with noLongerWaitingMessage() and the row stays in edit.
-void saveWaitingEntry(Dataset& row, const EntryBook& book);
+// An entry of a month that another workstation has closed since the screen
+// opened is refused with monthClosedElsewhereText().
+void saveWaitingEntry(Dataset& row, const EntryBook& book, const OpenPeriod& period);
 QString noLongerWaitingMessage();
 
 // --- checks on leaving a field --------------------------------------------------

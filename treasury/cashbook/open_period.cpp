@@ -1,6 +1,7 @@
 #include "cashbook/open_period.h"
 
 #include "data/database.h"
+#include "data/db_error.h"
 #include "data/dialect.h"
 #include "database/tab.h"
 #include "ui/formats.h"
@@ -46,6 +47,21 @@ QString OpenPeriod::monthRef() const {
 
 QString OpenPeriod::describe() const {
     return formats::date(first) + QStringLiteral(" a ") + formats::date(last);
+}
+
+QString monthClosedElsewhereText() {
+    return QStringLiteral(
+        "Este mês foi fechado em outra estação. Feche a tela e abra-a novamente para lançar no "
+        "período aberto.");
+}
+
+void holdOpenPeriod(Database& db, const OpenPeriod& period) {
+    const QString hold = db.engine() == Engine::PostgreSQL ? QStringLiteral(" FOR SHARE")
+                                                           : QString();
+    if (!db.scalar(QStringLiteral("SELECT Cod FROM CaixaFech WHERE Cod = ? AND Ok = ?") + hold,
+                   {period.caixaFechCod, false})
+             .isValid())
+        throw RuleError(monthClosedElsewhereText());
 }
 
 std::optional<OpenPeriod> currentOpenPeriod(TTab& tab) {

@@ -29,6 +29,13 @@ struct OpenPeriod {
     QString describe() const;
 };
 
+// Inside a transaction that writes entries of `period`: holds the period's
+// row so that a month closing at another workstation waits for this
+// transaction (PostgreSQL; SQLite's write lock already does), and refuses
+// with monthClosedElsewhereText() when the month was closed meanwhile.
+void holdOpenPeriod(Database& db, const OpenPeriod& period);
+QString monthClosedElsewhereText();
+
 // The period the data module's open-period object stands on; nothing when
 // no period is open.
 std::optional<OpenPeriod> currentOpenPeriod(TTab& tab);

@@ -138,6 +138,13 @@ Result close(Database& db, int cdPeriodo, const QDate& today) {
     const CashPeriod& p = *open;
     if (today < p.lastDay)
         throw RuleError(daysLeftText(int(today.daysTo(p.lastDay))));
+    // Taking the row first: on PostgreSQL this waits for any workstation
+    // saving, confirming or transferring in the month (they hold the row),
+    // and a second closing waits here and then finds the row closed. What
+    // follows then reads what they committed.
+    if (db.execAffected(QStringLiteral("UPDATE CaixaFech SET Ok = ? WHERE Cod = ? AND Ok = ?"),
+                        {true, p.caixaCod, false}) != 1)
+        throw RuleError(alreadyClosedText());
     if (anyWaiting(db, QStringLiteral("Creditos"), p))
         throw RuleError(waitingCreditsText());
     if (anyWaiting(db, QStringLiteral("Debitos"), p))
@@ -151,12 +158,6 @@ Result close(Database& db, int cdPeriodo, const QDate& today) {
     const int next = nextQ.value(0).toInt();
     const int nextMes = nextQ.value(1).toInt();
     nextQ.finish();
-
-    // Taking the row first: on PostgreSQL a second workstation waits here for
-    // this transaction and then finds the row closed.
-    if (db.execAffected(QStringLiteral("UPDATE CaixaFech SET Ok = ? WHERE Cod = ? AND Ok = ?"),
-                        {true, p.caixaCod, false}) != 1)
-        throw RuleError(alreadyClosedText());
 
     const Summary s = summarize(db, p);
     const Money closing = s.saldoAtual();

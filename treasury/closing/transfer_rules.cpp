@@ -1,6 +1,7 @@
 #include "closing/transfer_rules.h"
 
 #include "closing/department_balances.h"
+#include "closing/month_closing.h"
 #include "data/database.h"
 #include "data/db_error.h"
 
@@ -53,6 +54,19 @@ int save(Database& db, const TransferInput& t) {
     if (!open)
         throw RuleError(QStringLiteral("Não existe período aberto no Caixa!"));
     const int period = open->cdPeriodo;
+    if (db.engine() == Engine::PostgreSQL) {
+        // A closing waits for this transfer (it takes the month's row), and
+        // two workstations lock the two balances in the same order, so they
+        // never wait for each other in a circle.
+        if (!db.scalar(QStringLiteral("SELECT Cod FROM CaixaFech WHERE Cod = ? AND Ok = ? "
+                                      "FOR SHARE"),
+                       {open->caixaCod, false})
+                 .isValid())
+            throw RuleError(MonthClosing::alreadyClosedText());
+        db.exec(QStringLiteral("SELECT Cod FROM DepartSaldo WHERE CdPeriodo = ? AND CdDepart IN "
+                               "(?, ?) ORDER BY CdDepart FOR UPDATE"),
+                {period, t.cdDepDebi, t.cdDepCred});
+    }
     check(*open, t, balance(db, period, t.cdDepDebi));
 
     const double valor = t.valor->toDouble();
