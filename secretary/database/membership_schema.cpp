@@ -1,8 +1,24 @@
 #include "database/membership_schema.h"
 
+#include "schema_columns.h"
 #include "step1_tables.h"
 
+#include "data/migrations.h"
+
 namespace {
+
+// Step 2: the member's social networks and blogs, kept by the member
+// register.
+TableDef socialNetworkTable() {
+    using namespace seccol;
+    return table("RedeSocial",
+                 {autoNumber("Cod"), integer("CdMembro"), text("Nome", 30), text("Link", 150)},
+                 {index({"CdMembro"})});
+}
+
+void applyStep2(Database& db) {
+    createTable(db, socialNetworkTable());
+}
 
 Schema buildSchema() {
     Schema schema;
@@ -10,6 +26,7 @@ Schema buildSchema() {
         schema.add(t);
     // A later step that adds or changes a table applies the same change
     // here, after the tables of step 1.
+    schema.add(socialNetworkTable());
     return schema;
 }
 
@@ -23,5 +40,6 @@ const Schema& membershipSchema() {
 QList<Migration> membershipMigrations() {
     return {
         {1, QStringLiteral("Tabelas da secretaria e dados iniciais"), &step1::apply},
+        {2, QStringLiteral("Redes sociais dos membros"), &applyStep2},
     };
 }

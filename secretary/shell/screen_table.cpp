@@ -6,8 +6,12 @@
 #include "shell/main_window.h"
 #include "shell/screen_registry.h"
 
+#include "members/address_copy_screen.h"
+#include "members/family_screen.h"
 #include "members/functions_screen.h"
 #include "members/lookup_registers.h"
+#include "members/member_screen.h"
+#include "members/member_search_screen.h"
 #include "members/postal_code_screen.h"
 #include "members/situations_screen.h"
 #include "queries/member_export_screen.h"
@@ -60,9 +64,10 @@ void installSecretaryScreens() {
         {"TFCalendario", mdi()},
         {"TFPatrimonio", mdi()},
         // Members, families, lookup registers
-        {"TFCadMem", mdi()},
-        {"TFConsMembros", mdi()},
-        {"TFFamilias", mdi()},
+        {"TFCadMem", mdi(&makeScreen<TFCadMem>)},
+        {"TFConsMembros", mdi(&makeScreen<TFConsMembros>)},
+        {"TFFamilias", mdi(&makeScreen<TFFamilias>)},
+        {"TFCopiaEndereco", mdi(&makeScreen<TFCopiaEndereco>)},
         {"TFCeps", mdi(&makeScreen<TFCeps>)},
         {"TFAdmissao", mdi(&makeScreen<TFAdmissao>)},
         {"TFBairro", mdi(&makeScreen<TFBairro>)},

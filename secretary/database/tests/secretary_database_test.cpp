@@ -29,7 +29,7 @@ const QStringList kTables = {
     "CelulaDataReu", "CelulaPresMem", "CelulaPresAmig", "EscolaLider",    "EscolaMembros",
     "EscolaAmigos",  "EscolaDataReu", "EscolaPresMem",  "EscolaPresAmig", "Agenda",
     "Atas",          "AtasVoto",      "Contatos",       "Documento",      "Igrejas",
-    "AgendaContato"};
+    "AgendaContato", "RedeSocial"};
 
 // Points ORVEL_INI at a settings file for the given connection while it lives.
 class ProgramIni {

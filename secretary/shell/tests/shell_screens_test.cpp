@@ -292,7 +292,10 @@ private slots:
         QVERIFY(post->isEnabled());
         post->click();
         ZV_VERIFY_NO_MESSAGE(desk);
-        QVERIFY(!storedHash(bia).contains(QLatin1String("b2")));
+        // Stored as an argon2id hash, never as typed (a random hash may contain
+        // "b2" by chance, so the check is on its form, not on a substring).
+        QVERIFY(storedHash(bia).startsWith(QLatin1String("$argon2id$")));
+        QVERIFY(storedHash(bia) != QLatin1String("b2"));
         QVERIFY(LoginRules::authenticate(f.db(), QStringLiteral("Bia"), QStringLiteral("b2")));
         QVERIFY(!f.userFlag(bia, QStringLiteral("Master")));
 

@@ -1,0 +1,84 @@
+#include "members/member_search.h"
+
+#include "data/database.h"
+#include "data/dataset.h"
+#include "data/db_error.h"
+#include "data/dialect.h"
+#include "data/text_fold.h"
+
+namespace {
+
+// The LIKE escape: "!" before any of "!", "%" and "_" typed by the user.
+QString likeLiteral(const QString& text) {
+    QString out;
+    out.reserve(text.size() + 4);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            out.append(QLatin1Char('!'));
+        out.append(c);
+    }
+    return out;
+}
+
+}  // namespace
+
+MemberSearch::MemberSearch(Database& db, QObject* parent)
+    : QObject(parent), result_(new Dataset(db, this)) {
+    // Only what the grid shows is read, whatever the number of members found.
+    result_->sql().setLines({QStringLiteral("Select Registro, Codigo, Nome, Fone, Celular"),
+                             QStringLiteral("From Membros"), QStringLiteral("Where Registro = 0"),
+                             QStringLiteral("Order by Registro")});
+    result_->setUpdateTable(QStringLiteral("Membros"), QStringLiteral("Registro"));
+    result_->setDisplayFormat(QStringLiteral("Registro"), QStringLiteral("0000"));
+}
+
+const QStringList& MemberSearch::columns() {
+    static const QStringList list = {
+        QStringLiteral("Nome"),    QStringLiteral("Endereco"), QStringLiteral("Fone"),
+        QStringLiteral("Celular"), QStringLiteral("Email"),    QStringLiteral("Mae"),
+        QStringLiteral("Pai"),     QStringLiteral("Conjuge"),  QStringLiteral("Codigo")};
+    return list;
+}
+
+MemberSearch::Condition MemberSearch::condition(const QString& column, Mode mode,
+                                                const QString& text) {
+    // The column comes from the fixed list, never from what was typed.
+    QString name;
+    for (const QString& c : columns())
+        if (c.compare(column, Qt::CaseInsensitive) == 0)
+            name = c;
+    if (name.isEmpty())
+        throw RuleError(QStringLiteral("Campo para pesquisa inválido: %1").arg(column));
+    const QString folded = Dialect::fold(name);
+    const QString like = folded + QStringLiteral(" Like ? Escape '!'");
+    const QString typed = likeLiteral(foldText(text));
+    switch (mode) {
+        case Mode::Contains:
+            return {QStringLiteral("Where ") + like, {QLatin1Char('%') + typed + QLatin1Char('%')}};
+        case Mode::StartsWith:
+            return {QStringLiteral("Where ") + like, {typed + QLatin1Char('%')}};
+        case Mode::EndsWith:
+            return {QStringLiteral("Where ") + like, {QLatin1Char('%') + typed}};
+        case Mode::Word:
+            return {QStringLiteral("Where (%1 = ? or %2 or %2 or %2)").arg(folded, like),
+                    {foldText(text), typed + QStringLiteral(" %"), QStringLiteral("% ") + typed,
+                     QStringLiteral("% ") + typed + QStringLiteral(" %")}};
+    }
+    return {};
+}
+
+void MemberSearch::open() {
+    result_->sql().setLine(2, QStringLiteral("Where Registro = 0"));
+    result_->setParams({});
+    result_->open();
+}
+
+int MemberSearch::run(const QString& column, Mode mode, const QString& text) {
+    if (text.isEmpty())
+        return -1;
+    const Condition c = condition(column, mode, text);
+    result_->sql().setLine(2, c.where);
+    result_->setParams(c.params);
+    result_->open();
+    return result_->recordCount();
+}
