@@ -15,14 +15,17 @@ std::vector<BenchAction>& benchActions() {
     return actions;
 }
 
-BenchRegistrar::BenchRegistrar(BenchAction action) { benchActions().push_back(std::move(action)); }
+BenchRegistrar::BenchRegistrar(BenchAction action) {
+    benchActions().push_back(std::move(action));
+}
 
 namespace {
 
 double timeBest(Database& db, const BenchAction& a, const std::function<void(Database&)>& fn) {
     double best = std::numeric_limits<double>::max();
     for (int i = 0; i < a.repetitions; ++i) {
-        if (a.prepare) a.prepare(db);
+        if (a.prepare)
+            a.prepare(db);
         QElapsedTimer t;
         t.start();
         fn(db);
@@ -40,7 +43,8 @@ int runBenchmarks(const std::vector<BenchDatabase>& databases, const QString& fi
     int failures = 0;
     for (const BenchDatabase& target : databases) {
         for (const BenchAction& a : benchActions()) {
-            if (!filter.isEmpty() && !a.name.contains(filter, Qt::CaseInsensitive)) continue;
+            if (!filter.isEmpty() && !a.name.contains(filter, Qt::CaseInsensitive))
+                continue;
             try {
                 Database db;
                 db.open(target.settings, false);

@@ -24,7 +24,9 @@ void initSodium() {
 
 namespace PasswordHash {
 
-void setCost(Cost cost) { currentCost = cost; }
+void setCost(Cost cost) {
+    currentCost = cost;
+}
 
 QString make(const QString& password) {
     initSodium();
@@ -44,7 +46,8 @@ QString make(const QString& password) {
 bool verify(const QString& password, const QString& stored) {
     initSodium();
     const QByteArray hash = stored.toLatin1();
-    if (hash.isEmpty() || hash.size() >= crypto_pwhash_STRBYTES) return false;
+    if (hash.isEmpty() || hash.size() >= crypto_pwhash_STRBYTES)
+        return false;
     const QByteArray utf8 = password.toUtf8();
     return crypto_pwhash_str_verify(hash.constData(), utf8.constData(),
                                     static_cast<unsigned long long>(utf8.size())) == 0;

@@ -56,8 +56,8 @@ QString monthClosedElsewhereText() {
 }
 
 void holdOpenPeriod(Database& db, const OpenPeriod& period) {
-    const QString hold = db.engine() == Engine::PostgreSQL ? QStringLiteral(" FOR SHARE")
-                                                           : QString();
+    const QString hold =
+        db.engine() == Engine::PostgreSQL ? QStringLiteral(" FOR SHARE") : QString();
     if (!db.scalar(QStringLiteral("SELECT Cod FROM CaixaFech WHERE Cod = ? AND Ok = ?") + hold,
                    {period.caixaFechCod, false})
              .isValid())

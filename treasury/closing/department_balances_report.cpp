@@ -55,4 +55,3 @@ std::unique_ptr<Report> departmentBalancesReport(const Dataset& balances,
     summary.setHeight(kRow + 2);
     return report;
 }
-

@@ -16,4 +16,3 @@ std::unique_ptr<Report> departmentBalancesReport(const Dataset& balances,
                                                  const std::optional<BalanceTotals>& totals,
                                                  const ChurchIdentity& church,
                                                  const QString& periodLine);
-

@@ -1,9 +1,9 @@
 #include "registers/donor_screen.h"
 
+#include "database/treasury_church.h"
 #include "registers/donor_list_report.h"
 #include "registers/donor_rules.h"
 #include "registers/register_openers.h"
-#include "database/treasury_church.h"
 
 #include "data/database.h"
 #include "data/dataset.h"

@@ -1,6 +1,6 @@
+#include "database/treasury_church.h"
 #include "registers/phone_book_report.h"
 #include "registers/registers.h"
-#include "database/treasury_church.h"
 
 #include "data/dataset.h"
 #include "database/tab.h"

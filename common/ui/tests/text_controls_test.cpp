@@ -135,7 +135,8 @@ private slots:
         QTest::newRow("minus ignored") << "-7"
                                        << "7" << 7.0 << "7,00" << false;
         QTest::newRow("minus kept where a balance may be negative")
-            << "-7,5" << "-7,5" << -7.5 << "-7,50" << true;
+            << "-7,5"
+            << "-7,5" << -7.5 << "-7,50" << true;
         QTest::newRow("four decimals held") << "0,1256"
                                             << "0,1256" << 0.1256 << "0,13" << false;
     }

@@ -25,8 +25,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QToolButton>
+#include <QUrl>
 
 using namespace membertest;
 
@@ -445,9 +445,10 @@ void MemberScreenTest::captionsOpenTheirRegisters() {
 void MemberScreenTest::addressCopiedFromAnotherMember() {
     const int centro = fx_.add(QStringLiteral("Bairro"), {{"Nome", "Centro"}});
     fx_.tab().TbBairro->refresh();
-    fx_.db().exec(QStringLiteral("UPDATE Membros SET Endereco = ?, CdBairro = ?, Cep = ? WHERE "
-                                 "Registro = ?"),
-                  {QStringLiteral("Rua das Flores, 12"), centro, QStringLiteral("74000-100"), ana_});
+    fx_.db().exec(
+        QStringLiteral("UPDATE Membros SET Endereco = ?, CdBairro = ?, Cep = ? WHERE "
+                       "Registro = ?"),
+        {QStringLiteral("Rua das Flores, 12"), centro, QStringLiteral("74000-100"), ana_});
     ScriptedDesktop desk;
     TFCadMem* reg = openRegister();
     trigger(reg->ToolBar, reg->ToolNovo);
@@ -480,12 +481,14 @@ void MemberScreenTest::socialNetworkPageOpensInTheBrowser() {
     QCOMPARE(reg->GridRedes->model()->rowCount(), 2);
     reg->GridRedes->selectRow(0);
     QTest::mouseClick(reg->BtnAcessar, Qt::LeftButton);
-    QCOMPARE(desk.openedUrls(), QList<QUrl>({QUrl(QStringLiteral("http://www.blogdobruno.com.br"))}));
+    QCOMPARE(desk.openedUrls(),
+             QList<QUrl>({QUrl(QStringLiteral("http://www.blogdobruno.com.br"))}));
     reg->GridRedes->selectRow(1);
     QTest::mouseClick(reg->BtnAcessar, Qt::LeftButton);
     QCOMPARE(desk.openedUrls().size(), 1);
     QCOMPARE(desk.messageTexts(),
-             QStringList({QString::fromUtf8("O link não é um endereço da internet: file:///etc/passwd")}));
+             QStringList(
+                 {QString::fromUtf8("O link não é um endereço da internet: file:///etc/passwd")}));
 }
 
 void MemberScreenTest::sheetAndListArePreviewed() {

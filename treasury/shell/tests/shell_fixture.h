@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/database.h"
+#include "data/password_hash.h"
 #include "data/testing/test_database.h"
 #include "database/treasury_schema.h"
-#include "data/password_hash.h"
 
 #include <QDate>
 #include <QSqlQuery>

@@ -1,9 +1,9 @@
 #include "shell/startup.h"
 #include "data/app_settings.h"
+#include "data/password_hash.h"
 #include "database/tab.h"
 #include "screen_fixture.h"
 #include "shell/first_master_dialog.h"
-#include "data/password_hash.h"
 #include "shell/user_store.h"
 
 #include <QFile>
