@@ -11,6 +11,7 @@
 #include "ui/db_grid.h"
 #include "ui/db_navigator.h"
 #include "ui/desktop.h"
+#include "ui/read_only_edit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,19 +22,6 @@
 #include <QLineEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-namespace {
-
-template <class Edit>
-Edit* readOnly(QWidget* parent, const QString& name) {
-    auto* e = new Edit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-}  // namespace
 
 TFSaldoDep::TFSaldoDep(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab) {
     setObjectName(QStringLiteral("TFSaldoDep"));
@@ -56,9 +44,9 @@ TFSaldoDep::TFSaldoDep(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab) {
     CbPeriodo = new QComboBox(periodBox);
     CbPeriodo->setObjectName(QStringLiteral("CbPeriodo"));
     CbPeriodo->setToolTip(QStringLiteral("Escolha o período"));
-    EdMes = readOnly<QLineEdit>(periodBox, QStringLiteral("EdMes"));
-    EdDataIni = readOnly<DbDateEdit>(periodBox, QStringLiteral("EdDataIni"));
-    EdDataFim = readOnly<DbDateEdit>(periodBox, QStringLiteral("EdDataFim"));
+    EdMes = makeReadOnlyEdit<QLineEdit>(periodBox, QStringLiteral("EdMes"));
+    EdDataIni = makeReadOnlyEdit<DbDateEdit>(periodBox, QStringLiteral("EdDataIni"));
+    EdDataFim = makeReadOnlyEdit<DbDateEdit>(periodBox, QStringLiteral("EdDataFim"));
     period->addWidget(CbPeriodo);
     period->addWidget(EdMes);
     period->addWidget(EdDataIni);
@@ -84,11 +72,11 @@ TFSaldoDep::TFSaldoDep(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab) {
 
     auto* totalsBox = new QGroupBox(this);
     auto* totals = new QGridLayout(totalsBox);
-    EdTotSaldoIni = readOnly<DbAmountEdit>(totalsBox, QStringLiteral("EdTotSaldoIni"));
-    EdTotEntradas = readOnly<DbAmountEdit>(totalsBox, QStringLiteral("EdTotEntradas"));
-    EdTotSaidas = readOnly<DbAmountEdit>(totalsBox, QStringLiteral("EdTotSaidas"));
-    EdTotTransf = readOnly<DbAmountEdit>(totalsBox, QStringLiteral("EdTotTransf"));
-    EdTotSaldoFinal = readOnly<DbAmountEdit>(totalsBox, QStringLiteral("EdTotSaldoFinal"));
+    EdTotSaldoIni = makeReadOnlyEdit<DbAmountEdit>(totalsBox, QStringLiteral("EdTotSaldoIni"));
+    EdTotEntradas = makeReadOnlyEdit<DbAmountEdit>(totalsBox, QStringLiteral("EdTotEntradas"));
+    EdTotSaidas = makeReadOnlyEdit<DbAmountEdit>(totalsBox, QStringLiteral("EdTotSaidas"));
+    EdTotTransf = makeReadOnlyEdit<DbAmountEdit>(totalsBox, QStringLiteral("EdTotTransf"));
+    EdTotSaldoFinal = makeReadOnlyEdit<DbAmountEdit>(totalsBox, QStringLiteral("EdTotSaldoFinal"));
     const QList<QPair<QString, DbAmountEdit*>> cells = {
         {QStringLiteral("Saldo Inicial"), EdTotSaldoIni},
         {QStringLiteral("Entradas"), EdTotEntradas},

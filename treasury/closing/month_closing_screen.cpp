@@ -8,6 +8,7 @@
 #include "ui/db_date_edit.h"
 #include "ui/db_grid.h"
 #include "ui/desktop.h"
+#include "ui/read_only_edit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,19 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-template <class Edit>
-Edit* readOnly(QWidget* parent, const QString& name) {
-    auto* e = new Edit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-}  // namespace
 
 TFFechaMes::TFFechaMes(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab) {
     setObjectName(QStringLiteral("TFFechaMes"));
@@ -37,12 +25,12 @@ TFFechaMes::TFFechaMes(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab) {
     auto* box = new QGroupBox(QStringLiteral(" RESUMO DO CAIXA "), this);
     box->setObjectName(QStringLiteral("GrpResumo"));
     auto* grid = new QGridLayout(box);
-    EdDataIni = readOnly<DbDateEdit>(box, QStringLiteral("EdDataIni"));
-    EdDataFim = readOnly<DbDateEdit>(box, QStringLiteral("EdDataFim"));
-    EdSaldoAnterior = readOnly<DbAmountEdit>(box, QStringLiteral("EdSaldoAnterior"));
-    EdCreditos = readOnly<DbAmountEdit>(box, QStringLiteral("EdCreditos"));
-    EdDebitos = readOnly<DbAmountEdit>(box, QStringLiteral("EdDebitos"));
-    EdSaldoAtual = readOnly<DbAmountEdit>(box, QStringLiteral("EdSaldoAtual"));
+    EdDataIni = makeReadOnlyEdit<DbDateEdit>(box, QStringLiteral("EdDataIni"));
+    EdDataFim = makeReadOnlyEdit<DbDateEdit>(box, QStringLiteral("EdDataFim"));
+    EdSaldoAnterior = makeReadOnlyEdit<DbAmountEdit>(box, QStringLiteral("EdSaldoAnterior"));
+    EdCreditos = makeReadOnlyEdit<DbAmountEdit>(box, QStringLiteral("EdCreditos"));
+    EdDebitos = makeReadOnlyEdit<DbAmountEdit>(box, QStringLiteral("EdDebitos"));
+    EdSaldoAtual = makeReadOnlyEdit<DbAmountEdit>(box, QStringLiteral("EdSaldoAtual"));
     auto* days = new QHBoxLayout;
     days->addWidget(EdDataIni);
     days->addWidget(EdDataFim);
