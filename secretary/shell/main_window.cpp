@@ -12,6 +12,7 @@
 #include "data/db_error.h"
 #include "database/tab.h"
 #include "ui/desktop.h"
+#include "ui/main_tool_bar.h"
 #include "ui/screen.h"
 #include "ui/under_construction.h"
 
@@ -141,12 +142,7 @@ void TFMenu::buildMenus() {
 }
 
 void TFMenu::buildToolBar() {
-    toolBar_ = addToolBar(QStringLiteral("ToolBar1"));
-    toolBar_->setObjectName(QStringLiteral("ToolBar1"));
-    toolBar_->setMovable(false);
-    toolBar_->setFloatable(false);
-    toolBar_->setIconSize(QSize(32, 32));
-    toolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
+    toolBar_ = addMainToolBar(this, 32);
 
     for (const QString& hint : toolBarOrder()) {
         if (hint.isEmpty()) {
@@ -156,13 +152,7 @@ void TFMenu::buildToolBar() {
         for (const MenuItemDef& item : menuItems()) {
             if (item.toolButton != hint)
                 continue;
-            auto* button = new QToolButton(toolBar_);
-            button->setObjectName(hint);
-            button->setIcon(shellIcon(item.icon));
-            button->setIconSize(QSize(32, 32));
-            button->setAutoRaise(true);
-            button->setToolTip(hint);
-            button->setFocusPolicy(Qt::NoFocus);
+            QToolButton* button = makeMainToolButton(toolBar_, hint, shellIcon(item.icon), hint);
             connect(button, &QToolButton::clicked, this, [this, &item] { openItem(item); });
             toolBar_->addWidget(button);
             break;

@@ -13,6 +13,7 @@
 #include "shell/shell_icons.h"
 #include "ui/desktop.h"
 #include "ui/formats.h"
+#include "ui/main_tool_bar.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -154,12 +155,7 @@ void TFMenu::buildMenus() {
 }
 
 void TFMenu::buildToolBar() {
-    toolBar_ = addToolBar(QStringLiteral("ToolBar1"));
-    toolBar_->setObjectName(QStringLiteral("ToolBar1"));
-    toolBar_->setMovable(false);
-    toolBar_->setFloatable(false);
-    toolBar_->setIconSize(QSize(24, 24));
-    toolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
+    toolBar_ = addMainToolBar(this, 24);
 
     for (const QString& name : toolBarOrder()) {
         if (name.isEmpty()) {
@@ -169,15 +165,10 @@ void TFMenu::buildToolBar() {
         for (const MenuItemDef& item : menuItems()) {
             if (item.toolButton != name)
                 continue;
-            auto* button = new QToolButton(toolBar_);
-            button->setObjectName(name);
-            button->setIcon(shellIcon(item.icon));
-            button->setIconSize(QSize(24, 24));
+            QToolButton* button =
+                makeMainToolButton(toolBar_, name, shellIcon(item.icon), item.hint);
             button->setFixedSize(50, 32);
-            button->setAutoRaise(true);
-            button->setToolTip(item.hint);
             button->setCursor(Qt::PointingHandCursor);
-            button->setFocusPolicy(Qt::NoFocus);
             connect(button, &QToolButton::clicked, this, [this, &item] { openItem(item); });
             QAction* place = toolBar_->addWidget(button);
             place->setVisible(!item.hidden);
