@@ -280,6 +280,18 @@ void RegisterArea::refuse(const RuleError& error, Desktop::Kind kind) {
         screen->focusField(error.field(), table_);
 }
 
+bool RegisterArea::tryChange(const std::function<void()>& change) {
+    try {
+        change();
+        return true;
+    } catch (const RuleError& e) {
+        refuse(e, Desktop::Kind::Information);
+    } catch (const DbError& e) {
+        showDbError(e, this);
+    }
+    return false;
+}
+
 // -------------------------------------------------------------------- actions
 
 bool RegisterArea::startNew() {
@@ -295,15 +307,8 @@ bool RegisterArea::startNew() {
             return false;
         }
     }
-    try {
-        table_->insert();
-    } catch (const RuleError& e) {
-        refuse(e, Desktop::Kind::Information);
+    if (!tryChange([this] { table_->insert(); }))
         return false;
-    } catch (const DbError& e) {
-        showDbError(e, this);
-        return false;
-    }
     if (focusOnNew_ && firstEntry())
         firstEntry()->setFocus(Qt::OtherFocusReason);
     return true;
@@ -363,14 +368,7 @@ bool RegisterArea::removeCurrent() {
     if (!removeQuestion_.isEmpty() &&
         !desktop().confirm(removeQuestion_, appTitle(), Desktop::Yes | Desktop::No, window()))
         return false;
-    try {
-        table_->remove();
-    } catch (const RuleError& e) {
-        refuse(e, Desktop::Kind::Information);
+    if (!tryChange([this] { table_->remove(); }))
         return false;
-    } catch (const DbError& e) {
-        showDbError(e, this);
-        return false;
-    }
     return true;
 }

@@ -141,6 +141,9 @@ private:
     void addEntry(QWidget* caption, QWidget* control);
     QWidget* makeCaption(const QString& label, const RegisterOpener& opener);
     void refuse(const RuleError& error, Desktop::Kind kind);
+    // Runs one change of the table; a refusal or an engine error is shown
+    // and false comes back.
+    bool tryChange(const std::function<void()>& change);
     void applyNewRowValues(Dataset& row);
     void updateState();
 
