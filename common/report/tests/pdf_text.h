@@ -1,26 +1,4 @@
 #pragma once
 
-#include <QSizeF>
-#include <QString>
-#include <QStringList>
-
-class PrintableDocument;
-
-// Reading written PDFs back the way a person would see them, through
-// poppler's command-line tools.
-namespace pdftest {
-
-// Text of every page, as `pdftotext -layout` lays it out.
-QStringList pageTexts(const QString& pdfPath);
-// Number of pictures drawn in the file (`pdfimages -list`).
-int imageCount(const QString& pdfPath);
-// Size of the first page in points (`pdfinfo`).
-QSizeF pageSize(const QString& pdfPath);
-
-// Writes the document to `path` and returns its pages' text; empty when writing failed.
-QStringList writeAndRead(PrintableDocument& document, const QString& path);
-
-// The line of a page's text that holds `needle`, or an empty string.
-QString lineWith(const QString& pageText, const QString& needle);
-
-}  // namespace pdftest
+// Kept while the secretary's member tests still include it from here.
+#include "report/testing/pdf_text.h"

@@ -1,7 +1,7 @@
-#include "pdf_text.h"
 #include "report/list_report_builder.h"
 #include "report/preview_window.h"
 #include "report/report_source.h"
+#include "report/testing/pdf_text.h"
 #include "ui/desktop.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "pdf_text.h"
 #include "report/list_report_builder.h"
 #include "report/report.h"
 #include "report/report_source.h"
 #include "report/secretary_report_header.h"
+#include "report/testing/pdf_text.h"
 #include "ui/testing/scripted_desktop.h"
 
 #include <QFile>

@@ -19,6 +19,16 @@
 //     ... drive the screen ...
 //     QCOMPARE(desk.lastMessage().text, QStringLiteral("Deseja salvar ..."));
 //     ZV_VERIFY_NO_MESSAGE(desk);             // nothing else was shown
+//
+// It is strict; each of these fails the running test:
+//  * a message box with more than one button and no answer queued (a box
+//    with one button is answered with it, and takes a queued answer only
+//    when that is its button);
+//  * a queued answer that is not among the buttons of the box it meets;
+//  * answers, file names or folders still queued when the desktop goes, when
+//    verifyAllUsed() is called, or when the next test function touches it
+//    (a desktop kept in a test class). Left over after the last test
+//    function, they stop the test program.
 class ScriptedDesktop : public Desktop {
 public:
     struct Message {
@@ -54,12 +64,12 @@ public:
     ScriptedDesktop& operator=(const ScriptedDesktop&) = delete;
 
     // --- answers ------------------------------------------------------------
-    // The button of the next message box. Without one queued a box answers
-    // Yes when it offers Yes, else Ok, else its first button.
-    void answer(Button button) { answers_.enqueue(button); }
-    // The name the next open or save dialog returns (empty: cancelled, the default).
-    void answerFileName(const QString& path) { fileNames_.enqueue(path); }
-    void answerFolder(const QString& path) { folders_.enqueue(path); }
+    // The button of the next message box that offers more than one.
+    void answer(Button button);
+    // The name the next open or save dialog returns (empty: cancelled, the
+    // default when none is queued).
+    void answerFileName(const QString& path);
+    void answerFolder(const QString& path);
     void setOpenUrlResult(bool ok) { openUrlResult_ = ok; }
     void setStartProgramResult(bool ok) { startResult_ = ok; }
     // What the print dialog does (true: the user printed).
@@ -86,6 +96,9 @@ public:
     const QList<Document>& documents() const { return documents_; }
     // Answers queued but never asked for.
     int unusedAnswers() const { return int(answers_.size()); }
+    // Fails the running test when answers, file names or folders are still
+    // queued, and forgets them; true when none were.
+    bool verifyAllUsed();
     // Forgets what was recorded (answers still queued stay).
     void clearRecord();
     // Everything shown, one line each, for failure messages.
@@ -108,6 +121,10 @@ public:
 
 private:
     void record(PrintableDocument& document, bool printed);
+    // Leftovers of an earlier test function fail the one now running.
+    void checkTestFunction();
+    QString leftovers() const;
+    void fail(const QString& why);
 
     Desktop* previous_;
     QQueue<Button> answers_;
@@ -125,8 +142,16 @@ private:
     QList<QUrl> urls_;
     QList<ProgramStart> programs_;
     QList<Document> documents_;
+    QString queuedIn_;  // the test function that queued what is pending
 };
 
 // Fails the test, listing what was shown, when any message box was shown.
 #define ZV_VERIFY_NO_MESSAGE(desk) \
     QVERIFY2((desk).messages().isEmpty(), qPrintable((desk).describe()))
+
+// Stops the test function when queued answers were left unused.
+#define ZV_VERIFY_ALL_USED(desk)     \
+    do {                             \
+        if (!(desk).verifyAllUsed()) \
+            return;                  \
+    } while (false)

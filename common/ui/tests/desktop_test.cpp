@@ -1,58 +1,87 @@
 #include "ui/desktop.h"
-#include "ui/printable_document.h"
 #include "ui/system_desktop.h"
 #include "ui/testing/scripted_desktop.h"
 
 #include <QApplication>
-#include <QPagedPaintDevice>
-#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
-// The report library gives documents their PDF writer; this test links
-// without it and never calls it.
-bool PrintableDocument::writePdf(const QString&, QString*) {
-    return false;
-}
+#include <memory>
 
 namespace {
 
-// A document of a few pages, each with a line of text.
-class PagesDocument : public PrintableDocument {
-public:
-    explicit PagesDocument(int pages) : pages_(pages) {}
-    QString documentTitle() const override { return QStringLiteral("Relação de Teste"); }
-    QPageLayout pageLayout() const override {
-        return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                           QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    }
-    int render(QPagedPaintDevice& device) override {
-        QPainter painter(&device);
-        for (int page = 1; page <= pages_; ++page) {
-            if (page > 1)
-                device.newPage();
-            painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
-            painter.drawText(QPointF(100, 200),
-                             QStringLiteral("Página %1 de %2").arg(page).arg(pages_));
-        }
-        return pages_;
-    }
-
-private:
-    int pages_;
-};
-
-QString pdfText(const QString& path) {
+// Runs this program again as a probe (a test program of its own, below) and
+// returns what it printed; ok is whether it passed.
+QString runProbe(const QString& probe, const QStringList& functions, bool* ok) {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(20000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZV_DESKTOP_PROBE"), probe);
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QCoreApplication::applicationFilePath(), functions);
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        *ok = false;
+        return QStringLiteral("the probe did not finish");
+    }
+    *ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return QString::fromUtf8(p.readAll());
 }
 
 }  // namespace
+
+// Each function is one way of using the scripted desktop; the strictness
+// test runs them one by one and reads how they ended.
+class LocalProbe : public QObject {
+    Q_OBJECT
+private slots:
+    void scripted() {
+        ScriptedDesktop desk;
+        desktop().information(QStringLiteral("Confirmação Concluída!"));
+        desk.answer(Desktop::No);
+        QVERIFY(!desktop().confirm(QStringLiteral("Tem certeza?")));
+        // A notice between leaves the answer to the question it was meant for.
+        desk.answer(Desktop::Yes);
+        desktop().warning(QStringLiteral("Atenção"));
+        QVERIFY(desktop().confirm(QStringLiteral("Continuar?")));
+        desk.answerFileName(QStringLiteral("/tmp/foto.jpg"));
+        QCOMPARE(desktop().openFileName(QStringLiteral("Abrir"), QString(), QString()),
+                 QStringLiteral("/tmp/foto.jpg"));
+    }
+    void unscripted() {
+        ScriptedDesktop desk;
+        desktop().confirm(QStringLiteral("Excluir o registro?"));
+    }
+    void wrongButton() {
+        ScriptedDesktop desk;
+        desk.answer(Desktop::Cancel);
+        desktop().confirm(QStringLiteral("Excluir o registro?"));
+    }
+    void answerLeft() {
+        ScriptedDesktop desk;
+        desk.answer(Desktop::Yes);
+    }
+    void fileNameLeft() {
+        ScriptedDesktop desk;
+        desk.answerFileName(QStringLiteral("/tmp/relacao.xlsx"));
+    }
+    void verifiedEarly() {
+        ScriptedDesktop desk;
+        desk.answer(Desktop::Yes);
+        ZV_VERIFY_ALL_USED(desk);
+        QFAIL("went on after the leftover answer");
+    }
+};
+
+// A desktop kept in the test class lives across the test functions.
+class MemberProbe : public QObject {
+    Q_OBJECT
+    ScriptedDesktop desk_;
+private slots:
+    void queues() { desk_.answer(Desktop::Yes); }
+    void next() { desktop().information(QStringLiteral("Olá")); }
+};
 
 class DesktopTest : public QObject {
     Q_OBJECT
@@ -80,32 +109,58 @@ private slots:
         ScriptedDesktop desk;
         desk.answer(Desktop::No);
         QVERIFY(!desktop().confirm(QStringLiteral("Tem certeza?")));
-        QVERIFY(desktop().confirm(QStringLiteral("Tem certeza?")));  // default: Yes
+        desk.answer(Desktop::Yes);
+        QVERIFY(desktop().confirm(QStringLiteral("Tem certeza?")));
         desk.answer(Desktop::Cancel);
         QVERIFY(
             !desktop().confirm(QStringLiteral("Sair?"), QString(), Desktop::Yes | Desktop::Cancel));
         QCOMPARE(desk.messages().at(0).kind, Desktop::Kind::Question);
         QCOMPARE(desk.messages().at(0).buttons, Desktop::Buttons(Desktop::Yes | Desktop::No));
-        QCOMPARE(desk.messages().at(1).answer, Desktop::Yes);
-        QCOMPARE(desk.unusedAnswers(), 0);
+        QCOMPARE(desk.messages().at(2).buttons, Desktop::Buttons(Desktop::Yes | Desktop::Cancel));
     }
 
-    void unqueuedBoxesGetASensibleAnswer_data() {
-        QTest::addColumn<int>("buttons");
-        QTest::addColumn<int>("answer");
-        QTest::newRow("ok") << int(Desktop::Ok) << int(Desktop::Ok);
-        QTest::newRow("yes/no") << int(Desktop::Yes | Desktop::No) << int(Desktop::Yes);
-        QTest::newRow("yes/cancel") << int(Desktop::Yes | Desktop::Cancel) << int(Desktop::Yes);
-        QTest::newRow("ok/cancel") << int(Desktop::Ok | Desktop::Cancel) << int(Desktop::Ok);
-        QTest::newRow("no/cancel") << int(Desktop::No | Desktop::Cancel) << int(Desktop::Cancel);
+    void strictness_data() {
+        QTest::addColumn<QString>("probe");
+        QTest::addColumn<QStringList>("functions");
+        QTest::addColumn<bool>("passes");
+        QTest::addColumn<QString>("reported");
+        const QString local = QStringLiteral("local");
+        QTest::newRow("scripted") << local << QStringList{QStringLiteral("scripted")} << true
+                                  << QString();
+        QTest::newRow("unscripted question")
+            << local << QStringList{QStringLiteral("unscripted")} << false
+            << QStringLiteral("unscripted question \"Excluir o registro?\" (buttons Yes|No)");
+        QTest::newRow("answer not offered")
+            << local << QStringList{QStringLiteral("wrongButton")} << false
+            << QStringLiteral("the answer Cancel is not among the buttons Yes|No");
+        QTest::newRow("answer left") << local << QStringList{QStringLiteral("answerLeft")} << false
+                                     << QStringLiteral("answers never asked for: Yes");
+        QTest::newRow("file name left")
+            << local << QStringList{QStringLiteral("fileNameLeft")} << false
+            << QStringLiteral("file names never asked for: /tmp/relacao.xlsx");
+        QTest::newRow("verified early") << local << QStringList{QStringLiteral("verifiedEarly")}
+                                        << false << QStringLiteral("answers never asked for: Yes");
+        QTest::newRow("member, next function")
+            << QStringLiteral("member")
+            << QStringList{QStringLiteral("queues"), QStringLiteral("next")} << false
+            << QStringLiteral(
+                   "FAIL!  : MemberProbe::next() ScriptedDesktop: answers never "
+                   "asked for: Yes (queued in queues)");
+        QTest::newRow("member, last function")
+            << QStringLiteral("member") << QStringList{QStringLiteral("queues")} << false
+            << QStringLiteral("FAIL!  : ScriptedDesktop: answers never asked for: Yes");
     }
-    void unqueuedBoxesGetASensibleAnswer() {
-        QFETCH(int, buttons);
-        QFETCH(int, answer);
-        ScriptedDesktop desk;
-        QCOMPARE(int(desktop().message(Desktop::Kind::Question, QStringLiteral("t"),
-                                       QStringLiteral("?"), buttons)),
-                 answer);
+    void strictness() {
+        QFETCH(QString, probe);
+        QFETCH(QStringList, functions);
+        QFETCH(bool, passes);
+        QFETCH(QString, reported);
+        bool ok = false;
+        const QString output = runProbe(probe, functions, &ok);
+        QVERIFY2(ok == passes, qPrintable(output));
+        QVERIFY2(output.contains(reported), qPrintable(output));
+        if (!passes)
+            QVERIFY2(!output.contains(QStringLiteral("went on after")), qPrintable(output));
     }
 
     void theScriptedDesktopGivesBackThePreviousOne() {
@@ -123,70 +178,6 @@ private slots:
         }
         QCOMPARE(&desktop(), real);
         QVERIFY(dynamic_cast<SystemDesktop*>(real));
-    }
-
-    void dialogsUrlsAndProgramsAreRecordedAndAnswered() {
-        ScriptedDesktop desk;
-        desk.answerFileName(QStringLiteral("/tmp/foto.jpg"));
-        desk.answerFolder(QStringLiteral("/tmp/copias"));
-        QCOMPARE(desktop().openFileName(QStringLiteral("Abrir Imagem"), QStringLiteral("/tmp"),
-                                        QStringLiteral("Imagens (*.jpg)")),
-                 QStringLiteral("/tmp/foto.jpg"));
-        QCOMPARE(
-            desktop().saveFileName(QStringLiteral("Salvar"), QStringLiteral("a.pdf"), QString()),
-            QString());  // nothing queued: cancelled
-        QCOMPARE(desktop().existingFolder(QStringLiteral("Destino"), QString()),
-                 QStringLiteral("/tmp/copias"));
-        QVERIFY(desktop().openUrl(QUrl(QStringLiteral("mailto:igreja@example.org"))));
-        desk.setStartProgramResult(false);
-        QVERIFY(!desktop().startProgram(QStringLiteral("programa"), {QStringLiteral("-a b")}));
-
-        QCOMPARE(desk.fileDialogs().size(), 3);
-        QCOMPARE(desk.fileDialogs().at(0).type, ScriptedDesktop::FileDialog::Type::Open);
-        QCOMPARE(desk.fileDialogs().at(0).filter, QStringLiteral("Imagens (*.jpg)"));
-        QCOMPARE(desk.fileDialogs().at(1).folder, QStringLiteral("a.pdf"));
-        QCOMPARE(desk.fileDialogs().at(2).type, ScriptedDesktop::FileDialog::Type::Folder);
-        QCOMPARE(desk.openedUrls(), QList<QUrl>{QUrl(QStringLiteral("mailto:igreja@example.org"))});
-        QCOMPARE(desk.startedPrograms().at(0).arguments, QStringList{QStringLiteral("-a b")});
-        ZV_VERIFY_NO_MESSAGE(desk);
-    }
-
-    void previewedDocumentsCanBeReadBackAsPdf() {
-        QTemporaryDir folder;
-        ScriptedDesktop desk;
-        desk.setPdfFolder(folder.path());
-        int seen = 0;
-        desk.onDocument([&](PrintableDocument& d, bool printed) {
-            QVERIFY(!printed);
-            QCOMPARE(d.documentTitle(), QStringLiteral("Relação de Teste"));
-            ++seen;
-        });
-        PagesDocument document(2);
-        desktop().preview(document);
-        QCOMPARE(seen, 1);
-        QCOMPARE(desk.documents().size(), 1);
-        const ScriptedDesktop::Document& shown = desk.documents().first();
-        QCOMPARE(shown.title, QStringLiteral("Relação de Teste"));
-        QCOMPARE(shown.pages, 2);
-        const QString text = pdfText(shown.pdfPath);
-        QVERIFY2(text.contains(QStringLiteral("Página 1 de 2")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("Página 2 de 2")), qPrintable(text));
-        QCOMPARE(text.count(QLatin1Char('\f')), 2);
-    }
-
-    void aDeclinedPrintDrawsNothing() {
-        QTemporaryDir folder;
-        ScriptedDesktop desk;
-        desk.setPdfFolder(folder.path());
-        PagesDocument document(1);
-        desk.setPrintAccepted(false);
-        QVERIFY(!desktop().print(document));
-        desk.setPrintAccepted(true);
-        QVERIFY(desktop().print(document));
-        QCOMPARE(desk.documents().size(), 2);
-        QVERIFY(desk.documents().at(0).printed);
-        QCOMPARE(desk.documents().at(0).pages, -1);
-        QCOMPARE(desk.documents().at(1).pages, 1);
     }
 
     // The real box is built and looked at, never shown.
@@ -215,5 +206,57 @@ private slots:
     }
 };
 
-QTEST_MAIN(DesktopTest)
+// The main window base goes through the desktop seam too; its cases live in
+// their own file.
+QObject* makeMainWindowBaseTest();
+
+namespace {
+
+// Whether the test functions named on the command line (all, when none is)
+// include one of `test`'s.
+bool namedOnCommandLine(const QObject& test, int argc, char** argv) {
+    bool anyNamed = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg.startsWith('-')) {
+            // Options with a value: skip the value.
+            if (arg == "-o" || arg == "-maxwarnings" || arg == "-eventdelay" ||
+                arg == "-keydelay" || arg == "-mousedelay" || arg == "-platform")
+                ++i;
+            continue;
+        }
+        anyNamed = true;
+        const qsizetype tag = arg.indexOf(':');
+        QByteArray name = tag < 0 ? arg : arg.first(tag);
+        if (name.endsWith("()"))
+            name.chop(2);
+        if (test.metaObject()->indexOfMethod((name + "()").constData()) >= 0)
+            return true;
+    }
+    return !anyNamed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QByteArray probe = qgetenv("ZV_DESKTOP_PROBE");
+    if (probe == "local") {
+        LocalProbe test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    if (probe == "member") {
+        MemberProbe test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    int failures = 0;
+    DesktopTest desktopTest;
+    if (namedOnCommandLine(desktopTest, argc, argv))
+        failures += QTest::qExec(&desktopTest, argc, argv);
+    const std::unique_ptr<QObject> baseTest(makeMainWindowBaseTest());
+    if (namedOnCommandLine(*baseTest, argc, argv))
+        failures += QTest::qExec(baseTest.get(), argc, argv);
+    return failures;
+}
+
 #include "desktop_test.moc"

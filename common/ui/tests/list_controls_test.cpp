@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 using namespace uitest;
+using namespace zvtest;
 
 class ListControlsTest : public QObject {
     Q_OBJECT

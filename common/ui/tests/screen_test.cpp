@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 using namespace uitest;
+using namespace zvtest;
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 using namespace uitest;
+using namespace zvtest;
 
 namespace {
 

@@ -5,10 +5,8 @@
 #include "data/migrations.h"
 #include "data/table_def.h"
 #include "data/testing/test_database.h"
-
-#include <QApplication>
-#include <QTest>
-#include <QWidget>
+#include "ui/testing/typing.h"
+#include "ui/testing/windows.h"
 
 // A small register for the control and screen tests: one column of each kind
 // the controls handle, and a list of groups for the drop-down.
@@ -73,28 +71,5 @@ private:
     TestDatabase tdb_;
     Schema schema_;
 };
-
-// Shows a window and waits until it is active, so focus and keys behave.
-inline bool showActive(QWidget* window) {
-    window->show();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
-}
-
-// Types text key by key into the focused widget, accented letters included
-// (QTest::keyClicks refuses anything outside ASCII).
-inline void typeText(const QString& text) {
-    for (const QChar c : text) {
-        QWidget* target = QApplication::focusWidget();
-        const char16_t upper = c.toUpper().unicode();
-        const Qt::Key code = upper < 0x100 ? Qt::Key(upper) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, target, code, QString(c), Qt::NoModifier);
-    }
-}
-
-// Presses a key on the focused widget, as the keyboard would.
-inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-}
 
 }  // namespace uitest

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+class PrintableDocument;
+
+// Reading written PDFs back the way a person would see them, through
+// poppler's command-line tools.
+namespace pdftest {
+
+// The whole text, as `pdftotext -layout` lays it out: pages end with a form
+// feed, and the fonts' joined letters ("ﬁ") are read as the letters they join.
+// Empty (with a warning) when the file cannot be read.
+QString pdfText(const QString& pdfPath);
+// Text of every page, read as pdfText() reads it.
+QStringList pageTexts(const QString& pdfPath);
+// Number of pictures drawn in the file (`pdfimages -list`).
+int imageCount(const QString& pdfPath);
+// Size of the first page in points (`pdfinfo`).
+QSizeF pageSize(const QString& pdfPath);
+
+// Writes the document to `path` and returns its pages' text; empty when writing failed.
+QStringList writeAndRead(PrintableDocument& document, const QString& path);
+
+// The line of a page's text that holds `needle` (as it stands, spaces
+// included), or an empty string.
+QString lineWith(const QString& pageText, const QString& needle);
+
+}  // namespace pdftest
