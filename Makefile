@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 export BUILD_DIR
 
-.PHONY: all run run-secretary build setup test clean
+.PHONY: all run run-secretary build setup test package clean
 
 all: build
 
@@ -20,6 +20,9 @@ build: setup
 
 test:
 	scripts/test.sh
+
+package:
+	scripts/package.sh
 
 clean:
 	rm -rf -- "$(BUILD_DIR)"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the whole suite. BUILD_DIR picks another build
-# folder (default: build).
+# Configures (once) and builds the suite:
+#   scripts/build.sh              everything: both programs, tests, benchmarks
+#   scripts/build.sh <target>...  only those targets and what they need
+# BUILD_DIR picks another build folder (default: build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
@@ -14,4 +16,8 @@ if [ ! -f "$build_dir/build.ninja" ]; then
     fi
     cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$build_dir" -j"$(nproc)"
+targets=()
+for t in "$@"; do
+    targets+=(--target "$t")
+done
+cmake --build "$build_dir" -j"$(nproc)" "${targets[@]}"

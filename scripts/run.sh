@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts one of the programs:
+# Installs what is missing, builds the program (and only it: no tests, no
+# benchmarks), and starts it:
 #   scripts/run.sh Zelvara | Orvel_Sec [program arguments]
 # Without a display (a bare server, a container) the program runs on a
 # virtual X server so that it still starts.
@@ -9,9 +10,13 @@ build_dir=${BUILD_DIR:-build}
 export BUILD_DIR=$build_dir
 program=${1:?usage: $0 Zelvara|Orvel_Sec [arguments]}
 shift
+case "$program" in
+    Zelvara | Orvel_Sec) ;;
+    *) echo "usage: $0 Zelvara|Orvel_Sec [arguments]" >&2; exit 2 ;;
+esac
 
 scripts/setup.sh
-scripts/build.sh
+scripts/build.sh "$program"
 
 exe=$build_dir/bin/$program
 if [ ! -x "$exe" ]; then

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the suite needs to build, run and test.
+# Installs the Debian packages the suite needs to build, run, test and package.
 # Quiet and quick when all of them are present: one dpkg-query, nothing else.
 set -euo pipefail
 
@@ -11,6 +11,7 @@ packages=(
     poppler-utils libbenchmark-dev postgresql
     pkg-config cmake ninja-build g++ make libgl-dev
     unzip xauth xvfb
+    desktop-file-utils dpkg-dev
 )
 
 # One query for all; packages dpkg has never heard of are simply absent from

@@ -5,11 +5,59 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+// A folder of the program's own files: the database with the church's data
+// and password hashes, the ini file with the database password. Made for
+// its owner only; an existing folder is left as the user has it.
+void makePrivateFolder(const QString& path) {
+    if (path.isEmpty() || QFileInfo(path).isDir())
+        return;
+    const QFileInfo info(path);
+    QDir().mkpath(info.absolutePath());
+    QDir().mkdir(info.absoluteFilePath(),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+bool isWritableFolder(const QString& path) {
+    const QFileInfo info(path);
+    return info.isDir() && info.isWritable();
+}
+
+}  // namespace
 
 AppSettings::AppSettings(const QString& iniName, const QString& envVar, const QString& databaseFile)
-    : databaseFile_(databaseFile) {
+    : AppSettings(iniName, envVar, databaseFile, programFolder()) {}
+
+AppSettings::AppSettings(const QString& iniName, const QString& envVar, const QString& databaseFile,
+                         const QString& folder)
+    : programFolder_(QDir::cleanPath(QDir(folder).absolutePath())), databaseFile_(databaseFile) {
+    perUser_ = !isWritableFolder(programFolder_);
+    dataFolder_ = programFolder_;
+    QString iniFolder = programFolder_;
+    if (perUser_) {
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        // Without a home folder there is nowhere else to go; opening the
+        // database beside the program then fails with a message naming it.
+        if (!data.isEmpty())
+            dataFolder_ = data;
+        if (!config.isEmpty())
+            iniFolder = config;
+        makePrivateFolder(dataFolder_);
+    }
+
     const QString fromEnv = qEnvironmentVariable(envVar.toLatin1().constData());
-    path_ = fromEnv.isEmpty() ? QDir(programFolder()).filePath(iniName) : fromEnv;
+    pathFromEnvironment_ = !fromEnv.isEmpty();
+    if (pathFromEnvironment_) {
+        path_ = fromEnv;
+    } else {
+        path_ = QDir(iniFolder).filePath(iniName);
+        if (perUser_)
+            makePrivateFolder(iniFolder);
+    }
     restrictPermissions();
 }
 
@@ -19,8 +67,17 @@ QString AppSettings::programFolder() {
 }
 
 ConnectionSettings AppSettings::connection() const {
-    const QString defaultFile = QDir(programFolder()).filePath(databaseFile_);
-    return ConnectionSettings::fromIni(path_, defaultFile);
+    ConnectionSettings s =
+        ConnectionSettings::fromIni(path_, QDir(dataFolder_).filePath(databaseFile_));
+    // A relative file name in the program's own ini file means the data
+    // folder, which for an installed program is not the ini file's folder.
+    // A file named by the environment variable keeps it beside itself.
+    if (!pathFromEnvironment_) {
+        const QString file = value(QStringLiteral("Database/File")).trimmed();
+        if (!file.isEmpty() && QFileInfo(file).isRelative())
+            s.sqliteFile = QDir(dataFolder_).filePath(file);
+    }
+    return s;
 }
 
 QString AppSettings::value(const QString& key, const QString& fallback) const {
@@ -40,14 +97,15 @@ void AppSettings::setValue(const QString& key, const QString& v) {
 }
 
 QString AppSettings::backupFolder() const {
-    return value(QStringLiteral("Folders/Backup"), programFolder());
+    return value(QStringLiteral("Folders/Backup"), dataFolder_);
 }
 QString AppSettings::exportFolder() const {
     return value(QStringLiteral("Folders/Export"),
-                 QDir(programFolder()).filePath(QStringLiteral("Exportacoes")));
+                 QDir(dataFolder_).filePath(QStringLiteral("Exportacoes")));
 }
 QString AppSettings::siblingsFolder() const {
-    return value(QStringLiteral("Folders/Siblings"), programFolder());
+    // The sibling programs are installed beside this one.
+    return value(QStringLiteral("Folders/Siblings"), programFolder_);
 }
 
 QString AppSettings::makerSite() const {
