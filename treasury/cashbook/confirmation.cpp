@@ -15,13 +15,13 @@ QString waitingCondition(const EntryBook& book) {
         .arg(book.amount);
 }
 
-QVariantList waitingParams(const OpenPeriod& period) {
+QVariantList waitingParams(const CashPeriod& period) {
     return {false, period.first, period.last, 0.0, 0};
 }
 
 // Adds one department's sum to its balance of the period; creates the
 // balance row first when the department has none. True when it was created.
-bool addToBalance(Database& db, const EntryBook& book, const OpenPeriod& period, int department,
+bool addToBalance(Database& db, const EntryBook& book, const CashPeriod& period, int department,
                   Money sum) {
     // The rounding keeps the stored balance on the four-decimal grid instead
     // of carrying the binary noise of a double addition.
@@ -50,7 +50,7 @@ bool addToBalance(Database& db, const EntryBook& book, const OpenPeriod& period,
 
 namespace confirmation {
 
-int countWaiting(Database& db, const EntryBook& book, const OpenPeriod& period) {
+int countWaiting(Database& db, const EntryBook& book, const CashPeriod& period) {
     return db
         .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
                     .arg(book.table, waitingCondition(book)),
@@ -58,7 +58,7 @@ int countWaiting(Database& db, const EntryBook& book, const OpenPeriod& period) 
         .toInt();
 }
 
-ConfirmationResult confirm(Database& db, const EntryBook& book, const OpenPeriod& period,
+ConfirmationResult confirm(Database& db, const EntryBook& book, const CashPeriod& period,
                            const ConfirmationProgress& progress) {
     struct Entry {
         int department;

@@ -40,9 +40,9 @@ using ConfirmationProgress = std::function<void(int done, int total)>;
 namespace confirmation {
 
 // Entries that a confirmation would take now.
-int countWaiting(Database& db, const EntryBook& book, const OpenPeriod& period);
+int countWaiting(Database& db, const EntryBook& book, const CashPeriod& period);
 
-ConfirmationResult confirm(Database& db, const EntryBook& book, const OpenPeriod& period,
+ConfirmationResult confirm(Database& db, const EntryBook& book, const CashPeriod& period,
                            const ConfirmationProgress& progress = {});
 
 }  // namespace confirmation

@@ -43,7 +43,7 @@ CreditEntry CreditEntry::of(const Dataset& row) {
 
 namespace credits {
 
-std::optional<Notice> checkSave(const CreditEntry& c, const OpenPeriod& period,
+std::optional<Notice> checkSave(const CreditEntry& c, const CashPeriod& period,
                                 const QDate& today) {
     const auto info = [](const char* message, const char* field) {
         return Notice{QString::fromUtf8(message), QString::fromLatin1(field)};

@@ -31,7 +31,7 @@ namespace credits {
 
 // The checks of "Salvar", in their order; the first that fails is returned
 // with its message and the field to focus.
-std::optional<Notice> checkSave(const CreditEntry& credit, const OpenPeriod& period,
+std::optional<Notice> checkSave(const CreditEntry& credit, const CashPeriod& period,
                                 const QDate& today);
 
 // The congregation and ministry that a credit copies from its donor (0 for

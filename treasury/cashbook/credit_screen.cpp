@@ -24,29 +24,6 @@
 #include <QMenu>
 #include <QPushButton>
 
-namespace {
-
-const QString kCod = QStringLiteral("Cod");
-const QString kNome = QStringLiteral("Nome");
-
-DbLookupCombo* lookup(QWidget* parent, const QString& name, Dataset* list, Dataset* row,
-                      const QString& field) {
-    auto* combo = new DbLookupCombo(parent);
-    combo->setObjectName(name);
-    combo->setListSource(list, kCod, kNome);
-    combo->bind(row, field);
-    return combo;
-}
-
-DbLineEdit* codeEdit(QWidget* parent, const QString& name, Dataset* row, const QString& field) {
-    auto* edit = new DbLineEdit(row, field, parent);
-    edit->setObjectName(name);
-    edit->setMaximumWidth(70);
-    return edit;
-}
-
-}  // namespace
-
 QString TFCredito::caption() {
     return QStringLiteral("Cadastro de Créditos ( + )");
 }
@@ -58,66 +35,53 @@ TFCredito::TFCredito(TTab& tab, QWidget* parent)
     Dataset* row = d.QryCred;
     ToolPrint->setText(QStringLiteral("Visualizar Impressão"));
 
-    auto* LbNome = new RegisterLabel(QStringLiteral("Nome +"), QStringLiteral("Novo Doador"), this);
-    LbNome->setObjectName(QStringLiteral("LbNome"));
-    EdCdDoador = codeEdit(this, QStringLiteral("EdCdDoador"), row, QStringLiteral("CdDoador"));
-    CbDoador =
-        lookup(this, QStringLiteral("CbDoador"), tab.TbDoador, row, QStringLiteral("CdDoador"));
+    const EntryWidgets make(this, row);
+    auto* LbNome = make.registerLabel(QStringLiteral("LbNome"), QStringLiteral("Nome +"),
+                                      QStringLiteral("Novo Doador"));
+    EdCdDoador = make.codeEdit(QStringLiteral("EdCdDoador"), QStringLiteral("CdDoador"));
+    CbDoador = make.lookup(QStringLiteral("CbDoador"), tab.TbDoador, QStringLiteral("CdDoador"));
 
-    auto* LbOferta =
-        new RegisterLabel(QStringLiteral("Oferta +"), QStringLiteral("Nova Oferta"), this);
-    LbOferta->setObjectName(QStringLiteral("LbOferta"));
-    EdCdOferta = codeEdit(this, QStringLiteral("EdCdOferta"), row, QStringLiteral("CdOferta"));
-    CbOferta =
-        lookup(this, QStringLiteral("CbOferta"), d.QryOferta, row, QStringLiteral("CdOferta"));
+    auto* LbOferta = make.registerLabel(QStringLiteral("LbOferta"), QStringLiteral("Oferta +"),
+                                        QStringLiteral("Nova Oferta"));
+    EdCdOferta = make.codeEdit(QStringLiteral("EdCdOferta"), QStringLiteral("CdOferta"));
+    CbOferta = make.lookup(QStringLiteral("CbOferta"), d.QryOferta, QStringLiteral("CdOferta"));
 
-    auto* LbDepart = new RegisterLabel(QStringLiteral("Departamento +"),
-                                       QStringLiteral("Novo Departamento"), this);
-    LbDepart->setObjectName(QStringLiteral("LbDepart"));
-    EdCdDepart = codeEdit(this, QStringLiteral("EdCdDepart"), row, QStringLiteral("CdDepart"));
-    CbDepart =
-        lookup(this, QStringLiteral("CbDepart"), tab.TbDepart, row, QStringLiteral("CdDepart"));
+    auto* LbDepart =
+        make.registerLabel(QStringLiteral("LbDepart"), QStringLiteral("Departamento +"),
+                           QStringLiteral("Novo Departamento"));
+    EdCdDepart = make.codeEdit(QStringLiteral("EdCdDepart"), QStringLiteral("CdDepart"));
+    CbDepart = make.lookup(QStringLiteral("CbDepart"), tab.TbDepart, QStringLiteral("CdDepart"));
     CbDepart->setToolTip(QStringLiteral("Destino da Oferta"));
 
     // Never typed: copied from the donor.
     CbCongreg =
-        lookup(this, QStringLiteral("CbCongreg"), tab.TbCongreg, row, QStringLiteral("CdCongreg"));
+        make.lookup(QStringLiteral("CbCongreg"), tab.TbCongreg, QStringLiteral("CdCongreg"));
     CbCongreg->setFieldReadOnly(true);
-    CbMinisterio = lookup(this, QStringLiteral("CbMinisterio"), tab.TbMinisterio, row,
-                          QStringLiteral("CdMinisterio"));
+    CbMinisterio = make.lookup(QStringLiteral("CbMinisterio"), tab.TbMinisterio,
+                               QStringLiteral("CdMinisterio"));
     CbMinisterio->setFieldReadOnly(true);
 
-    EdCredito = new DbAmountEdit(row, QStringLiteral("Credito"), this);
-    EdCredito->setObjectName(QStringLiteral("EdCredito"));
-
-    auto* LbForma = new RegisterLabel(QStringLiteral("Forma de Recbto +"), QString(), this);
-    LbForma->setObjectName(QStringLiteral("LbForma"));
+    EdCredito = make.amountEdit(QStringLiteral("EdCredito"), QStringLiteral("Credito"));
+    auto* LbForma =
+        make.registerLabel(QStringLiteral("LbForma"), QStringLiteral("Forma de Recbto +"));
 
     // The fields in the order Enter walks them.
-    QGridLayout* g = fieldsLayout();
-    int r = 0;
-    const auto addRow = [&](QWidget* label, QWidget* code, QWidget* field) {
-        g->addWidget(label, r, 0);
-        if (code)
-            g->addWidget(code, r, 1);
-        g->addWidget(field, r, code ? 2 : 1, 1, code ? 1 : 2);
-        ++r;
-    };
-    addRow(LbNome, EdCdDoador, CbDoador);
-    addRow(LbOferta, EdCdOferta, CbOferta);
-    addRow(LbDepart, EdCdDepart, CbDepart);
-    addRow(new QLabel(QStringLiteral("Congregação"), this), nullptr, CbCongreg);
-    addRow(new QLabel(QStringLiteral("Ministério"), this), nullptr, CbMinisterio);
-    addRow(new QLabel(QStringLiteral("Mês / Ano - Ref"), this), nullptr, EdMesRef);
-    addRow(new QLabel(QStringLiteral("Doc"), this), nullptr, EdDoc);
-    addRow(new QLabel(QStringLiteral("Obs"), this), nullptr, EdObs);
-    addRow(new QLabel(QStringLiteral("Credito"), this), nullptr, EdCredito);
-    addRow(LbForma, nullptr, CbForma);
-    addRow(new QLabel(QStringLiteral("Data"), this), nullptr, EdData);
-    g->addWidget(ChkAutoData, r, 1, 1, 2);
+    FieldRows rows(fieldsLayout());
+    rows.addCodeThenField(LbNome, EdCdDoador, CbDoador);
+    rows.addCodeThenField(LbOferta, EdCdOferta, CbOferta);
+    rows.addCodeThenField(LbDepart, EdCdDepart, CbDepart);
+    rows.add(make.label(QStringLiteral("Congregação")), CbCongreg);
+    rows.add(make.label(QStringLiteral("Ministério")), CbMinisterio);
+    rows.add(make.label(QStringLiteral("Mês / Ano - Ref")), EdMesRef);
+    rows.add(make.label(QStringLiteral("Doc")), EdDoc);
+    rows.add(make.label(QStringLiteral("Obs")), EdObs);
+    rows.add(make.label(QStringLiteral("Credito")), EdCredito);
+    rows.add(LbForma, CbForma);
+    rows.add(make.label(QStringLiteral("Data")), EdData);
+    rows.addBelow(ChkAutoData);
 
-    GridGeral->bind(
-        row, {kCod, QStringLiteral("Data"), QStringLiteral("Doa_dor"), QStringLiteral("Credito")});
+    GridGeral->bind(row, {QStringLiteral("Cod"), QStringLiteral("Data"), QStringLiteral("Doa_dor"),
+                          QStringLiteral("Credito")});
     detailListBox()->setTitle(QStringLiteral("Lista por Doador"));
     GridDetalhe->bind(d.QryResCred, {QStringLiteral("Data"), QStringLiteral("Credito")});
     GridDetalhe->setToolTip(QStringLiteral("Movimento do Doador no Período"));
@@ -153,16 +117,16 @@ QWidget* TFCredito::firstField() const {
 }
 
 QWidget* TFCredito::controlFor(const QString& field) const {
-    const QList<QPair<QString, QWidget*>> controls = {
-        {QStringLiteral("CdDoador"), CbDoador},  {QStringLiteral("CdOferta"), CbOferta},
-        {QStringLiteral("CdDepart"), CbDepart},  {QStringLiteral("Data"), EdData},
-        {QStringLiteral("Credito"), EdCredito},  {QStringLiteral("MesRef"), EdMesRef},
-        {QStringLiteral("CdForPagto"), CbForma}, {QStringLiteral("Doc"), EdDoc},
-        {QStringLiteral("Obs"), EdObs}};
-    for (const auto& [name, control] : controls)
-        if (name.compare(field, Qt::CaseInsensitive) == 0)
-            return control;
-    return nullptr;
+    return controlForField({{QStringLiteral("CdDoador"), CbDoador},
+                            {QStringLiteral("CdOferta"), CbOferta},
+                            {QStringLiteral("CdDepart"), CbDepart},
+                            {QStringLiteral("Data"), EdData},
+                            {QStringLiteral("Credito"), EdCredito},
+                            {QStringLiteral("MesRef"), EdMesRef},
+                            {QStringLiteral("CdForPagto"), CbForma},
+                            {QStringLiteral("Doc"), EdDoc},
+                            {QStringLiteral("Obs"), EdObs}},
+                           field);
 }
 
 Notice TFCredito::noWaitingNotice() const {

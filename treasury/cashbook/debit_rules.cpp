@@ -39,7 +39,7 @@ DebitEntry DebitEntry::of(const Dataset& row) {
 
 namespace debits {
 
-std::optional<Notice> checkSave(const DebitEntry& d, const OpenPeriod& period) {
+std::optional<Notice> checkSave(const DebitEntry& d, const CashPeriod& period) {
     const auto warn = [](const char* message, const char* field) {
         return Notice{QString::fromUtf8(message), QString::fromLatin1(field),
                       Notice::Kind::Warning};

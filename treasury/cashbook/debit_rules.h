@@ -29,6 +29,6 @@ namespace debits {
 
 // The checks of "Salvar", in their order. A debit is not checked against
 // today nor its reference month here: those checks run on leaving the edits.
-std::optional<Notice> checkSave(const DebitEntry& debit, const OpenPeriod& period);
+std::optional<Notice> checkSave(const DebitEntry& debit, const CashPeriod& period);
 
 }  // namespace debits

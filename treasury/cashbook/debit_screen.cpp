@@ -31,29 +31,6 @@
 #include <QPushButton>
 #include <QUrl>
 
-namespace {
-
-const QString kCod = QStringLiteral("Cod");
-const QString kNome = QStringLiteral("Nome");
-
-DbLookupCombo* lookup(QWidget* parent, const QString& name, Dataset* list, Dataset* row,
-                      const QString& field) {
-    auto* combo = new DbLookupCombo(parent);
-    combo->setObjectName(name);
-    combo->setListSource(list, kCod, kNome);
-    combo->bind(row, field);
-    return combo;
-}
-
-RegisterLabel* registerLabel(QWidget* parent, const QString& name, const QString& caption,
-                             const QString& hint = QString()) {
-    auto* label = new RegisterLabel(caption, hint, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-}  // namespace
-
 QString TFDebito::caption() {
     return QStringLiteral("Cadastro de Débitos ( - )");
 }
@@ -65,52 +42,40 @@ TFDebito::TFDebito(TTab& tab, QWidget* parent)
     Dataset* row = tab.TbDebi;
     ToolPrint->setText(QStringLiteral("Relatório"));
 
+    const EntryWidgets make(this, row);
     auto* LbCongreg =
-        registerLabel(this, QStringLiteral("LbCongreg"), QStringLiteral("Congregação +"));
+        make.registerLabel(QStringLiteral("LbCongreg"), QStringLiteral("Congregação +"));
     CbCongreg =
-        lookup(this, QStringLiteral("CbCongreg"), tab.TbCongreg, row, QStringLiteral("CdCongreg"));
+        make.lookup(QStringLiteral("CbCongreg"), tab.TbCongreg, QStringLiteral("CdCongreg"));
     auto* LbDepart =
-        registerLabel(this, QStringLiteral("LbDepart"), QStringLiteral("Departamento +"));
-    CbDepart =
-        lookup(this, QStringLiteral("CbDepart"), tab.TbDepart, row, QStringLiteral("CdDepart"));
+        make.registerLabel(QStringLiteral("LbDepart"), QStringLiteral("Departamento +"));
+    CbDepart = make.lookup(QStringLiteral("CbDepart"), tab.TbDepart, QStringLiteral("CdDepart"));
     CbDepart->setToolTip(QStringLiteral("Saida da Despesa"));
-    EdCdDepart = new DbLineEdit(row, QStringLiteral("CdDepart"), this);
-    EdCdDepart->setObjectName(QStringLiteral("EdCdDepart"));
-    EdCdDepart->setMaximumWidth(70);
+    EdCdDepart = make.codeEdit(QStringLiteral("EdCdDepart"), QStringLiteral("CdDepart"));
     auto* LbDesp1 =
-        registerLabel(this, QStringLiteral("LbDesp1"), QStringLiteral("Despesa Geral +"));
-    CbDesp1 = lookup(this, QStringLiteral("CbDesp1"), tab.TbDesp1, row, QStringLiteral("CdDesp1"));
-    auto* LbDesp2 = registerLabel(this, QStringLiteral("LbDesp2"), QStringLiteral("Sub Despesa +"),
-                                  QStringLiteral("Nova Despesa"));
-    CbDesp2 = lookup(this, QStringLiteral("CbDesp2"), tab.TbDesp2, row, QStringLiteral("CdDesp2"));
-    EdHistorico = new DbLineEdit(row, QStringLiteral("Historico"), this);
-    EdHistorico->setObjectName(QStringLiteral("EdHistorico"));
-    EdDebito = new DbAmountEdit(row, QStringLiteral("Debito"), this);
-    EdDebito->setObjectName(QStringLiteral("EdDebito"));
+        make.registerLabel(QStringLiteral("LbDesp1"), QStringLiteral("Despesa Geral +"));
+    CbDesp1 = make.lookup(QStringLiteral("CbDesp1"), tab.TbDesp1, QStringLiteral("CdDesp1"));
+    auto* LbDesp2 = make.registerLabel(QStringLiteral("LbDesp2"), QStringLiteral("Sub Despesa +"),
+                                       QStringLiteral("Nova Despesa"));
+    CbDesp2 = make.lookup(QStringLiteral("CbDesp2"), tab.TbDesp2, QStringLiteral("CdDesp2"));
+    EdHistorico = make.lineEdit(QStringLiteral("EdHistorico"), QStringLiteral("Historico"));
+    EdDebito = make.amountEdit(QStringLiteral("EdDebito"), QStringLiteral("Debito"));
     auto* LbForma =
-        registerLabel(this, QStringLiteral("LbForma"), QStringLiteral("Forma de Pagto +"));
+        make.registerLabel(QStringLiteral("LbForma"), QStringLiteral("Forma de Pagto +"));
 
-    QGridLayout* g = fieldsLayout();
-    int r = 0;
-    const auto addRow = [&](QWidget* label, QWidget* field, QWidget* code = nullptr) {
-        g->addWidget(label, r, 0);
-        g->addWidget(field, r, 1, 1, code ? 1 : 2);
-        if (code)
-            g->addWidget(code, r, 2);
-        ++r;
-    };
-    addRow(LbCongreg, CbCongreg);
-    addRow(LbDepart, CbDepart, EdCdDepart);
-    addRow(LbDesp1, CbDesp1);
-    addRow(LbDesp2, CbDesp2);
-    addRow(new QLabel(QStringLiteral("Histórico"), this), EdHistorico);
-    addRow(new QLabel(QStringLiteral("Doc"), this), EdDoc);
-    addRow(new QLabel(QStringLiteral("Data"), this), EdData);
-    addRow(new QLabel(QStringLiteral("Obs"), this), EdObs);
-    addRow(new QLabel(QStringLiteral("Débito"), this), EdDebito);
-    addRow(new QLabel(QStringLiteral("Mês / Ano Ref"), this), EdMesRef);
-    addRow(LbForma, CbForma);
-    g->addWidget(ChkAutoData, r++, 1, 1, 2);
+    FieldRows rows(fieldsLayout());
+    rows.add(LbCongreg, CbCongreg);
+    rows.addFieldThenCode(LbDepart, CbDepart, EdCdDepart);
+    rows.add(LbDesp1, CbDesp1);
+    rows.add(LbDesp2, CbDesp2);
+    rows.add(make.label(QStringLiteral("Histórico")), EdHistorico);
+    rows.add(make.label(QStringLiteral("Doc")), EdDoc);
+    rows.add(make.label(QStringLiteral("Data")), EdData);
+    rows.add(make.label(QStringLiteral("Obs")), EdObs);
+    rows.add(make.label(QStringLiteral("Débito")), EdDebito);
+    rows.add(make.label(QStringLiteral("Mês / Ano Ref")), EdMesRef);
+    rows.add(LbForma, CbForma);
+    rows.addBelow(ChkAutoData);
 
     // The voucher: the picture, the buttons to open or attach it and to let it
     // go, whether to show it, and the stored path.
@@ -137,7 +102,7 @@ TFDebito::TFDebito(TTab& tab, QWidget* parent)
     v->addWidget(BtnDesconectar, 1, 1);
     v->addWidget(ChkVer, 2, 1);
     v->addWidget(EdImagem, 3, 0, 1, 2);
-    g->addWidget(voucher, r++, 0, 1, 3);
+    rows.addAcross(voucher);
 
     GridGeral->bind(row, {QStringLiteral("Doc"), QStringLiteral("Data"),
                           QStringLiteral("Historico"), QStringLiteral("Debito")});
@@ -185,21 +150,18 @@ QWidget* TFDebito::firstField() const {
 }
 
 QWidget* TFDebito::controlFor(const QString& field) const {
-    const QList<QPair<QString, QWidget*>> controls = {{QStringLiteral("CdCongreg"), CbCongreg},
-                                                      {QStringLiteral("CdDepart"), CbDepart},
-                                                      {QStringLiteral("CdForPagto"), CbForma},
-                                                      {QStringLiteral("CdDesp1"), CbDesp1},
-                                                      {QStringLiteral("CdDesp2"), CbDesp2},
-                                                      {QStringLiteral("Historico"), EdHistorico},
-                                                      {QStringLiteral("Data"), EdData},
-                                                      {QStringLiteral("Debito"), EdDebito},
-                                                      {QStringLiteral("MesRef"), EdMesRef},
-                                                      {QStringLiteral("Doc"), EdDoc},
-                                                      {QStringLiteral("Obs"), EdObs}};
-    for (const auto& [name, control] : controls)
-        if (name.compare(field, Qt::CaseInsensitive) == 0)
-            return control;
-    return nullptr;
+    return controlForField({{QStringLiteral("CdCongreg"), CbCongreg},
+                            {QStringLiteral("CdDepart"), CbDepart},
+                            {QStringLiteral("CdForPagto"), CbForma},
+                            {QStringLiteral("CdDesp1"), CbDesp1},
+                            {QStringLiteral("CdDesp2"), CbDesp2},
+                            {QStringLiteral("Historico"), EdHistorico},
+                            {QStringLiteral("Data"), EdData},
+                            {QStringLiteral("Debito"), EdDebito},
+                            {QStringLiteral("MesRef"), EdMesRef},
+                            {QStringLiteral("Doc"), EdDoc},
+                            {QStringLiteral("Obs"), EdObs}},
+                           field);
 }
 
 Notice TFDebito::noWaitingNotice() const {

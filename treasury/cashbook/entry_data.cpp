@@ -18,11 +18,14 @@ QDate EntryData::today() const {
 }
 
 bool EntryData::open() {
-    const std::optional<OpenPeriod> period = currentOpenPeriod(tab_);
+    const std::optional<CashPeriod> period = currentOpenPeriod(tab_);
     if (!period)
         return false;
     period_ = *period;
     openOwn();
+    // Entries are changed only while they wait: an entry confirmed or given
+    // back at another workstation meanwhile is refused on saving.
+    entries()->setWriteCondition(QStringLiteral("Baixa = ?"), {false});
     open_ = true;
     requery();
     refreshDetail();
@@ -34,6 +37,7 @@ void EntryData::close() {
         return;
     if (entries()->isEditing())
         cancelCurrent();
+    entries()->setWriteCondition(QString());
     closeOwn();
     for (const QPointer<Dataset>& object : toClose_)
         if (object)

@@ -30,7 +30,7 @@ public:
     TTab& tab() const { return tab_; }
     Database& db() const;
     const EntryBook& book() const { return book_; }
-    const OpenPeriod& period() const { return period_; }
+    const CashPeriod& period() const { return period_; }
     QDate today() const;
 
     // The entries the screen lists and edits: the period's waiting ones.
@@ -97,7 +97,7 @@ protected:
 private:
     TTab& tab_;
     const EntryBook& book_;
-    OpenPeriod period_;
+    CashPeriod period_;
     bool open_ = false;
     bool autoData_ = true;
     int reusedRowCode_ = 0;

@@ -3,11 +3,12 @@
 #include "data/database.h"
 #include "data/dataset.h"
 #include "data/db_error.h"
+#include "data/money.h"
 #include "ui/formats.h"
 
 namespace entries {
 
-std::optional<int> claimFreeRow(Database& db, const EntryBook& book, const OpenPeriod& period,
+std::optional<int> claimFreeRow(Database& db, const EntryBook& book, const CashPeriod& period,
                                 const std::optional<QDate>& date) {
     QStringList sets = {QStringLiteral("Baixa = ?"), QStringLiteral("MesRef = ?")};
     QVariantList values = {false, period.monthRef()};
@@ -60,22 +61,23 @@ QString noLongerWaitingMessage() {
         "A alteração não foi salva.");
 }
 
-void saveWaitingEntry(Dataset& row, const EntryBook& book, const OpenPeriod& period) {
+void saveWaitingEntry(Dataset& row, const EntryBook& book, const CashPeriod& period) {
+    // The amount is kept on the four-decimal grid that balances and totals
+    // add up on; an unrounded double would make the books differ by noise.
+    if (!row.isNull(book.amount))
+        row.setValue(book.amount, Money::round4(row.value(book.amount).toDouble()));
     Database& db = row.database();
     Transaction t(db);
     holdOpenPeriod(db, period);
-    if (row.state() == Dataset::State::Edit) {
-        // Locks the row and proves it still waits: a confirmation running at
-        // another workstation either finished before (and the save is refused)
-        // or waits for this one and then counts the amount saved here.
-        const int waiting = db.execAffected(
-            QStringLiteral("UPDATE %1 SET Baixa = Baixa WHERE Cod = ? AND Baixa = ?")
-                .arg(book.table),
-            {row.value(QStringLiteral("Cod")), false});
-        if (waiting != 1)
-            throw RuleError(noLongerWaitingMessage());
+    // The entry's dataset only writes a row that still waits (see EntryData):
+    // a confirmation at another workstation either finished before, and the
+    // save is refused, or waits for this one and then counts the amount
+    // saved here.
+    try {
+        row.post();
+    } catch (const StaleRowError&) {
+        throw RuleError(noLongerWaitingMessage());
     }
-    row.post();
     t.commit();
 }
 
@@ -86,7 +88,7 @@ std::optional<Notice> dateOnLeaving(const QDate& date, const QDate& today) {
     return std::nullopt;
 }
 
-std::optional<Notice> referenceMonthOnLeaving(const QString& mesRef, const OpenPeriod& period) {
+std::optional<Notice> referenceMonthOnLeaving(const QString& mesRef, const CashPeriod& period) {
     const QDate month = formats::parseMonthRef(mesRef);
     if (!month.isValid())
         return Notice{QStringLiteral("Data/Mês de Referência inválido!"), QStringLiteral("MesRef")};

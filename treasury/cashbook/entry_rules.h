@@ -31,7 +31,7 @@ namespace entries {
 // entry of the period (Baixa False, the period's reference month, `date` when
 // given) with the book's claim columns emptied. Two workstations never take
 // the same row. Nothing when there is no free row.
-std::optional<int> claimFreeRow(Database& db, const EntryBook& book, const OpenPeriod& period,
+std::optional<int> claimFreeRow(Database& db, const EntryBook& book, const CashPeriod& period,
                                 const std::optional<QDate>& date);
 // Turns a waiting entry back into a free row: Baixa and `nulls` emptied,
 // `zeros` set to 0. False (and nothing changed) when the entry is no longer
@@ -40,12 +40,14 @@ bool releaseRow(Database& db, const EntryBook& book, int cod, const QStringList&
                 const QStringList& zeros);
 
 // --- saving -------------------------------------------------------------------
-// Saves the entry being edited or inserted. A waiting entry that another
-// workstation confirmed or removed since it was read is not overwritten: the
-// save is refused with noLongerWaitingMessage() and the row stays in edit.
+// Saves the entry being edited or inserted, its amount rounded to four
+// decimals. `row` writes only entries that still wait (its write condition
+// "Baixa = false", which EntryData sets): one that another workstation
+// confirmed or removed since it was read is not overwritten, the save is
+// refused with noLongerWaitingMessage() and the row stays in edit.
 // An entry of a month that another workstation has closed since the screen
 // opened is refused with monthClosedElsewhereText().
-void saveWaitingEntry(Dataset& row, const EntryBook& book, const OpenPeriod& period);
+void saveWaitingEntry(Dataset& row, const EntryBook& book, const CashPeriod& period);
 QString noLongerWaitingMessage();
 
 // --- checks on leaving a field --------------------------------------------------
@@ -54,7 +56,7 @@ QString noLongerWaitingMessage();
 std::optional<Notice> dateOnLeaving(const QDate& date, const QDate& today);
 // The reference month on leaving its edit: not a month at all, or suspiciously
 // far from the period (the value stays, the user is only warned).
-std::optional<Notice> referenceMonthOnLeaving(const QString& mesRef, const OpenPeriod& period);
+std::optional<Notice> referenceMonthOnLeaving(const QString& mesRef, const CashPeriod& period);
 
 // --- the caption reminder -------------------------------------------------------
 // The current waiting entry is a week old or more.

@@ -92,6 +92,7 @@ EntryScreen::EntryScreen(EntryData* data, const QString& caption, QWidget* paren
     bar->addSeparator();
     ToolExit = action(QStringLiteral("ToolExit"), QStringLiteral("Sair"));
     main->addWidget(bar);
+    toolBar_ = bar;
 
     auto* body = new QHBoxLayout;
     main->addLayout(body, 1);
@@ -220,6 +221,9 @@ bool EntryScreen::FormCreate() {
     const QList<QWidget*> order = tabOrder();
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // Each screen has named its buttons by now: the window is kept wide
+    // enough for all of them, so "Sair" never hides behind the overflow arrow.
+    toolBar_->setMinimumWidth(toolBar_->sizeHint().width());
     showSummary();
     BtnNovo->setFocus(Qt::OtherFocusReason);
     return true;

@@ -125,6 +125,7 @@ private:
 
     EntryData* data_;
     QString caption_;
+    QToolBar* toolBar_;
     QGridLayout* fields_;
     QMenu* registersMenu_;
     QGroupBox* detailBox_;

@@ -11,7 +11,7 @@ namespace {
 // entries are named so that the (Baixa, Data) index finds them; a free row
 // has neither a date nor a state.
 Money sumDated(Database& db, const QString& table, const QString& column,
-               const OpenPeriod& period) {
+               const CashPeriod& period) {
     const QVariant units =
         db.scalar(QStringLiteral("SELECT SUM(ROUND(%2 * 10000)) FROM %1 "
                                  "WHERE Baixa IN (?, ?) AND Data >= ? AND Data <= ?")
@@ -22,7 +22,7 @@ Money sumDated(Database& db, const QString& table, const QString& column,
 
 }  // namespace
 
-PeriodSummary summarizePeriod(Database& db, const OpenPeriod& period) {
+PeriodSummary summarizePeriod(Database& db, const CashPeriod& period) {
     PeriodSummary s;
     s.opening = period.opening;
     s.credits = sumDated(db, QStringLiteral("Creditos"), QStringLiteral("Credito"), period);

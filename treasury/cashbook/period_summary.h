@@ -15,4 +15,4 @@ struct PeriodSummary {
     Money balanceToday() const { return opening + credits - debits; }
 };
 
-PeriodSummary summarizePeriod(Database& db, const OpenPeriod& period);
+PeriodSummary summarizePeriod(Database& db, const CashPeriod& period);

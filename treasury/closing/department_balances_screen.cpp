@@ -101,7 +101,7 @@ void TFSaldoDep::FormCreate() {
         int current = int(periods_.size()) - 1;
         for (int i = 0; i < periods_.size(); ++i) {
             CbPeriodo->addItem(periods_.at(i).title());
-            if (open && periods_.at(i).caixaCod == open->caixaCod)
+            if (open && periods_.at(i).caixaFechCod == open->caixaFechCod)
                 current = i;
         }
         CbPeriodo->setCurrentIndex(current);
@@ -112,12 +112,12 @@ void TFSaldoDep::FormCreate() {
 void TFSaldoDep::CbPeriodoChange(int index) {
     shown_ = index >= 0 && index < periods_.size() ? periods_.at(index) : CashPeriod();
     EdMes->setText(shown_.monthName);
-    EdDataIni->setDate(shown_.firstDay);
-    EdDataFim->setDate(shown_.lastDay);
+    EdDataIni->setDate(shown_.first);
+    EdDataFim->setDate(shown_.last);
     attempt([this] {
-        ClosingData::showPeriod(*QrySaldoDep, shown_.cdPeriodo);
+        ClosingData::showPeriod(*QrySaldoDep, shown_.periodo);
         const std::optional<BalanceTotals> t =
-            DepartmentBalances::totals(tab_.db(), shown_.cdPeriodo);
+            DepartmentBalances::totals(tab_.db(), shown_.periodo);
         const auto show = [&](DbAmountEdit* edit, std::optional<Money> value) {
             edit->setAmount(t ? value : std::nullopt);
         };
@@ -132,9 +132,9 @@ void TFSaldoDep::CbPeriodoChange(int index) {
 void TFSaldoDep::ToolPrintClick() {
     attempt([this] {
         const auto report = departmentBalancesReport(
-            *QrySaldoDep, DepartmentBalances::totals(tab_.db(), shown_.cdPeriodo),
+            *QrySaldoDep, DepartmentBalances::totals(tab_.db(), shown_.periodo),
             treasuryChurch(*tab_.TbZelvara),
-            DepartmentBalances::periodLine(shown_.monthName, shown_.firstDay, shown_.lastDay));
+            DepartmentBalances::periodLine(shown_.monthName, shown_.first, shown_.last));
         desktop().preview(*report, this);
     });
 }

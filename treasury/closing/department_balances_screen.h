@@ -1,6 +1,6 @@
 #pragma once
 
-#include "closing/open_period.h"
+#include "database/cash_period.h"
 #include "ui/screen.h"
 
 #include <QList>

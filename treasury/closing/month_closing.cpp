@@ -17,14 +17,14 @@ const QString kDatedIn = QStringLiteral("WHERE Baixa IN (?, ?) AND Data >= ? AND
 Money totalOf(Database& db, const QString& table, const QString& column, const CashPeriod& p) {
     return CashPeriods::sum(db, column,
                             QStringLiteral("FROM ") + table + QLatin1Char(' ') + kDatedIn,
-                            {false, true, p.firstDay, p.lastDay});
+                            {false, true, p.first, p.last});
 }
 
 bool anyWaiting(Database& db, const QString& table, const CashPeriod& p) {
     return db
         .scalar(QStringLiteral("SELECT Cod FROM ") + table +
                     QStringLiteral(" WHERE Baixa = ? AND Data >= ? AND Data <= ? LIMIT 1"),
-                {false, p.firstDay, p.lastDay})
+                {false, p.first, p.last})
         .isValid();
 }
 
@@ -133,17 +133,17 @@ Result close(Database& db, int cdPeriodo, const QDate& today) {
     // Read inside the transaction: on SQLite it holds the write lock already,
     // so a second workstation sees this period closed and is refused.
     const std::optional<CashPeriod> open = CashPeriods::open(db);
-    if (!open || open->cdPeriodo != cdPeriodo)
+    if (!open || open->periodo != cdPeriodo)
         throw RuleError(alreadyClosedText());
     const CashPeriod& p = *open;
-    if (today < p.lastDay)
-        throw RuleError(daysLeftText(int(today.daysTo(p.lastDay))));
+    if (today < p.last)
+        throw RuleError(daysLeftText(int(today.daysTo(p.last))));
     // Taking the row first: on PostgreSQL this waits for any workstation
     // saving, confirming or transferring in the month (they hold the row),
     // and a second closing waits here and then finds the row closed. What
     // follows then reads what they committed.
     if (db.execAffected(QStringLiteral("UPDATE CaixaFech SET Ok = ? WHERE Cod = ? AND Ok = ?"),
-                        {true, p.caixaCod, false}) != 1)
+                        {true, p.caixaFechCod, false}) != 1)
         throw RuleError(alreadyClosedText());
     if (anyWaiting(db, QStringLiteral("Creditos"), p))
         throw RuleError(waitingCreditsText());
@@ -152,7 +152,7 @@ Result close(Database& db, int cdPeriodo, const QDate& today) {
 
     QSqlQuery nextQ =
         db.exec(QStringLiteral("SELECT Cod, CdMes FROM Periodo WHERE Cod > ? ORDER BY Cod LIMIT 1"),
-                {p.cdPeriodo});
+                {p.periodo});
     if (!nextQ.next())
         throw RuleError(noNextPeriodText());
     const int next = nextQ.value(0).toInt();
@@ -163,7 +163,7 @@ Result close(Database& db, int cdPeriodo, const QDate& today) {
     const Money closing = s.saldoAtual();
     db.exec(QStringLiteral("UPDATE CaixaFech SET Creditos = ?, Debitos = ?, SaldoFim = ? "
                            "WHERE Cod = ?"),
-            {s.credits.toDouble(), s.debits.toDouble(), closing.toDouble(), p.caixaCod});
+            {s.credits.toDouble(), s.debits.toDouble(), closing.toDouble(), p.caixaFechCod});
 
     QSqlQuery nextRow =
         db.exec(QStringLiteral("SELECT Cod, Ok FROM CaixaFech WHERE CdPeriodo = ?"), {next});
@@ -183,10 +183,10 @@ Result close(Database& db, int cdPeriodo, const QDate& today) {
     nextRow.finish();
 
     Result r;
-    r.closedPeriod = p.cdPeriodo;
+    r.closedPeriod = p.periodo;
     r.nextPeriod = next;
     r.closingBalance = closing;
-    r.departmentsCarried = carryDepartments(db, p.cdPeriodo, next, nextMes);
+    r.departmentsCarried = carryDepartments(db, p.periodo, next, nextMes);
     t.commit();
     return r;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "closing/open_period.h"
 #include "data/money.h"
+#include "database/cash_period.h"
 
 #include <QDate>
 #include <QString>
@@ -17,7 +17,7 @@ struct Summary {
     CashPeriod period;
     Money credits;
     Money debits;
-    Money saldoAtual() const { return period.saldoIni + credits - debits; }
+    Money saldoAtual() const { return period.opening + credits - debits; }
 };
 Summary summarize(Database& db, const CashPeriod& period);
 

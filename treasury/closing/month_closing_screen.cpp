@@ -75,13 +75,13 @@ void TFFechaMes::FormCreate() {
         if (!open)
             return;
         summary_ = MonthClosing::summarize(tab_.db(), *open);
-        EdDataIni->setDate(open->firstDay);
-        EdDataFim->setDate(open->lastDay);
-        EdSaldoAnterior->setAmount(open->saldoIni);
+        EdDataIni->setDate(open->first);
+        EdDataFim->setDate(open->last);
+        EdSaldoAnterior->setAmount(open->opening);
         EdCreditos->setAmount(summary_->credits);
         EdDebitos->setAmount(summary_->debits);
         EdSaldoAtual->setAmount(summary_->saldoAtual());
-        ClosingData::showPeriod(*QryDepSal, open->cdPeriodo);
+        ClosingData::showPeriod(*QryDepSal, open->periodo);
     });
 }
 
@@ -91,7 +91,7 @@ void TFFechaMes::BtnNovoMesClick() {
     if (!desktop().confirm(MonthClosing::confirmationText(), QString(), Desktop::Yes | Desktop::No,
                            this))
         return;
-    const int period = summary_->period.cdPeriodo;
+    const int period = summary_->period.periodo;
     const bool closed = attempt([&] { MonthClosing::close(tab_.db(), period, tab_.today()); });
     if (!closed)
         return;

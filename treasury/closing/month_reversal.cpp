@@ -1,8 +1,8 @@
 #include "closing/month_reversal.h"
 
-#include "closing/open_period.h"
 #include "data/database.h"
 #include "data/db_error.h"
+#include "database/cash_period.h"
 
 namespace MonthReversal {
 
@@ -29,10 +29,10 @@ QString questionText(const QString& monthName) {
 Result reverseFrom(Database& db, int caixaCod) {
     Transaction t(db);
     const std::optional<CashPeriod> month = CashPeriods::byCaixaCod(db, caixaCod);
-    if (!month || !month->firstDay.isValid())
+    if (!month || !month->first.isValid())
         throw RuleError(nothingToReverseText());
-    const QDate from = month->firstDay;
-    const int period = month->cdPeriodo;
+    const QDate from = month->first;
+    const int period = month->periodo;
 
     Result r;
     r.returned.credits = db.execAffected(

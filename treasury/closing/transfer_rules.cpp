@@ -30,7 +30,7 @@ Money receivingForecast(Money balance, std::optional<Money> valor) {
 void check(const CashPeriod& open, const TransferInput& t, Money givingBalance) {
     if (!t.date.isValid())
         throw RuleError(QStringLiteral("Qual é a Data?"), FieldData);
-    if (t.date < open.firstDay || t.date > open.lastDay)
+    if (t.date < open.first || t.date > open.last)
         throw RuleError(QStringLiteral("Data fora do perído! Coloque uma data válida!"), FieldData);
     if (!t.valor || *t.valor <= Money())
         throw RuleError(QStringLiteral("O Valor de Movimento deve ser maior que ZERO!"),
@@ -53,14 +53,14 @@ int save(Database& db, const TransferInput& t) {
     const std::optional<CashPeriod> open = CashPeriods::open(db);
     if (!open)
         throw RuleError(QStringLiteral("Não existe período aberto no Caixa!"));
-    const int period = open->cdPeriodo;
+    const int period = open->periodo;
     if (db.engine() == Engine::PostgreSQL) {
         // A closing waits for this transfer (it takes the month's row), and
         // two workstations lock the two balances in the same order, so they
         // never wait for each other in a circle.
         if (!db.scalar(QStringLiteral("SELECT Cod FROM CaixaFech WHERE Cod = ? AND Ok = ? "
                                       "FOR SHARE"),
-                       {open->caixaCod, false})
+                       {open->caixaFechCod, false})
                  .isValid())
             throw RuleError(MonthClosing::alreadyClosedText());
         db.exec(QStringLiteral("SELECT Cod FROM DepartSaldo WHERE CdPeriodo = ? AND CdDepart IN "
@@ -88,13 +88,13 @@ int save(Database& db, const TransferInput& t) {
     if (received == 0)
         db.exec(QStringLiteral("INSERT INTO DepartSaldo (CdPeriodo, CdMes, CdDepart, SaldoIni, "
                                "TransCred) VALUES (?, ?, ?, ?, ?)"),
-                {period, open->cdMes, t.cdDepCred, 0.0, valor});
+                {period, open->month, t.cdDepCred, 0.0, valor});
 
     const int cod =
         db.insertReturning(QStringLiteral("INSERT INTO DepartTrans (CdPeriodo, CdMes, Data, "
                                           "CdDepDebi, CdDepCred, Motivo, Valor, Blz) "
                                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                           {period, open->cdMes, t.date, t.cdDepDebi, t.cdDepCred,
+                           {period, open->month, t.date, t.cdDepDebi, t.cdDepCred,
                             t.motivo.left(50), valor, true},
                            QStringLiteral("Cod"))
             .toInt();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "closing/open_period.h"
 #include "data/money.h"
+#include "database/cash_period.h"
 
 #include <QDate>
 #include <QString>

@@ -196,10 +196,10 @@ void TFDepTransf::FormCreate() {
             openedDepart_ = true;
         }
         period_ = CashPeriods::open(tab_.db());
-        const int cdPeriodo = period_ ? period_->cdPeriodo : 0;
+        const int cdPeriodo = period_ ? period_->periodo : 0;
         if (period_) {
-            EdPerIni->setDate(period_->firstDay);
-            EdPerFim->setDate(period_->lastDay);
+            EdPerIni->setDate(period_->first);
+            EdPerFim->setDate(period_->last);
         }
         ToolInsert->setEnabled(period_.has_value());
         TbDepTrans->open();
@@ -215,8 +215,8 @@ void TFDepTransf::ToolInsertClick() {
     attempt([this] {
         TbDepTrans->append();
         TbDepTrans->setValue(QStringLiteral("Data"), tab_.today());
-        TbDepTrans->setValue(QStringLiteral("CdPeriodo"), period_->cdPeriodo);
-        TbDepTrans->setValue(QStringLiteral("CdMes"), period_->cdMes);
+        TbDepTrans->setValue(QStringLiteral("CdPeriodo"), period_->periodo);
+        TbDepTrans->setValue(QStringLiteral("CdMes"), period_->month);
         TbDepTrans->setValue(QStringLiteral("Blz"), true);
         resetAmounts();
         EdData->setFocus();
@@ -258,7 +258,7 @@ void TFDepTransf::ToolPostClick() {
 
 void TFDepTransf::TbDepTransValueChanged(int field) {
     const QString name = TbDepTrans->fieldInfo(field).name;
-    const int cdPeriodo = period_ ? period_->cdPeriodo : 0;
+    const int cdPeriodo = period_ ? period_->periodo : 0;
     if (name.compare(QLatin1String("CdDepDebi"), Qt::CaseInsensitive) == 0)
         attempt([&] {
             saldoDebi_ = Transfers::balance(tab_.db(), cdPeriodo,

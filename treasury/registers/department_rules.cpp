@@ -2,29 +2,19 @@
 
 #include "data/database.h"
 #include "data/db_error.h"
-
-#include <QSqlQuery>
-
-std::optional<OpenPeriod> firstOpenPeriod(Database& db) {
-    QSqlQuery q =
-        db.exec(QStringLiteral("SELECT CdPeriodo, CdMes FROM CaixaFech WHERE Ok = ? ORDER BY Cod"),
-                {false});
-    if (!q.next())
-        return std::nullopt;
-    return OpenPeriod{q.value(0).toInt(), q.value(1).toInt()};
-}
+#include "database/cash_period.h"
 
 QString noOpenPeriodMessage() {
     return QStringLiteral("Você deve abrir o caixa antes de cadastrar os departamentos!");
 }
 
 void checkCanAddDepartment(Database& db) {
-    if (!firstOpenPeriod(db))
+    if (!CashPeriods::open(db))
         throw RuleError(noOpenPeriodMessage());
 }
 
 bool ensureDepartmentBalance(Database& db, int cdDepart) {
-    const std::optional<OpenPeriod> period = firstOpenPeriod(db);
+    const std::optional<CashPeriod> period = CashPeriods::open(db);
     if (!period || cdDepart <= 0)
         return false;
     // The unique index on (CdPeriodo, CdDepart) settles a race between two
@@ -32,5 +22,5 @@ bool ensureDepartmentBalance(Database& db, int cdDepart) {
     return db.execAffected(
                QStringLiteral("INSERT INTO DepartSaldo (CdPeriodo, CdMes, CdDepart, SaldoIni) "
                               "VALUES (?, ?, ?, ?) ON CONFLICT (CdPeriodo, CdDepart) DO NOTHING"),
-               {period->cdPeriodo, period->cdMes, cdDepart, 0.0}) > 0;
+               {period->periodo, period->month, cdDepart, 0.0}) > 0;
 }

@@ -2,18 +2,10 @@
 
 #include <QString>
 
-#include <optional>
-
 class Database;
 
-// The period that new departments get their balance row in: the first open
-// cash period (the earliest created, when a reversal reopened several).
-struct OpenPeriod {
-    int cdPeriodo = 0;
-    int cdMes = 0;
-};
-std::optional<OpenPeriod> firstOpenPeriod(Database& db);
-
+// New departments get their balance row in the first open cash period (the
+// earliest created, when a reversal reopened several).
 QString noOpenPeriodMessage();
 // Refuses a new department while no period is open.
 void checkCanAddDepartment(Database& db);

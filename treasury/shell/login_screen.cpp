@@ -30,7 +30,7 @@ namespace {
 const QString kTitle = QStringLiteral("Acesso");
 }
 
-TFAcesso::TFAcesso(QWidget* parent) : Screen(parent), rules_(Tab->db()) {
+TFAcesso::TFAcesso(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab), rules_(tab.db()) {
     setObjectName(QStringLiteral("FAcesso"));
     setWindowTitle(QStringLiteral("Zelvara - Tesouraria de Igreja     .:.     ") +
                    TFMenu::versionText());
@@ -46,7 +46,7 @@ TFAcesso::TFAcesso(QWidget* parent) : Screen(parent), rules_(Tab->db()) {
     picture->setFixedSize(220, 300);
     picture->setScaledContents(true);
 
-    const Dataset& church = *Tab->TbZelvara;
+    const Dataset& church = *tab_.TbZelvara;
     const auto line = [this](const QString& name, const QString& text, bool bold = false) {
         auto* label = new QLabel(text, this);
         label->setObjectName(name);
@@ -244,7 +244,7 @@ void TFAcesso::LblEsqueceuClick() {
 void TFAcesso::BtnLembrarOkClick() {
     QString user;
     try {
-        user = PasswordRecovery::identify(Tab->db(), EdtDocumento->text(), EdtDataNasc->date(),
+        user = PasswordRecovery::identify(tab_.db(), EdtDocumento->text(), EdtDataNasc->date(),
                                           EdtNomeMae->text());
     } catch (const RuleError& e) {
         desktop().warning(e.message(), kTitle, this);
@@ -259,7 +259,7 @@ void TFAcesso::BtnLembrarOkClick() {
         showDbError(e);
         return;
     }
-    TFNovaSenha newPassword(user, this);
+    TFNovaSenha newPassword(tab_.db(), user, this);
     if (newPassword.exec() != QDialog::Accepted)
         return;
     PnlLembrar->hide();

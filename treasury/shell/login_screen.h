@@ -4,6 +4,7 @@
 #include "shell/session.h"
 #include "ui/screen.h"
 
+class TTab;
 class ClickLabel;
 class DbDateEdit;
 class QFrame;
@@ -17,7 +18,7 @@ class QPushButton;
 class TFAcesso : public Screen {
     Q_OBJECT
 public:
-    explicit TFAcesso(QWidget* parent = nullptr);
+    explicit TFAcesso(TTab& tab, QWidget* parent = nullptr);
 
     bool loggedIn() const { return session_.loggedIn(); }
     const Session& session() const { return session_; }
@@ -44,6 +45,7 @@ private:
     void refuse(const QString& message, QWidget* focus, const QString& title = QString());
     void placeRecoveryPanel();
 
+    TTab& tab_;
     LoginRules rules_;
     Session session_;
     bool leaving_ = false;

@@ -13,24 +13,18 @@
 #include "shell/shell_icons.h"
 #include "ui/desktop.h"
 #include "ui/formats.h"
-#include "ui/main_tool_bar.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QHash>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
-#include <QUrl>
 
 namespace {
 
 const QString kBackgroundMissing = QStringLiteral("A Imagem de fundo não foi encontrada!");
-const char* const kFullText = "fullText";
 
 QString menuKey(const QStringList& path) {
     return path.join(QLatin1Char('/'));
@@ -39,16 +33,22 @@ QString menuKey(const QStringList& path) {
 }  // namespace
 
 TFMenu::TFMenu(const MakerAddresses& maker, QWidget* parent)
-    : QMainWindow(parent), maker_(maker), startDay_(QDate::currentDate()) {
+    : MainWindowBase(parent), maker_(maker), startDay_(QDate::currentDate()) {
     setObjectName(QStringLiteral("FMenu"));
     setWindowTitle(QStringLiteral("Zelvara"));
     MakerAddresses::setCurrent(maker_);
+    // "Contato" opens the site, then a new mail to the maker.
+    setMakerPages({maker_.site, maker_.help, maker_.site, maker_.email});
 
     background_ = new BackgroundPicture(this);
     setCentralWidget(background_);
     buildMenus();
     buildToolBar();
-    buildStatusBar();
+    buildStatusPanels({{120, Qt::AlignCenter, versionText()},
+                       {150, Qt::AlignCenter, maker_.site},
+                       {150, Qt::AlignCenter, maker_.email},
+                       {150, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Cod")}},
+                      PanelFit::Shrink, 2);
     FormCreate();
 }
 
@@ -69,37 +69,6 @@ bool TFMenu::setBackgroundPicture(const QString& path) {
 
 void TFMenu::showBuiltInBackground() {
     background_->showBuiltIn();
-}
-
-QString TFMenu::statusPanelText(int panel) const {
-    return panels_.value(panel) ? panels_.value(panel)->property(kFullText).toString() : QString();
-}
-
-void TFMenu::setStatusPanelText(int panel, const QString& text) {
-    QLabel* label = panels_.value(panel);
-    if (!label)
-        return;
-    label->setProperty(kFullText, text);
-    label->setToolTip(text);
-    // An address reads without its scheme; what still does not fit ends in "…".
-    QString shown = text;
-    if (shown.startsWith(QLatin1String("https://")))
-        shown = shown.mid(8);
-    else if (shown.startsWith(QLatin1String("http://")))
-        shown = shown.mid(7);
-    if (label->maximumWidth() < QWIDGETSIZE_MAX) {
-        const int room = label->maximumWidth() - label->contentsMargins().left() -
-                         label->contentsMargins().right() - 2 * label->frameWidth();
-        // A slightly smaller letter first, so a usual address shows whole.
-        QFont font = statusBar()->font();
-        const qreal normal = font.pointSizeF();
-        while (QFontMetrics(font).horizontalAdvance(shown) > room &&
-               font.pointSizeF() > normal * 0.86)
-            font.setPointSizeF(font.pointSizeF() - 0.25);
-        label->setFont(font);
-        shown = QFontMetrics(font).elidedText(shown, Qt::ElideRight, room);
-    }
-    label->setText(shown);
 }
 
 // --- building the window ---------------------------------------------------------
@@ -155,58 +124,21 @@ void TFMenu::buildMenus() {
 }
 
 void TFMenu::buildToolBar() {
-    toolBar_ = addMainToolBar(this, 24);
-
+    QToolBar* bar = buildMainToolBar(24);
+    setToolButtonShape(QSize(50, 32), Qt::PointingHandCursor);
     for (const QString& name : toolBarOrder()) {
         if (name.isEmpty()) {
-            toolBar_->addSeparator();
+            bar->addSeparator();
             continue;
         }
         for (const MenuItemDef& item : menuItems()) {
             if (item.toolButton != name)
                 continue;
-            QToolButton* button =
-                makeMainToolButton(toolBar_, name, shellIcon(item.icon), item.hint);
-            button->setFixedSize(50, 32);
-            button->setCursor(Qt::PointingHandCursor);
-            connect(button, &QToolButton::clicked, this, [this, &item] { openItem(item); });
-            QAction* place = toolBar_->addWidget(button);
-            place->setVisible(!item.hidden);
+            addToolButton(name, shellIcon(item.icon), item.hint, [this, &item] {
+                openItem(item);
+            })->setVisible(!item.hidden);
             break;
         }
-    }
-}
-
-void TFMenu::buildStatusBar() {
-    struct Panel {
-        int width;
-        Qt::Alignment alignment;
-        QString text;
-    };
-    const QList<Panel> panels = {
-        {120, Qt::AlignCenter, versionText()},
-        {150, Qt::AlignCenter, maker_.site},
-        {150, Qt::AlignCenter, maker_.email},
-        {150, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Cod")},
-    };
-    QStatusBar* bar = statusBar();
-    bar->setSizeGripEnabled(false);
-    for (int i = 0; i < panels.size(); ++i) {
-        auto* label = new QLabel(bar);
-        label->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        label->setAlignment(panels.at(i).alignment);
-        label->setFrameShape(QFrame::Panel);
-        label->setFrameShadow(QFrame::Sunken);
-        label->setContentsMargins(2, 0, 2, 0);
-        // The church line is longer than its panel; the last panel takes the rest.
-        const bool last = i == panels.size() - 1;
-        if (last)
-            label->setMinimumWidth(panels.at(i).width);
-        else
-            label->setFixedWidth(panels.at(i).width);
-        bar->addWidget(label, last ? 1 : 0);
-        panels_ << label;
-        setStatusPanelText(i, panels.at(i).text);
     }
 }
 
@@ -239,7 +171,7 @@ void TFMenu::FormCreate() {
 }
 
 void TFMenu::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
+    MainWindowBase::showEvent(event);
     if (shownOnce_)
         return;
     shownOnce_ = true;
@@ -248,7 +180,7 @@ void TFMenu::showEvent(QShowEvent* event) {
 }
 
 void TFMenu::FormShow() {
-    TFAcesso login(this);
+    TFAcesso login(*Tab, this);
     login.exec();
     if (!login.loggedIn()) {
         close();
@@ -258,7 +190,7 @@ void TFMenu::FormShow() {
 }
 
 void TFMenu::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
+    MainWindowBase::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
 }
@@ -305,7 +237,7 @@ void TFMenu::openItem(const MenuItemDef& item) {
         openScreen(item.screen, this);
 }
 
-void TFMenu::Sair1Click() {
+void TFMenu::askToExit() {
     if (desktop().confirm(QStringLiteral("Deseja sair ?"), QString(), Desktop::Yes | Desktop::No,
                           this))
         close();
@@ -347,42 +279,23 @@ void TFMenu::openWithBankGate(const QString& screen) {
     openScreen(screen, this);
 }
 
-void TFMenu::Creditos1Click() {
+void TFMenu::openCredits() {
     openWithPeriodGate(QStringLiteral("TFCredito"), true);
 }
-void TFMenu::Saida1Click() {
+void TFMenu::openDebits() {
     openWithPeriodGate(QStringLiteral("TFDebito"), true);
 }
-void TFMenu::IniciarNovoMes1Click() {
+void TFMenu::openMonthClosing() {
     openWithPeriodGate(QStringLiteral("TFFechaMes"), false);
 }
-void TFMenu::Crdito1Click() {
+void TFMenu::openBankCredit() {
     openWithBankGate(QStringLiteral("TFBancoMovCre"));
 }
-void TFMenu::Dbito1Click() {
+void TFMenu::openBankDebit() {
     openWithBankGate(QStringLiteral("TFBancoMovDeb"));
 }
 
-void TFMenu::openAddress(const QString& address) {
-    if (!address.isEmpty())
-        desktop().openUrl(QUrl(address));
-}
-
-void TFMenu::Help1Click() {
-    openAddress(maker_.help);
-}
-
-void TFMenu::Contato1Click() {
-    openAddress(maker_.site);
-    if (!maker_.email.isEmpty())
-        openAddress(QStringLiteral("mailto:") + maker_.email);
-}
-
-void TFMenu::Site1Click() {
-    openAddress(maker_.site);
-}
-
-void TFMenu::ToolButton20Click() {
+void TFMenu::openTutorial() {
     openAddress(maker_.video);
     openAddress(maker_.help);
 }

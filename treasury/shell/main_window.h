@@ -3,21 +3,19 @@
 #include "shell/maker_addresses.h"
 #include "shell/session.h"
 
+#include "ui/main_window_base.h"
+
 #include <QDate>
-#include <QMainWindow>
 
 class AppSettings;
 class BackgroundPicture;
-class QLabel;
-class QToolBar;
-class QToolButton;
 
 // The treasury's main window: menus and tool bar that open one modal screen
 // per task, the church in the caption and status bar, the background
 // picture, and the session — the login when the window first shows, the
 // read-only switch for users without the save right, and the end of the
 // session written to the access log when the window closes.
-class TFMenu : public QMainWindow {
+class TFMenu : public MainWindowBase {
     Q_OBJECT
 public:
     // Reads the church and the open period through the data module `Tab`.
@@ -39,19 +37,14 @@ public:
     void showBuiltInBackground();
     BackgroundPicture* backgroundPicture() const { return background_; }
 
-    QString statusPanelText(int panel) const;
-
 public slots:
-    void Sair1Click();
-    void Creditos1Click();
-    void Saida1Click();
-    void IniciarNovoMes1Click();
-    void Crdito1Click();
-    void Dbito1Click();
-    void Help1Click();
-    void Contato1Click();
-    void Site1Click();
-    void ToolButton20Click();
+    void askToExit();
+    void openCredits();
+    void openDebits();
+    void openMonthClosing();
+    void openBankCredit();
+    void openBankDebit();
+    void openTutorial();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -66,21 +59,16 @@ private:
 
     void buildMenus();
     void buildToolBar();
-    void buildStatusBar();
-    void setStatusPanelText(int panel, const QString& text);
     void openItem(const struct MenuItemDef& item);
     // Opens `screen` if the cash book has an open period, "Iniciar Sistema"
     // otherwise.
     void openWithPeriodGate(const QString& screen, bool closePeriodAfter);
     void openWithBankGate(const QString& screen);
-    void openAddress(const QString& address);
 
     MakerAddresses maker_;
     Session session_;
     QDate startDay_;
     BackgroundPicture* background_ = nullptr;
-    QToolBar* toolBar_ = nullptr;
-    QList<QLabel*> panels_;
     bool loginOnShow_ = true;
     bool shownOnce_ = false;
     bool closed_ = false;

@@ -1,7 +1,7 @@
 #include "shell/new_password_dialog.h"
 
+#include "data/database.h"
 #include "data/db_error.h"
-#include "database/tab.h"
 #include "shell/login_rules.h"
 #include "shell/user_rules.h"
 #include "ui/password_edit.h"
@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFNovaSenha::TFNovaSenha(const QString& user, QWidget* parent) : Screen(parent), user_(user) {
+TFNovaSenha::TFNovaSenha(Database& db, const QString& user, QWidget* parent)
+    : Screen(parent), db_(db), user_(user) {
     setObjectName(QStringLiteral("FNovaSenha"));
     setWindowTitle(QStringLiteral("Nova Senha"));
     auto* layout = new QVBoxLayout(this);
@@ -58,7 +59,7 @@ void TFNovaSenha::BtnOkClick() {
         return;
     }
     try {
-        PasswordRecovery::setPassword(Tab->db(), user_, password);
+        PasswordRecovery::setPassword(db_, user_, password);
     } catch (const RuleError& e) {
         desktop().warning(e.message(), QString(), this);
         return;

@@ -2,6 +2,7 @@
 
 #include "ui/screen.h"
 
+class Database;
 class QLineEdit;
 class QPushButton;
 
@@ -10,7 +11,7 @@ class QPushButton;
 class TFNovaSenha : public Screen {
     Q_OBJECT
 public:
-    TFNovaSenha(const QString& user, QWidget* parent = nullptr);
+    TFNovaSenha(Database& db, const QString& user, QWidget* parent = nullptr);
 
     QLineEdit* passwordEdit() const { return EdtSenha; }
     QLineEdit* confirmEdit() const { return EdtConfirma; }
@@ -19,6 +20,7 @@ public slots:
     void BtnOkClick();
 
 private:
+    Database& db_;
     QString user_;
     QLineEdit* EdtSenha;
     QLineEdit* EdtConfirma;

@@ -25,6 +25,15 @@ void showModal(QWidget* parent) {
     form.exec();
 }
 
+// A screen that works on the data module gets it handed in.
+template <class Form>
+void showModalOnTab(QWidget* parent) {
+    if (!Tab)
+        return;
+    Form form(*Tab, parent);
+    form.exec();
+}
+
 void openBackup(QWidget* parent) {
     BackupProgram program = treasuryBackupProgram();
     // An older backup is brought up to this version's tables once restored.
@@ -60,8 +69,8 @@ void openDebits(QWidget* parent) {
 // takes its place here; until then its menu item says it is on its way.
 const QHash<QString, ScreenOpener>& builtInScreens() {
     static const QHash<QString, ScreenOpener> screens = {
-        {QStringLiteral("TFLogin"), &showModal<TFLogin>},
-        {QStringLiteral("TFIniciarSistema"), &showModal<TFIniciarSistema>},
+        {QStringLiteral("TFLogin"), &showModalOnTab<TFLogin>},
+        {QStringLiteral("TFIniciarSistema"), &showModalOnTab<TFIniciarSistema>},
         {QStringLiteral("TFAutor"), &showModal<TFAutor>},
         // Registers
         {QStringLiteral("TFAgeFon"), &openAgeFonRegister},

@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFIniciarSistema::TFIniciarSistema(QWidget* parent) : Screen(parent) {
+TFIniciarSistema::TFIniciarSistema(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab) {
     setObjectName(QStringLiteral("FIniciarSistema"));
     setWindowTitle(QStringLiteral("Iniciar Sistema"));
 
@@ -71,9 +71,9 @@ TFIniciarSistema::~TFIniciarSistema() {
 }
 
 void TFIniciarSistema::FormShow() {
-    Dataset* periods = Tab->TbPeriodo;
+    Dataset* periods = tab_.TbPeriodo;
     try {
-        SystemInit::showStartablePeriods(*periods, Tab->today());
+        SystemInit::showStartablePeriods(*periods, tab_.today());
         periods->setCaption(QStringLiteral("Me_s"), QStringLiteral("Mes"));
     } catch (const DbError& e) {
         showDbError(e);
@@ -87,16 +87,16 @@ void TFIniciarSistema::FormShow() {
 }
 
 void TFIniciarSistema::FormClose() {
-    if (closedPeriods_ || !Tab)
+    if (closedPeriods_)
         return;
     closedPeriods_ = true;
     // The shared calendar goes back to its whole self for the next screen.
-    Tab->TbPeriodo->close();
-    Tab->TbPeriodo->setFilter(QString());
+    tab_.TbPeriodo->close();
+    tab_.TbPeriodo->setFilter(QString());
 }
 
 void TFIniciarSistema::BtnConfirmarClick() {
-    Dataset* periods = Tab->TbPeriodo;
+    Dataset* periods = tab_.TbPeriodo;
     if (!periods->isOpen() || periods->isEmpty())
         return;
     const double balance = EdtSaldoInicial->amount().value_or(Money()).toDouble();
@@ -107,7 +107,7 @@ void TFIniciarSistema::BtnConfirmarClick() {
                           Desktop::Yes | Desktop::Cancel, Desktop::NoButton, this) != Desktop::Yes)
         return;
     try {
-        SystemInit::confirmMonth(Tab->db(), periods->asInt(QStringLiteral("Cod")), balance);
+        SystemInit::confirmMonth(tab_.db(), periods->asInt(QStringLiteral("Cod")), balance);
     } catch (const RuleError& e) {
         desktop().warning(e.message(), QString(), this);
         return;

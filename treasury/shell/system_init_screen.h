@@ -5,13 +5,14 @@
 class DbAmountEdit;
 class DbGrid;
 class QPushButton;
+class TTab;
 
 // "Iniciar Sistema": the month from which the cash book is kept and its
 // opening balance. Opened by the main window while no period is open.
 class TFIniciarSistema : public Screen {
     Q_OBJECT
 public:
-    explicit TFIniciarSistema(QWidget* parent = nullptr);
+    explicit TFIniciarSistema(TTab& tab, QWidget* parent = nullptr);
     ~TFIniciarSistema() override;
 
     DbGrid* periodList() const { return DBGrid1; }
@@ -29,5 +30,6 @@ private:
     DbAmountEdit* EdtSaldoInicial;
     QPushButton* BtnConfirmar;
     QPushButton* BtnSair;
+    TTab& tab_;
     bool closedPeriods_ = false;
 };

@@ -52,7 +52,7 @@ UserForm formOf(QLineEdit* name, QLineEdit* password, QCheckBox* master, QCheckB
 
 }  // namespace
 
-TFLogin::TFLogin(QWidget* parent) : Screen(parent) {
+TFLogin::TFLogin(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab) {
     setObjectName(QStringLiteral("FLogin"));
     setWindowTitle(QStringLiteral("Cadastro de Login"));
     setAskToSave(false);
@@ -247,12 +247,12 @@ QLineEdit* TFLogin::passwordEdit(const QString& name) {
 }
 
 void TFLogin::FormCreate() {
-    QryLogin = new Dataset(Tab->db(), this);
+    QryLogin = new Dataset(tab_.db(), this);
     QryLogin->sql().setLines({QStringLiteral("Select *"), QStringLiteral("From Login"),
                               QStringLiteral("Order by Usuario")});
     try {
-        Tab->TbLogin->setOrder(QStringLiteral("Usuario"));
-        Tab->TbLogin->open();
+        tab_.TbLogin->setOrder(QStringLiteral("Usuario"));
+        tab_.TbLogin->open();
         QryLogin->open();
         QryLogin->setCaption(QStringLiteral("Usuario"), QStringLiteral("Usuário"));
     } catch (const DbError& e) {
@@ -266,8 +266,8 @@ void TFLogin::FormCreate() {
 }
 
 void TFLogin::FormClose() {
-    if (Tab && Tab->TbLogin)
-        Tab->TbLogin->close();
+    if (tab_.TbLogin)
+        tab_.TbLogin->close();
     if (QryLogin)
         QryLogin->close();
 }
@@ -275,15 +275,15 @@ void TFLogin::FormClose() {
 void TFLogin::reread() {
     try {
         QryLogin->refresh();
-        Tab->TbLogin->refresh();
+        tab_.TbLogin->refresh();
     } catch (const DbError& e) {
         showDbError(e);
     }
 }
 
 void TFLogin::followName(const QString& name) {
-    if (Tab->TbLogin->isOpen() && !name.isEmpty())
-        Tab->TbLogin->locate(QStringLiteral("Usuario"), name, true);
+    if (tab_.TbLogin->isOpen() && !name.isEmpty())
+        tab_.TbLogin->locate(QStringLiteral("Usuario"), name, true);
 }
 
 void TFLogin::refuse(const RuleError& error, const QHash<QString, QWidget*>& fields) {
@@ -304,7 +304,7 @@ bool TFLogin::badDate(DbDateEdit* edit) {
 
 void TFLogin::BtnPrincipalOkClick() {
     try {
-        UserRules::identifyMaster(Tab->db(), EdtPrincipalUsuario->text(),
+        UserRules::identifyMaster(tab_.db(), EdtPrincipalUsuario->text(),
                                   EdtPrincipalSenha->text());
     } catch (const RuleError& e) {
         refuse(e,
@@ -326,7 +326,7 @@ void TFLogin::BtnAddOkClick() {
     UserForm form = formOf(EdtAddUsuario, EdtAddSenha, ChkAddMaster, ChkAddSalvar, EdtAddDoc,
                            EdtAddDataNasc, EdtAddNomeMae);
     try {
-        UserRules::addUser(Tab->db(), form);
+        UserRules::addUser(tab_.db(), form);
     } catch (const RuleError& e) {
         refuse(e, {{UserField::User, EdtAddUsuario},
                    {UserField::Password, EdtAddSenha},
@@ -357,7 +357,7 @@ void TFLogin::BtnAltOkClick() {
     UserForm changed = formOf(EdtAltUsuarioNovo, EdtAltSenhaNova, ChkAltMaster, ChkAltSalvar,
                               EdtAltDoc, EdtAltDataNasc, EdtAltNomeMae);
     try {
-        UserRules::changeUser(Tab->db(), EdtAltUsuarioAntigo->text(), EdtAltSenhaAntiga->text(),
+        UserRules::changeUser(tab_.db(), EdtAltUsuarioAntigo->text(), EdtAltSenhaAntiga->text(),
                               changed);
     } catch (const RuleError& e) {
         refuse(e, {{UserField::OldUser, EdtAltUsuarioAntigo},
@@ -388,7 +388,7 @@ void TFLogin::BtnAltCancelClick() {
 
 void TFLogin::BtnDelOkClick() {
     try {
-        UserRules::removeUser(Tab->db(), EdtDelUsuario->text(), EdtDelSenha->text());
+        UserRules::removeUser(tab_.db(), EdtDelUsuario->text(), EdtDelSenha->text());
     } catch (const RuleError& e) {
         refuse(e, {{UserField::User, EdtDelUsuario}, {UserField::Password, EdtDelSenha}});
         return;

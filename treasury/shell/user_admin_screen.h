@@ -14,13 +14,14 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class RuleError;
+class TTab;
 
 // "Cadastro de Login": a master identifies, then adds, changes and removes
 // users. The table always keeps at least one master.
 class TFLogin : public Screen {
     Q_OBJECT
 public:
-    explicit TFLogin(QWidget* parent = nullptr);
+    explicit TFLogin(TTab& tab, QWidget* parent = nullptr);
     ~TFLogin() override;
 
     QTabWidget* pages() const { return PageControl1; }
@@ -45,6 +46,7 @@ private:
     QLineEdit* lineEdit(const QString& name, int maxLength);
     QLineEdit* passwordEdit(const QString& name);
 
+    TTab& tab_;
     Dataset* QryLogin = nullptr;
 
     QGroupBox* GrpPrincipal;

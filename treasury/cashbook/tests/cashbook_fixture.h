@@ -2,7 +2,7 @@
 
 #include "cashbook/open_period.h"
 
-#include "closing/books_check.h"
+#include "closing/testing/verify_books.h"
 #include "data/database.h"
 #include "data/money.h"
 #include "data/testing/test_database.h"
@@ -44,7 +44,7 @@ public:
     TestDatabase& testDb() { return tdb_; }
     void setToday(const QDate& day) { today_ = day; }
     QDate today() const { return today_; }
-    OpenPeriod period() { return *currentOpenPeriod(*tab_); }
+    CashPeriod period() { return *currentOpenPeriod(*tab_); }
 
     int insert(const QString& sql, const QVariantList& params) {
         return db().insertReturning(sql, params, QStringLiteral("Cod")).toInt();
@@ -100,7 +100,6 @@ public:
     QVariant baixa(const QString& table, int cod) {
         return value(QStringLiteral("SELECT Baixa FROM %1 WHERE Cod = ?").arg(table), {cod});
     }
-    QStringList books() { return checkBooks(db()); }
 
     int periodo = periodOf(kYear, kMonth);
     int deptA = 0, deptB = 0;
@@ -175,10 +174,3 @@ private:
 };
 
 }  // namespace cashtest
-
-// Fails with the list of what does not add up.
-#define ZV_VERIFY_BOOKS(church)                                                       \
-    do {                                                                              \
-        const QStringList problems_ = (church).books();                               \
-        QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n')))); \
-    } while (false)

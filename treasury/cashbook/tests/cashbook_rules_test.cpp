@@ -39,7 +39,7 @@ class CashbookRulesTest : public QObject {
     Q_OBJECT
     Church church;
 
-    OpenPeriod march() { return church.period(); }
+    CashPeriod march() { return church.period(); }
 
     CreditEntry validCredit() {
         CreditEntry c;
@@ -381,7 +381,7 @@ private slots:
         data->cancelCurrent();
         QCOMPARE(church.count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 2);
         data->close();
-        ZV_VERIFY_BOOKS(church);
+        VERIFY_BOOKS(church.db());
     }
 
     void twoWorkstationsNeverTakeTheSameFreeRow() {
@@ -389,7 +389,7 @@ private slots:
         const int b = church.addFreeCredit();
         Database other;
         other.open(church.testDb().settings(), false);
-        const OpenPeriod p = march();
+        const CashPeriod p = march();
         QCOMPARE(entries::claimFreeRow(church.db(), creditBook(), p, QDate(2024, 3, 2)),
                  std::optional<int>(a));
         QCOMPARE(entries::claimFreeRow(other, creditBook(), p, std::nullopt),
@@ -428,7 +428,34 @@ private slots:
         QCOMPARE(church.baixa(QStringLiteral("Creditos"), cod), QVariant(true));
         QCOMPARE(church.balance(QStringLiteral("Entradas"), church.deptA),
                  Money::fromUnits(500000));
-        ZV_VERIFY_BOOKS(church);
+        VERIFY_BOOKS(church.db());
+    }
+
+    // An entry that another workstation gave back as a free row ("Remover")
+    // while it was being changed here is not written back to life.
+    void entryRemovedElsewhereIsLeftAlone() {
+        const int cod = church.addCredit(church.deptA, 50, QDate(2024, 3, 4));
+        CreditData data(church.tab());
+        QVERIFY(data.open());
+        data.QryCred->setValue(QStringLiteral("Credito"), 80.0);
+
+        Database other;
+        other.open(church.testDb().settings(), false);
+        QVERIFY(entries::releaseRow(other, creditBook(), cod, creditBook().removeNulls,
+                                    creditBook().removeZeros));
+        try {
+            data.save();
+            QFAIL("the save went through");
+        } catch (const RuleError& e) {
+            QCOMPARE(e.message(), entries::noLongerWaitingMessage());
+        }
+        QCOMPARE(data.QryCred->state(), Dataset::State::Edit);
+        QCOMPARE(data.QryCred->value(QStringLiteral("Credito")).toDouble(), 80.0);
+        data.cancelCurrent();
+        QVERIFY(church.baixa(QStringLiteral("Creditos"), cod).isNull());
+        QVERIFY(church.value(QStringLiteral("SELECT Credito FROM Creditos WHERE Cod = ?"), {cod})
+                    .isNull());
+        VERIFY_BOOKS(church.db());
     }
 
     void confirmationAddsEachDepartmentsSum_data() {
@@ -473,7 +500,7 @@ private slots:
         QCOMPARE(church.baixa(b.table, typing), QVariant(false));
         const QString other = credit ? QStringLiteral("Saidas") : QStringLiteral("Entradas");
         QCOMPARE(church.balance(other, church.deptA), Money());
-        ZV_VERIFY_BOOKS(church);
+        VERIFY_BOOKS(church.db());
 
         // Nothing waits any more: a second confirmation changes nothing.
         QCOMPARE(confirmation::countWaiting(church.db(), b, march()), 0);
@@ -499,7 +526,7 @@ private slots:
         QCOMPARE(q.value(2).toDouble(), 42.5);
         QCOMPARE(q.value(3).toDouble(), 0.0);
         QVERIFY(!q.next());
-        ZV_VERIFY_BOOKS(church);
+        VERIFY_BOOKS(church.db());
     }
 
     // Ten credits of 0,10 add up to exactly 1,00, and 0,10 + 0,20 is 0,30:
@@ -520,7 +547,44 @@ private slots:
         };
         QCOMPARE(stored(church.deptA), 1.0);
         QCOMPARE(stored(church.deptB), 0.3);
-        ZV_VERIFY_BOOKS(church);
+        VERIFY_BOOKS(church.db());
+    }
+
+    // An amount with more than four decimals is stored on the grid that the
+    // balances add up on, half to even, and the confirmed balance agrees.
+    void savedAmountIsRoundedToFourDecimals_data() {
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<double>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("credit 1,00004") << "credits" << 1.00004 << 1.0;
+        QTest::newRow("debit 2,00006") << "debits" << 2.00006 << 2.0001;
+    }
+    void savedAmountIsRoundedToFourDecimals() {
+        QFETCH(QString, book);
+        QFETCH(double, typed);
+        QFETCH(double, stored);
+        const bool credit = book == QLatin1String("credits");
+        const EntryBook& entries = credit ? creditBook() : debitBook();
+        const int cod = credit ? church.addCredit(church.deptA, 10, QDate(2024, 3, 4))
+                               : church.addDebit(church.deptA, 10, QDate(2024, 3, 4));
+        auto data = entryData(book, church.tab());
+        QVERIFY(data->open());
+        QVERIFY(data->entries()->locate(QStringLiteral("Cod"), cod));
+        data->entries()->setValue(entries.amount, typed);
+        const std::optional<Notice> refused = data->save();
+        QVERIFY2(!refused, refused ? qPrintable(refused->message) : "");
+        data->close();
+        QCOMPARE(church
+                     .value(QStringLiteral("SELECT %1 FROM %2 WHERE Cod = ?")
+                                .arg(entries.amount, entries.table),
+                            {cod})
+                     .toDouble(),
+                 stored);
+
+        const Money before = church.balance(entries.balance, church.deptA);
+        QCOMPARE(confirmation::confirm(church.db(), entries, march()).confirmed, 1);
+        QCOMPARE(church.balance(entries.balance, church.deptA) - before, Money::fromDouble(stored));
+        VERIFY_BOOKS(church.db());
     }
 
     // A failure after the first department's balance was written undoes all.
@@ -552,7 +616,7 @@ private slots:
         QCOMPARE(church.balance(QStringLiteral("Entradas"), church.deptA), before);
         QCOMPARE(church.balance(QStringLiteral("Entradas"), church.deptB), Money());
         QCOMPARE(confirmation::countWaiting(church.db(), creditBook(), march()), 2);
-        ZV_VERIFY_BOOKS(church);
+        VERIFY_BOOKS(church.db());
     }
 
     // Two workstations press "Confirmar Lançamentos" at the same moment.
@@ -565,7 +629,7 @@ private slots:
             (dept == church.deptA ? expectedA : expectedB) += Money::fromDouble(value);
         }
         const ConnectionSettings settings = church.testDb().settings();
-        const OpenPeriod period = march();
+        const CashPeriod period = march();
         struct Outcome {
             int confirmed = -1;
             QString error;
@@ -601,7 +665,7 @@ private slots:
         QCOMPARE(
             church.count(QStringLiteral("SELECT COUNT(*) FROM Creditos WHERE Baixa = ?"), {true}),
             60);
-        ZV_VERIFY_BOOKS(church);
+        VERIFY_BOOKS(church.db());
     }
 
     void periodSummaryCountsEveryEntryDatedInThePeriod() {

@@ -19,12 +19,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 #include <functional>
 #include <vector>
 
 using namespace cashtest;
 using namespace screentest;
+using namespace zvtest;
 
 class CreditScreenTest : public QObject {
     Q_OBJECT
@@ -55,7 +57,7 @@ class CreditScreenTest : public QObject {
         QCoreApplication::processEvents();
         if (auto* edit = qobject_cast<QLineEdit*>(target))
             edit->selectAll();
-        type(text);
+        typeText(text);
     }
     void choose(const char* combo, const QString& name) {
         auto* c = w<DbLookupCombo>(combo);
@@ -80,7 +82,7 @@ class CreditScreenTest : public QObject {
     // "Novo" and a donor: with the donor code still empty, leaving it sends
     // the focus to the donor drop-down whatever the user clicked.
     void startCredit() {
-        QVERIFY(click(tool("ToolInsert")));
+        QVERIFY(clickAction(tool("ToolInsert")));
         typeInto("EdCdDoador", QString::number(church.donor1));
         press(Qt::Key_Tab);
     }
@@ -104,6 +106,15 @@ private slots:
         church.addDebit(church.deptB, 30, QDate(2024, 3, 4));
         QVERIFY(openScreen());
         QCOMPARE(screen->windowTitle(), QStringLiteral("Cadastro de Créditos ( + )"));
+        // Every tool button is on the bar (none behind the overflow arrow),
+        // and the window still fits a 1366 x 768 screen.
+        for (const char* name : {"ToolInsert", "ToolDelete", "ToolCancel", "ToolPost", "ToolPrint",
+                                 "ToolConfirm", "ToolExit"}) {
+            QWidget* button = w<QToolBar>("ToolBar")->widgetForAction(tool(name));
+            QVERIFY2(button && button->isVisible(), name);
+        }
+        QVERIFY(screen->minimumSizeHint().width() <= 1366);
+        QVERIFY(screen->minimumSizeHint().height() <= 768);
         QCOMPARE(label("LbPeriodo"), QStringLiteral("01/03/2024 a 31/03/2024"));
         QCOMPARE(label("LbSaldoIni"), QStringLiteral("1.000,00"));
         QCOMPARE(label("LbCreditos"), QStringLiteral("150,00"));
@@ -133,7 +144,7 @@ private slots:
         QCOMPARE(w<DbLookupCombo>("CbCongreg")->currentText(), QStringLiteral("Jardim Aurora"));
         QCOMPARE(w<DbLookupCombo>("CbMinisterio")->currentText(), QStringLiteral("Diaconia"));
         QCOMPARE(w<DbLookupCombo>("CbOferta")->currentText(), QStringLiteral("Dízimo"));
-        QVERIFY(click(tool("ToolPost")));
+        QVERIFY(clickAction(tool("ToolPost")));
         ZV_VERIFY_NO_MESSAGE(*desk);
         QCOMPARE(credits()->state(), Dataset::State::Browse);
         QSqlQuery q = church.db().exec(
@@ -169,8 +180,8 @@ private slots:
 
     void refusedSaveKeepsTheRowAndFocusesTheField() {
         QVERIFY(openScreen());
-        QVERIFY(click(tool("ToolInsert")));
-        QVERIFY(click(tool("ToolPost")));
+        QVERIFY(clickAction(tool("ToolInsert")));
+        QVERIFY(clickAction(tool("ToolPost")));
         QCOMPARE(desk->messageTexts(), QStringList{QStringLiteral("Defina o Doador/Dizimista !")});
         QCOMPARE(desk->lastMessage().kind, Desktop::Kind::Information);
         QCOMPARE(focused(), w<QWidget>("CbDoador"));
@@ -178,7 +189,7 @@ private slots:
 
         desk->clearRecord();
         typeValidCredit(church.donor1, QStringLiteral("0"));
-        QVERIFY(click(tool("ToolPost")));
+        QVERIFY(clickAction(tool("ToolPost")));
         QCOMPARE(desk->lastMessage().text,
                  QStringLiteral("Valor não pode ser igual ou menor que zero!"));
         QCOMPARE(desk->lastMessage().title, QStringLiteral("Informação"));
@@ -193,7 +204,7 @@ private slots:
         church.setToday(QDate(2024, 4, 20));
         QVERIFY(openScreen());
         w<QCheckBox>("ChkAutoData")->setChecked(false);
-        QVERIFY(click(tool("ToolInsert")));
+        QVERIFY(clickAction(tool("ToolInsert")));
         credits()->setValue(QStringLiteral("MesRef"), QStringLiteral("13/2024"));
         struct Step {
             const char* message;
@@ -223,14 +234,14 @@ private slots:
         };
         for (const Step& step : steps) {
             desk->clearRecord();
-            QVERIFY(click(tool("ToolPost")));
+            QVERIFY(clickAction(tool("ToolPost")));
             QCOMPARE(desk->messageTexts(), QStringList{QString::fromUtf8(step.message)});
             QCOMPARE(focused(), w<QWidget>(step.focus));
             QCOMPARE(credits()->state(), Dataset::State::Insert);
             step.mend();
         }
         desk->clearRecord();
-        QVERIFY(click(tool("ToolPost")));
+        QVERIFY(clickAction(tool("ToolPost")));
         ZV_VERIFY_NO_MESSAGE(*desk);
         QCOMPARE(church.count(QStringLiteral(
                                   "SELECT COUNT(*) FROM Creditos WHERE Baixa = ? AND Credito = ?"),
@@ -256,10 +267,10 @@ private slots:
         QCOMPARE(credits()->asInt(QStringLiteral("Cod")), first);
 
         desk->answer(Desktop::No);
-        QVERIFY(click(tool("ToolDelete")));
+        QVERIFY(clickAction(tool("ToolDelete")));
         QCOMPARE(church.baixa(QStringLiteral("Creditos"), first), QVariant(false));
         desk->answer(Desktop::Yes);
-        QVERIFY(click(tool("ToolDelete")));
+        QVERIFY(clickAction(tool("ToolDelete")));
         QCOMPARE(desk->lastMessage().text,
                  QStringLiteral("Tem certeza que deseja Deletar este Registro?"));
         QCOMPARE(desk->lastMessage().kind, Desktop::Kind::Warning);
@@ -267,21 +278,21 @@ private slots:
         QCOMPARE(w<DbGrid>("GridGeral")->model()->rowCount(), 1);
         QCOMPARE(label("LbCreditos"), QStringLiteral("20,00"));
 
-        QVERIFY(click(tool("ToolInsert")));
+        QVERIFY(clickAction(tool("ToolInsert")));
         QCOMPARE(credits()->asInt(QStringLiteral("Cod")), first);
         QCOMPARE(w<DbLineEdit>("EdCdDoador")->text(), QString());
         QCOMPARE(w<DbAmountEdit>("EdCredito")->text(), QString());
-        QVERIFY(click(tool("ToolCancel")));
+        QVERIFY(clickAction(tool("ToolCancel")));
         QVERIFY(church.baixa(QStringLiteral("Creditos"), first).isNull());
         QCOMPARE(w<DbGrid>("GridGeral")->model()->rowCount(), 1);
 
         // Closing while typing, answering Cancel, gives the row back as well.
-        QVERIFY(click(tool("ToolInsert")));
+        QVERIFY(clickAction(tool("ToolInsert")));
         QCOMPARE(credits()->asInt(QStringLiteral("Cod")), first);
         typeInto("EdObs", QStringLiteral("desisti"));
         desk->clearRecord();
         desk->answer(Desktop::Cancel);
-        QVERIFY(click(tool("ToolExit")));
+        QVERIFY(clickAction(tool("ToolExit")));
         QCOMPARE(desk->messageTexts(),
                  QStringList{QStringLiteral("Deseja salvar as alterações antes de sair ?")});
         QVERIFY(!screen->isVisible());
@@ -289,12 +300,12 @@ private slots:
         QVERIFY(church.value(QStringLiteral("SELECT Obs FROM Creditos WHERE Cod = ?"), {first})
                     .isNull());
         QCOMPARE(church.count(QStringLiteral("SELECT COUNT(*) FROM Creditos")), 2);
-        ZV_VERIFY_BOOKS(church);
+        VERIFY_BOOKS(church.db());
     }
 
     void closingQuestionAnsweredYesKeepsTheScreen() {
         QVERIFY(openScreen());
-        QVERIFY(click(tool("ToolInsert")));
+        QVERIFY(clickAction(tool("ToolInsert")));
         desk->answer(Desktop::Yes);
         screen->close();
         QVERIFY(screen->isVisible());
@@ -303,7 +314,7 @@ private slots:
 
     void removeWithNothingWaiting() {
         QVERIFY(openScreen());
-        QVERIFY(click(tool("ToolDelete")));
+        QVERIFY(clickAction(tool("ToolDelete")));
         QCOMPARE(desk->messageTexts(),
                  QStringList{QStringLiteral("Não existe Registro para Deletar!")});
     }
@@ -343,7 +354,7 @@ private slots:
 
     void emptyDonorCodeSendsTheFocusToTheDropDown() {
         QVERIFY(openScreen());
-        QVERIFY(click(tool("ToolInsert")));
+        QVERIFY(clickAction(tool("ToolInsert")));
         w<QWidget>("EdObs")->setFocus();
         QCOMPARE(focused(), w<QWidget>("CbDoador"));
         ZV_VERIFY_NO_MESSAGE(*desk);
@@ -351,7 +362,7 @@ private slots:
 
     void unknownCodesAreRefused() {
         QVERIFY(openScreen());
-        QVERIFY(click(tool("ToolInsert")));
+        QVERIFY(clickAction(tool("ToolInsert")));
         typeInto("EdCdDoador", QString::number(church.inactiveDonor));
         press(Qt::Key_Tab);
         QCOMPARE(desk->messageTexts(), QStringList{QStringLiteral("Doador não Encontrado!")});
@@ -367,14 +378,14 @@ private slots:
 
     void referenceMonthFarBackIsAcceptedAfterTheWarning() {
         QVERIFY(openScreen());
-        QVERIFY(click(tool("ToolInsert")));
+        QVERIFY(clickAction(tool("ToolInsert")));
         typeValidCredit(church.donor1, QStringLiteral("5"));
         typeInto("EdMesRef", QStringLiteral("122023"));
         press(Qt::Key_Tab);
         QCOMPARE(desk->messageTexts(),
                  QStringList{QStringLiteral(
                      "Confira: Mês de Referência menor que 2 meses antes deste período ! ?")});
-        QVERIFY(click(tool("ToolPost")));
+        QVERIFY(clickAction(tool("ToolPost")));
         QCOMPARE(desk->messages().size(), 1);
         QCOMPARE(church.value(QStringLiteral("SELECT MesRef FROM Creditos")).toString(),
                  QStringLiteral("12/2023"));
@@ -385,7 +396,7 @@ private slots:
         church.addCredit(church.deptA, 25, QDate(2024, 3, 9));
         QVERIFY(openScreen());
         desk->answer(Desktop::No);
-        QVERIFY(click(tool("ToolConfirm")));
+        QVERIFY(clickAction(tool("ToolConfirm")));
         const ScriptedDesktop::Message question = desk->lastMessage();
         QCOMPARE(question.title, QStringLiteral("Confirmação"));
         QCOMPARE(question.text, QStringLiteral("Tem certeza que deseja confirmar lançamentos ?"));
@@ -405,7 +416,7 @@ private slots:
             shownMaximum = bar->maximum();
         });
         desk->answer(Desktop::Yes);
-        QVERIFY(click(tool("ToolConfirm")));
+        QVERIFY(clickAction(tool("ToolConfirm")));
         QCOMPARE(desk->lastMessage().text, QStringLiteral("Confirmação Concluída!"));
         QVERIFY(barShown);
         QCOMPARE(shownMaximum, 2);
@@ -414,10 +425,10 @@ private slots:
         QCOMPARE(church.balance(QStringLiteral("Entradas"), church.deptA),
                  Money::fromUnits(750000));
         QCOMPARE(w<DbGrid>("GridGeral")->model()->rowCount(), 0);
-        ZV_VERIFY_BOOKS(church);
+        VERIFY_BOOKS(church.db());
 
         desk->clearRecord();
-        QVERIFY(click(tool("ToolConfirm")));
+        QVERIFY(clickAction(tool("ToolConfirm")));
         QCOMPARE(desk->messageTexts(),
                  QStringList{QStringLiteral("Não existe dados para lançamento!")});
     }
@@ -445,9 +456,9 @@ private slots:
         QTemporaryDir folder;
         desk->setPdfFolder(folder.path());
         QVERIFY(openScreen());
-        QVERIFY(click(tool("ToolPrint")));
+        QVERIFY(clickAction(tool("ToolPrint")));
         QCOMPARE(desk->documents().size(), 1);
-        const QString text = pdfText(desk->documents().first().pdfPath);
+        const QString text = pdftest::pdfText(desk->documents().first().pdfPath);
         QVERIFY2(text.contains(QStringLiteral("Lista de Creditos Aguardando Confirmação")),
                  qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Igreja Evangélica Esperança")));
@@ -456,14 +467,15 @@ private slots:
         for (const char* caption :
              {"Doc", "Oferta / Departamento", "Valor", "Data", "Doador / Observação"})
             QVERIFY2(text.contains(QString::fromUtf8(caption)), caption);
-        const QString first = lineWith(text, QStringLiteral("1.200,50"));
+        const QString first = pdftest::lineWith(text, QStringLiteral("1.200,50")).simplified();
         QVERIFY2(first.contains(QStringLiteral("Dízimo")) &&
                      first.contains(QStringLiteral("02/03/2024")) &&
                      first.contains(QStringLiteral("Ana Souza")),
                  qPrintable(first));
         QVERIFY(text.contains(QStringLiteral("Tesouraria Geral")));
         QVERIFY(text.contains(QStringLiteral("obs 75")));
-        QCOMPARE(lineWith(text, QStringLiteral("TOTAL")), QStringLiteral("TOTAL 1.275,50"));
+        QCOMPARE(pdftest::lineWith(text, QStringLiteral("TOTAL")).simplified(),
+                 QStringLiteral("TOTAL 1.275,50"));
     }
 
     void registerLabelsOpenTheirRegister() {

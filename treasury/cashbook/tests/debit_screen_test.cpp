@@ -21,6 +21,7 @@
 
 using namespace cashtest;
 using namespace screentest;
+using namespace zvtest;
 
 class DebitScreenTest : public QObject {
     Q_OBJECT
@@ -51,7 +52,7 @@ class DebitScreenTest : public QObject {
         QCoreApplication::processEvents();
         if (auto* edit = qobject_cast<QLineEdit*>(target))
             edit->selectAll();
-        type(text);
+        typeText(text);
     }
     void choose(const char* combo, const QString& name) {
         auto* c = w<DbLookupCombo>(combo);
@@ -98,7 +99,7 @@ private slots:
         QCOMPARE(w<DbGrid>("GridGeral")->model()->rowCount(), 1);
         QCOMPARE(label("LbDebitos"), QStringLiteral("40,00"));
 
-        QVERIFY(click(tool("ToolInsert")));
+        QVERIFY(clickAction(tool("ToolInsert")));
         QCOMPARE(focused(), w<QWidget>("CbCongreg"));
         QCOMPARE(w<DbDateEdit>("EdData")->text(), QStringLiteral("15/03/2024"));
         // Tab passes over the department's code and, with "Auto Data", the date.
@@ -112,7 +113,7 @@ private slots:
         press(Qt::Key_Backtab);
         QCOMPARE(focused(), w<QWidget>("EdDoc"));
         typeValidDebit(QStringLiteral("250.75"));
-        QVERIFY(click(tool("ToolPost")));
+        QVERIFY(clickAction(tool("ToolPost")));
         ZV_VERIFY_NO_MESSAGE(*desk);
         QSqlQuery q = church.db().exec(
             QStringLiteral(
@@ -137,14 +138,14 @@ private slots:
 
     void checksWarnAndFocusTheField() {
         QVERIFY(openScreen());
-        QVERIFY(click(tool("ToolInsert")));
-        QVERIFY(click(tool("ToolPost")));
+        QVERIFY(clickAction(tool("ToolInsert")));
+        QVERIFY(clickAction(tool("ToolPost")));
         QCOMPARE(desk->messageTexts(), QStringList{QStringLiteral("Qual a Congregação ?")});
         QCOMPARE(desk->lastMessage().kind, Desktop::Kind::Warning);
         QCOMPARE(focused(), w<QWidget>("CbCongreg"));
         desk->clearRecord();
         typeValidDebit(QStringLiteral("0"));
-        QVERIFY(click(tool("ToolPost")));
+        QVERIFY(clickAction(tool("ToolPost")));
         QCOMPARE(desk->messageTexts(),
                  QStringList{QStringLiteral("Valor não pode ser igual ou menor que zero!")});
         QCOMPARE(desk->lastMessage().kind, Desktop::Kind::Information);
@@ -155,10 +156,10 @@ private slots:
     // The date is checked against today only on leaving its edit.
     void futureDateIsSavedWhenTheDateEditWasNotLeft() {
         QVERIFY(openScreen());
-        QVERIFY(click(tool("ToolInsert")));
+        QVERIFY(clickAction(tool("ToolInsert")));
         typeValidDebit(QStringLiteral("12"));
         typeInto("EdData", QStringLiteral("28032024"));
-        QVERIFY(click(tool("ToolPost")));
+        QVERIFY(clickAction(tool("ToolPost")));
         ZV_VERIFY_NO_MESSAGE(*desk);
         QCOMPARE(
             Dialect::fromDb(church.value(QStringLiteral("SELECT Data FROM Debitos")), ColType::Date)
@@ -168,7 +169,7 @@ private slots:
 
     void itemListFollowsTheChosenGroup() {
         QVERIFY(openScreen());
-        QVERIFY(click(tool("ToolInsert")));
+        QVERIFY(clickAction(tool("ToolInsert")));
         w<QWidget>("CbDesp2")->setFocus();
         QVERIFY(items("CbDesp2").isEmpty());  // no group chosen
         choose("CbDesp1", QStringLiteral("Água e Luz"));
@@ -193,11 +194,11 @@ private slots:
         QVERIFY(openScreen());
         QCOMPARE(w<QPushButton>("BtnVer")->text(), QStringLiteral("# Ver"));
         desk->answer(Desktop::Yes);
-        QVERIFY(click(tool("ToolDelete")));
+        QVERIFY(clickAction(tool("ToolDelete")));
         QVERIFY(church.baixa(QStringLiteral("Debitos"), cod).isNull());
         QCOMPARE(w<DbGrid>("GridGeral")->model()->rowCount(), 0);
 
-        QVERIFY(click(tool("ToolInsert")));
+        QVERIFY(clickAction(tool("ToolInsert")));
         QCOMPARE(debits()->asInt(QStringLiteral("Cod")), cod);
         for (const char* field :
              {"CdCongreg", "CdDepart", "CdDesp1", "CdDesp2", "Historico", "Debito", "Imagem"})
@@ -216,7 +217,7 @@ private slots:
         QVERIFY(image.save(picture));
 
         QVERIFY(openScreen());
-        QVERIFY(click(tool("ToolInsert")));
+        QVERIFY(clickAction(tool("ToolInsert")));
         typeValidDebit(QStringLiteral("15"));
         desk->answerFileName(picture);
         QTest::mouseClick(w<QPushButton>("BtnVer"), Qt::LeftButton);
@@ -227,7 +228,7 @@ private slots:
         QVERIFY(!w<DbPicture>("ImgVoucher")->hasPicture());
         w<QCheckBox>("ChkVer")->setChecked(true);
         QVERIFY(w<DbPicture>("ImgVoucher")->hasPicture());
-        QVERIFY(click(tool("ToolPost")));
+        QVERIFY(clickAction(tool("ToolPost")));
         ZV_VERIFY_NO_MESSAGE(*desk);
         QCOMPARE(church.value(QStringLiteral("SELECT Imagem FROM Debitos")).toString(), picture);
 
@@ -263,7 +264,7 @@ private slots:
 
     void confirmationAddsToSaidas() {
         QVERIFY(openScreen());
-        QVERIFY(click(tool("ToolConfirm")));
+        QVERIFY(clickAction(tool("ToolConfirm")));
         QCOMPARE(desk->messageTexts(),
                  QStringList{QStringLiteral("Não existe dados para lançamento !")});
         QCOMPARE(desk->lastMessage().title, QStringLiteral("Informação"));
@@ -275,11 +276,11 @@ private slots:
         QVERIFY(openScreen());
         desk->clearRecord();
         desk->answer(Desktop::Yes);
-        QVERIFY(click(tool("ToolConfirm")));
+        QVERIFY(clickAction(tool("ToolConfirm")));
         QCOMPARE(desk->lastMessage().text, QStringLiteral("Confirmação Concluída!"));
         QCOMPARE(church.balance(QStringLiteral("Saidas"), church.deptB), Money::fromUnits(750000));
         QCOMPARE(w<DbGrid>("GridGeral")->model()->rowCount(), 0);
-        ZV_VERIFY_BOOKS(church);
+        VERIFY_BOOKS(church.db());
     }
 
     void waitingListIsPrintedWithItsTotal() {
@@ -289,21 +290,22 @@ private slots:
         QTemporaryDir folder;
         desk->setPdfFolder(folder.path());
         QVERIFY(openScreen());
-        QVERIFY(click(tool("ToolPrint")));
+        QVERIFY(clickAction(tool("ToolPrint")));
         QCOMPARE(desk->documents().size(), 1);
-        const QString text = pdfText(desk->documents().first().pdfPath);
+        const QString text = pdftest::pdfText(desk->documents().first().pdfPath);
         QVERIFY2(text.contains(QStringLiteral("Lista de Debitos Aguardando Confirmação")),
                  qPrintable(text));
         for (const char* caption : {"Obs / Departamento", "Valor", "Hisórico / Despesa"})
             QVERIFY2(text.contains(QString::fromUtf8(caption)), caption);
-        const QString first = lineWith(text, QStringLiteral("310,20"));
+        const QString first = pdftest::lineWith(text, QStringLiteral("310,20")).simplified();
         QVERIFY2(first.contains(QStringLiteral("Pagamento 310.2")) &&
                      first.contains(QStringLiteral("02/03/2024")),
                  qPrintable(first));
         QVERIFY(text.contains(QStringLiteral("Missões")));
         QVERIFY(text.contains(QStringLiteral("Manutenção")));
         QVERIFY(text.contains(QStringLiteral("Registros: 2")));
-        QCOMPARE(lineWith(text, QStringLiteral("TOTAL")), QStringLiteral("TOTAL 320,00"));
+        QCOMPARE(pdftest::lineWith(text, QStringLiteral("TOTAL")).simplified(),
+                 QStringLiteral("TOTAL 320,00"));
     }
 
     void closingGivesTheSharedDebitsBack() {

@@ -2,11 +2,11 @@
 
 #include "cashbook/confirmation.h"
 #include "cashbook/open_period.h"
-#include "closing/books_check.h"
-#include "closing/open_period.h"
+#include "closing/testing/verify_books.h"
 #include "data/database.h"
 #include "data/db_error.h"
 #include "data/money.h"
+#include "database/cash_period.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -81,7 +81,7 @@ public:
     // the cash book's own rule: every waiting entry dated in the open period
     // is added to its department's row of that period and marked confirmed.
     void confirm() {
-        const std::optional<OpenPeriod> p = earliestOpenPeriod(db_);
+        const std::optional<CashPeriod> p = earliestOpenPeriod(db_);
         QVERIFY(p.has_value());
         confirmation::confirm(db_, creditBook(), *p);
         confirmation::confirm(db_, debitBook(), *p);
@@ -188,10 +188,3 @@ inline QStringList atTheSameTime(const ConnectionSettings& settings,
     b.join();
     return outcome;
 }
-
-// The books must add up at the end of every test that changes them in steps.
-#define VERIFY_BOOKS(db)                                                              \
-    do {                                                                              \
-        const QStringList problems_ = checkBooks(db);                                 \
-        QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n')))); \
-    } while (false)

@@ -31,12 +31,12 @@
 #include "cashbook/debit_data.h"
 #include "cashbook/open_period.h"
 #include "closing/month_closing.h"
-#include "closing/open_period.h"
 #include "closing/transfer_rules.h"
 #include "data/database.h"
 #include "data/dataset.h"
 #include "data/db_error.h"
 #include "data/money.h"
+#include "database/cash_period.h"
 #include "database/tab.h"
 
 #include <QCommandLineParser>
@@ -257,7 +257,7 @@ void saveTransfer(Database& db, int from, int to, Money amount) {
     if (!open)
         throw RuleError(QStringLiteral("Não existe período aberto no Caixa!"));
     const QDate today = QDate::currentDate();
-    const QDate day = today > open->lastDay ? open->lastDay : qMax(today, open->firstDay);
+    const QDate day = today > open->last ? open->last : qMax(today, open->first);
     Transfers::save(db, {day, from, to, QStringLiteral("Ajuste entre departamentos"), amount});
 }
 
@@ -265,7 +265,7 @@ int closeMonth(Database& db) {
     const std::optional<CashPeriod> open = CashPeriods::open(db);
     if (!open)
         throw RuleError(QStringLiteral("Não existe período aberto no Caixa!"));
-    return MonthClosing::close(db, open->cdPeriodo, QDate::currentDate()).closedPeriod;
+    return MonthClosing::close(db, open->periodo, QDate::currentDate()).closedPeriod;
 }
 
 // splitmix64, so that a seed gives the same amounts on every run.
@@ -394,7 +394,7 @@ int work(Database& db, int rounds, quint64 seed) {
 }
 
 int confirm(Database& db, int pauseAtEntry) {
-    const std::optional<OpenPeriod> period = earliestOpenPeriod(db);
+    const std::optional<CashPeriod> period = earliestOpenPeriod(db);
     if (!period)
         throw RuleError(QStringLiteral("Não existe período aberto no Caixa!"));
     ConfirmationProgress progress;

@@ -8,6 +8,7 @@
 #include "closing/transfer_screen.h"
 #include "data/testing/test_database.h"
 #include "database/tab.h"
+#include "report/testing/pdf_text.h"
 #include "ui/db_amount_edit.h"
 #include "ui/db_date_edit.h"
 #include "ui/db_grid.h"
@@ -20,7 +21,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,13 +42,6 @@ QStringList rowTexts(DbGrid* grid, int row) {
     for (int c = 0; c < m->columnCount(); ++c)
         out << m->data(m->index(row, c)).toString();
     return out;
-}
-
-QString pdfText(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 QStringList texts(const QList<ScriptedDesktop::Message>& messages) {
@@ -120,6 +113,7 @@ private slots:
         QCOMPARE(rowTexts(form.GridDepSal, 0),
                  QStringList({"Missões", "700,00", "250,00", "0,00", "0,00", "100,00", "850,00"}));
 
+        desk->answer(Desktop::Yes);
         QTest::mouseClick(form.BtnNovoMes, Qt::LeftButton);
         QCOMPARE(texts(desk->messages()),
                  QStringList({MonthClosing::confirmationText(), MonthClosing::successText()}));
@@ -197,7 +191,7 @@ private slots:
         form.ToolPrint->trigger();
         ZV_VERIFY_NO_MESSAGE(*desk);
         QCOMPARE(desk->documents().size(), 1);
-        const QString text = pdfText(desk->documents().first().pdfPath);
+        const QString text = pdftest::pdfText(desk->documents().first().pdfPath);
         // pdftotext lays words out by their place: compare with single spaces.
         for (const char* expected : {"Igreja Batista Central", "Saldo dos Departamentos",
                                      "Janeiro : 01/01/2024 - 31/01/2024", "Registros: 2", "Pag: 1"})
@@ -319,6 +313,7 @@ private slots:
         QCOMPARE(rowTexts(form.GridCreditos, 0).last(), QStringLiteral("250,00"));
         QCOMPARE(rowTexts(form.GridDebitos, 0), QStringList({"08/01/2024", "Despesa", "40,50"}));
 
+        desk->answer(Desktop::Yes);
         QTest::mouseClick(form.BtnLiberar, Qt::LeftButton);
         QCOMPARE(texts(desk->messages()),
                  QStringList{QStringLiteral(

@@ -67,7 +67,7 @@ private slots:
             QFAIL(qPrintable(e.message()));
         }
         QVERIFY(station.isOpen());
-        CRASH_VERIFY_BOOKS(station);
+        VERIFY_BOOKS(station);
         const int creditsThen = credits(station);
         QVERIFY2(creditsThen >= 5 && creditsThen < finalCredits,
                  qPrintable(QStringLiteral("%1 credits in the backup, %2 at the end")
@@ -81,7 +81,7 @@ private slots:
             QFAIL(qPrintable(e.message()));
         }
         QCOMPARE(dumpAll(station), finalRows);
-        CRASH_VERIFY_BOOKS(station);
+        VERIFY_BOOKS(station);
     }
 };
 

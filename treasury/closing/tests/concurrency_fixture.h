@@ -1,6 +1,6 @@
 #pragma once
 
-#include "closing/books_check.h"
+#include "closing/testing/verify_books.h"
 #include "data/database.h"
 #include "data/db_error.h"
 #include "data/money.h"
@@ -255,10 +255,3 @@ private:
 };
 
 }  // namespace crashtest
-
-// The books must add up; the list says what does not.
-#define CRASH_VERIFY_BOOKS(db)                                                        \
-    do {                                                                              \
-        const QStringList problems_ = checkBooks(db);                                 \
-        QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QLatin1Char('\n')))); \
-    } while (false)

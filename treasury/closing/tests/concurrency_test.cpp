@@ -63,7 +63,7 @@ private slots:
         for (const Workstation* w : {&a, &b})
             QVERIFY2(w->tally(QStringLiteral("errors")).first == 0, qPrintable(w->errors()));
 
-        CRASH_VERIFY_BOOKS(db());
+        VERIFY_BOOKS(db());
         const auto both = [&](const char* word) {
             const auto [n1, sum1] = a.tally(QString::fromLatin1(word));
             const auto [n2, sum2] = b.tally(QString::fromLatin1(word));
@@ -128,7 +128,7 @@ private slots:
         const int outcome = screen.finish();
         QVERIFY2(outcome == 0 || outcome == 3, qPrintable(screen.output() + screen.errors()));
         QCOMPARE(january(), closed);
-        CRASH_VERIFY_BOOKS(db());
+        VERIFY_BOOKS(db());
         // Saved or refused, the credit is never left waiting in a closed month.
         QCOMPARE(count(db(),
                        QStringLiteral("SELECT COUNT(*) FROM Creditos c JOIN Periodo p ON c.Data "
@@ -165,7 +165,7 @@ private slots:
                  qPrintable(transfer.output() + transfer.errors()));
         QVERIFY2(closedIt == 0 || closedIt == 3, qPrintable(closer.output() + closer.errors()));
 
-        CRASH_VERIFY_BOOKS(db());
+        VERIFY_BOOKS(db());
         QCOMPARE(count(db(), QStringLiteral("SELECT COUNT(*) FROM DepartTrans")),
                  transferred == 0 ? 1 : 0);
         QCOMPARE(money(db(), QStringLiteral("SELECT SUM(TransCred) FROM DepartSaldo")),

@@ -38,7 +38,7 @@ class CrashTest : public QObject {
     }
 
     void confirmHere() {
-        const std::optional<OpenPeriod> p = earliestOpenPeriod(db());
+        const std::optional<CashPeriod> p = earliestOpenPeriod(db());
         QVERIFY(p);
         QCOMPARE(confirmation::confirm(db(), creditBook(), *p).confirmed, 6);
         QCOMPARE(confirmation::confirm(db(), debitBook(), *p).confirmed, 2);
@@ -91,13 +91,13 @@ private slots:
         Database after;
         after.open(tdb.settings(), false);
         QCOMPARE(dumpAll(after), before);
-        CRASH_VERIFY_BOOKS(after);
+        VERIFY_BOOKS(after);
 
         // The same action again goes through, whole and once.
         Workstation again(tdb.settings());
         QVERIFY(again.start(action));
         QCOMPARE(again.finish(), 0);
-        CRASH_VERIFY_BOOKS(after);
+        VERIFY_BOOKS(after);
         const QVariantList january = {Church::kJanuary};
         QCOMPARE(
             count(after, QStringLiteral("SELECT COUNT(*) FROM Creditos WHERE Baixa = ?"), {false}),
@@ -160,7 +160,7 @@ private slots:
                             QStringLiteral("--seed"), QStringLiteral("99")}));
         QCOMPARE(next.finish(), 0);
         QVERIFY2(next.tally(QStringLiteral("errors")).first == 0, qPrintable(next.errors()));
-        CRASH_VERIFY_BOOKS(db());
+        VERIFY_BOOKS(db());
         // Whatever a killed workstation had saved and not yet confirmed was
         // confirmed by the next one: nothing is left behind.
         QCOMPARE(

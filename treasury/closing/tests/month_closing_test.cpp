@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(q.value(0).toInt(), 2);
         QCOMPARE(q.value(1).toDouble(), 1270.25);
         QVERIFY(!q.value(2).toBool());
-        QCOMPARE(CashPeriods::open(db())->cdPeriodo, feb);
+        QCOMPARE(CashPeriods::open(db())->periodo, feb);
 
         // 600 + 150,50 - 80,25 - 50; 400 + 200; 0 + 50.
         QCOMPARE(opening(feb, missoes).format(), QStringLiteral("620,25"));
@@ -236,7 +236,7 @@ private slots:
         const QString before = book->dump();
         QVERIFY_THROWS_EXCEPTION(DbError, MonthClosing::close(db(), jan, day(31)));
         QCOMPARE(book->dump(), before);
-        QCOMPARE(CashPeriods::open(db())->cdPeriodo, jan);
+        QCOMPARE(CashPeriods::open(db())->periodo, jan);
     }
 
     void twoWorkstationsAtOnceCloseTheMonthOnce() {

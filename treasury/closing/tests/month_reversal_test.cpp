@@ -156,7 +156,7 @@ private slots:
                  2);
         QCOMPARE(
             book->count(QStringLiteral("SELECT COUNT(*) FROM DepartSaldo WHERE TransCred > 0")), 4);
-        QCOMPARE(CashPeriods::open(db())->cdPeriodo, jan);
+        QCOMPARE(CashPeriods::open(db())->periodo, jan);
         VERIFY_BOOKS(db());
 
         for (int m = 1; m <= 3; ++m) {

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 using namespace regtest;
+using namespace zvtest;
 
 namespace {
 
@@ -230,19 +231,26 @@ private slots:
 
             QTest::mouseClick(toolButton(form, form.ToolLista), Qt::LeftButton);
             QCOMPARE(desk.documents().size(), 1);
-            const QStringList pages = pdfPages(desk.documents().first().pdfPath);
+            const QStringList pages = pdftest::pageTexts(desk.documents().first().pdfPath);
             QCOMPARE(pages.size(), 1);
             const QString& page = pages.first();
             QVERIFY(page.contains(QStringLiteral("Lista de Doadores")));
             QVERIFY(page.contains(QStringLiteral("Registros: 3")));
-            const QString heading = lineWith(page, QStringLiteral("Data Nasc."));
+            const QString heading =
+                pdftest::lineWith(page, QStringLiteral("Data Nasc.")).simplified();
             for (const char* caption : {"Cod", "Nome", "Telefone", "Celular", "Ativo"})
                 QVERIFY2(heading.contains(QLatin1String(caption)), qPrintable(heading));
-            QVERIFY(lineWith(page, QStringLiteral("Antônio Reis")).endsWith(QStringLiteral("Sim")));
-            QVERIFY(lineWith(page, QStringLiteral("Pedro Alves")).endsWith(QStringLiteral("Não")));
-            QVERIFY(
-                lineWith(page, QStringLiteral("Velho Inativo")).endsWith(QStringLiteral("Não")));
-            QVERIFY(lineWith(page, QStringLiteral("Pedro Alves"))
+            QVERIFY(pdftest::lineWith(page, QStringLiteral("Antônio Reis"))
+                        .simplified()
+                        .endsWith(QStringLiteral("Sim")));
+            QVERIFY(pdftest::lineWith(page, QStringLiteral("Pedro Alves"))
+                        .simplified()
+                        .endsWith(QStringLiteral("Não")));
+            QVERIFY(pdftest::lineWith(page, QStringLiteral("Velho Inativo"))
+                        .simplified()
+                        .endsWith(QStringLiteral("Não")));
+            QVERIFY(pdftest::lineWith(page, QStringLiteral("Pedro Alves"))
+                        .simplified()
                         .contains(QStringLiteral("02/01/1970")));
             form.close();
         }

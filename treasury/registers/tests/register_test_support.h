@@ -6,11 +6,12 @@
 #include "data/testing/test_database.h"
 #include "database/tab.h"
 #include "register/register_screen.h"
+#include "report/testing/pdf_text.h"
 #include "ui/db_grid.h"
+#include "ui/testing/typing.h"
+#include "ui/testing/windows.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QProcess>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -53,27 +54,6 @@ private:
     std::unique_ptr<TTab> tab_;
 };
 
-inline bool showActive(QWidget* window) {
-    window->show();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
-}
-
-// Types into the focused widget key by key, accented letters included.
-inline void typeText(const QString& text) {
-    for (const QChar c : text) {
-        QWidget* target = QApplication::focusWidget();
-        const char16_t upper = c.toUpper().unicode();
-        const Qt::Key code = upper < 0x100 ? Qt::Key(upper) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, target, code, QString(c), Qt::NoModifier);
-    }
-}
-
-inline void typeInto(QWidget* control, const QString& text) {
-    control->setFocus();
-    typeText(text);
-}
-
 inline QWidget* toolButton(RegisterScreen& screen, QAction* action) {
     return screen.toolBar()->widgetForAction(action);
 }
@@ -96,26 +76,6 @@ inline QStringList column(Dataset& ds, const QString& field) {
     for (int r = 0; r < ds.recordCount(); ++r)
         out << ds.valueAt(r, ds.fieldIndex(field)).toString();
     return out;
-}
-
-// The pages of a PDF as pdftotext lays them out.
-inline QStringList pdfPages(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
-
-inline QString lineWith(const QString& page, const QString& needle) {
-    for (const QString& line : page.split(QLatin1Char('\n')))
-        if (line.contains(needle))
-            return line.simplified();
-    return QString();
 }
 
 }  // namespace regtest

@@ -15,6 +15,7 @@
 #include <functional>
 
 using namespace regtest;
+using namespace zvtest;
 
 namespace {
 
@@ -401,14 +402,15 @@ private slots:
 
         click(form, RegisterScreen::Print);
         QCOMPARE(desk.documents().size(), 1);
-        const QStringList pages = pdfPages(desk.documents().first().pdfPath);
+        const QStringList pages = pdftest::pageTexts(desk.documents().first().pdfPath);
         QCOMPARE(pages.size(), 1);
         QVERIFY(pages.first().contains(QStringLiteral("Agenda Telefônica")));
-        QVERIFY(!lineWith(pages.first(), QStringLiteral("Fone 1")).isEmpty());
-        const QString heading = lineWith(pages.first(), QStringLiteral("Fone 1"));
+        QVERIFY(!pdftest::lineWith(pages.first(), QStringLiteral("Fone 1")).simplified().isEmpty());
+        const QString heading =
+            pdftest::lineWith(pages.first(), QStringLiteral("Fone 1")).simplified();
         for (const char* caption : {"Nome", "Fone 2", "Celular", "E-mail"})
             QVERIFY2(heading.contains(QLatin1String(caption)), qPrintable(heading));
-        QCOMPARE(lineWith(pages.first(), QStringLiteral("Bruno")),
+        QCOMPARE(pdftest::lineWith(pages.first(), QStringLiteral("Bruno")).simplified(),
                  QStringLiteral("Bruno 3333-3333 99999-0000 x@igreja.org"));
         const int ana = pages.first().indexOf(QStringLiteral("Ana Paula"));
         const int zilda = pages.first().indexOf(QStringLiteral("Zilda"));

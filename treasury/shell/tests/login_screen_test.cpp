@@ -74,7 +74,7 @@ void LoginScreenTest::refusals() {
     QFETCH(QString, password);
     QFETCH(QString, message);
     QFETCH(QString, focus);
-    TFAcesso login;
+    TFAcesso login(*f.tab);
     login.show();
     QVERIFY(!child<QWidget>(&login, QStringLiteral("LblEsqueceu"))->isVisible());
     type(login, user, password);
@@ -93,7 +93,7 @@ void LoginScreenTest::refusals() {
 }
 
 void LoginScreenTest::keyboardLoginWritesTheAccessRow() {
-    TFAcesso login;
+    TFAcesso login(*f.tab);
     login.show();
     QVERIFY(login.windowTitle().endsWith(QStringLiteral(".:.     16,0530")));
     login.activateWindow();
@@ -122,7 +122,7 @@ void LoginScreenTest::keyboardLoginWritesTheAccessRow() {
 }
 
 void LoginScreenTest::fifthPressEndsEvenWhenRight() {
-    TFAcesso login;
+    TFAcesso login(*f.tab);
     login.show();
     for (int i = 0; i < 4; ++i) {
         type(login, QStringLiteral("Admin"), QStringLiteral("errada"));
@@ -140,7 +140,7 @@ void LoginScreenTest::fifthPressEndsEvenWhenRight() {
 }
 
 void LoginScreenTest::leftOnlyThroughItsButtons() {
-    TFAcesso login;
+    TFAcesso login(*f.tab);
     login.show();
     QVERIFY(!(login.windowFlags() & Qt::WindowCloseButtonHint));
     login.close();  // Alt+F4 and the close box
@@ -154,7 +154,7 @@ void LoginScreenTest::leftOnlyThroughItsButtons() {
 }
 
 void LoginScreenTest::forgottenPasswordIsReplaced() {
-    TFAcesso login;
+    TFAcesso login(*f.tab);
     login.show();
     type(login, QStringLiteral("Admin"), QStringLiteral("esqueci"));
     pressOk(login);

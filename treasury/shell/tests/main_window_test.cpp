@@ -350,9 +350,10 @@ void MainWindowTest::periodGate() {
         seen = modal->windowTitle();
         auto* init = qobject_cast<TFIniciarSistema*>(modal);
         QVERIFY(init);
-        QTest::mouseClick(init->confirmButton(), Qt::LeftButton);  // answered Yes
+        QTest::mouseClick(init->confirmButton(), Qt::LeftButton);
         QTest::mouseClick(child<QPushButton>(init, QStringLiteral("BtnSair")), Qt::LeftButton);
     });
+    f.desk->answer(Desktop::Yes);  // the start of the cash book, asked on "Confirmar"
     action(menu, item)->trigger();
     QCOMPARE(seen, QStringLiteral("Iniciar Sistema"));
     QVERIFY(opened.isEmpty());  // not in the same action, also after starting

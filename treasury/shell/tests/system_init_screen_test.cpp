@@ -42,7 +42,7 @@ private:
 };
 
 void SystemInitScreenTest::listsStartedPeriodsWithTheCurrentMonthSelected() {
-    TFIniciarSistema screen;
+    TFIniciarSistema screen(*f.tab);
     screen.show();
     QCOMPARE(screen.windowTitle(), QStringLiteral("Iniciar Sistema"));
     DbGrid* grid = screen.periodList();
@@ -58,7 +58,7 @@ void SystemInitScreenTest::listsStartedPeriodsWithTheCurrentMonthSelected() {
 }
 
 void SystemInitScreenTest::cancelChangesNothing() {
-    TFIniciarSistema screen;
+    TFIniciarSistema screen(*f.tab);
     screen.show();
     typeBalance(screen, QStringLiteral("1234,5"));
     f.desk->answer(Desktop::Cancel);
@@ -76,7 +76,7 @@ void SystemInitScreenTest::cancelChangesNothing() {
 }
 
 void SystemInitScreenTest::yesStartsTheCashBook() {
-    TFIniciarSistema screen;
+    TFIniciarSistema screen(*f.tab);
     screen.show();
     typeBalance(screen, QStringLiteral("250,75"));
     f.desk->answer(Desktop::Yes);
@@ -116,7 +116,7 @@ void SystemInitScreenTest::yesStartsTheCashBook() {
 }
 
 void SystemInitScreenTest::anEarlierMonthCanBeChosen() {
-    TFIniciarSistema screen;
+    TFIniciarSistema screen(*f.tab);
     screen.show();
     DbGrid* grid = screen.periodList();
     grid->setCurrentIndex(grid->model()->index(grid->model()->rowCount() - 3, 0));  // January

@@ -43,7 +43,7 @@ private:
 };
 
 void UserAdminScreenTest::pagesOpenOnlyForAMaster() {
-    TFLogin screen;
+    TFLogin screen(*f.tab);
     screen.show();
     QCOMPARE(screen.windowTitle(), QStringLiteral("Cadastro de Login"));
     QStringList tabs;
@@ -68,7 +68,7 @@ void UserAdminScreenTest::pagesOpenOnlyForAMaster() {
 }
 
 void UserAdminScreenTest::addUser() {
-    TFLogin screen;
+    TFLogin screen(*f.tab);
     screen.show();
     identify(screen, QStringLiteral("Admin"), QStringLiteral("admin"));
     auto* master = child<QCheckBox>(&screen, QStringLiteral("ChkAddMaster"));
@@ -106,7 +106,7 @@ void UserAdminScreenTest::addUser() {
 }
 
 void UserAdminScreenTest::removeKeepsTheLastMaster() {
-    TFLogin screen;
+    TFLogin screen(*f.tab);
     screen.show();
     identify(screen, QStringLiteral("Admin"), QStringLiteral("admin"));
     screen.pages()->setCurrentIndex(2);
@@ -131,7 +131,7 @@ void UserAdminScreenTest::removeKeepsTheLastMaster() {
 
 void UserAdminScreenTest::readOnlySessionCannotAddUsers() {
     f.db->setReadOnly(true);
-    TFLogin screen;
+    TFLogin screen(*f.tab);
     screen.show();
     identify(screen, QStringLiteral("Admin"), QStringLiteral("admin"));
     QVERIFY(screen.pages()->isEnabled());

@@ -1,12 +1,16 @@
-#include "closing/open_period.h"
+#include "database/cash_period.h"
 
 #include "data/database.h"
+#include "data/dialect.h"
+#include "ui/formats.h"
 
 #include <QSqlQuery>
 #include <QVariant>
 
 namespace {
 
+// The days come from the calendar table, so they are right even while the
+// calendar's shared object is closed.
 const QString kSelect = QStringLiteral(
     "SELECT c.Cod, c.CdPeriodo, c.CdMes, c.SaldoIni, c.Ok, p.DataIni, p.DataFim, m.Nome "
     "FROM CaixaFech c LEFT JOIN Periodo p ON p.Cod = c.CdPeriodo "
@@ -14,13 +18,13 @@ const QString kSelect = QStringLiteral(
 
 CashPeriod read(const QSqlQuery& q) {
     CashPeriod p;
-    p.caixaCod = q.value(0).toInt();
-    p.cdPeriodo = q.value(1).toInt();
-    p.cdMes = q.value(2).toInt();
-    p.saldoIni = Money::fromDouble(q.value(3).toDouble());
+    p.caixaFechCod = q.value(0).toInt();
+    p.periodo = q.value(1).toInt();
+    p.month = q.value(2).toInt();
+    p.opening = Money::fromDouble(q.value(3).toDouble());
     p.closed = q.value(4).toBool();
-    p.firstDay = Dialect::fromDb(q.value(5), ColType::Date).toDate();
-    p.lastDay = Dialect::fromDb(q.value(6), ColType::Date).toDate();
+    p.first = Dialect::fromDb(q.value(5), ColType::Date).toDate();
+    p.last = Dialect::fromDb(q.value(6), ColType::Date).toDate();
     p.monthName = q.value(7).toString();
     return p;
 }
@@ -33,8 +37,24 @@ std::optional<CashPeriod> first(QSqlQuery q) {
 
 }  // namespace
 
+QDate CashPeriod::clamp(const QDate& day) const {
+    if (day < first)
+        return first;
+    if (day > last)
+        return last;
+    return day;
+}
+
+QString CashPeriod::monthRef() const {
+    return formats::monthRef(first);
+}
+
+QString CashPeriod::describe() const {
+    return formats::date(first) + QStringLiteral(" a ") + formats::date(last);
+}
+
 QString CashPeriod::title() const {
-    return monthName + QLatin1Char('/') + QString::number(firstDay.year());
+    return monthName + QLatin1Char('/') + QString::number(first.year());
 }
 
 namespace CashPeriods {
