@@ -1,6 +1,10 @@
 #include "treasury_schema.h"
 
 #include "step1_tables.h"
+#include "step2_bank.h"
+#include "step3_payables.h"
+#include "step4_cashbook.h"
+#include "step5_reports.h"
 
 namespace {
 
@@ -10,6 +14,10 @@ Schema buildSchema() {
         schema.add(t);
     // A later step that changes a table applies the same change here, after
     // the tables of step 1.
+    step2::extendSchema(schema);
+    step3::extendSchema(schema);
+    step4::extendSchema(schema);
+    step5::extendSchema(schema);
     return schema;
 }
 
@@ -23,5 +31,9 @@ const Schema& treasurySchema() {
 QList<Migration> treasuryMigrations() {
     return {
         {1, QStringLiteral("Tabelas da tesouraria e dados iniciais"), &step1::apply},
+        {2, QStringLiteral("Contas bancárias"), &step2::apply},
+        {3, QStringLiteral("Pagamentos e recibos"), &step3::apply},
+        {4, QStringLiteral("Pendências e primícias"), &step4::apply},
+        {5, QStringLiteral("Resumos e listagens"), &step5::apply},
     };
 }

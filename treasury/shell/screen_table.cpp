@@ -1,15 +1,22 @@
 #include "shell/screen_table.h"
 
 #include "backup/backup_screen.h"
+#include "bank/bank_screens.h"
 #include "cashbook/credit_screen.h"
 #include "cashbook/debit_screen.h"
+#include "cashbook/entry_query_screens.h"
 #include "cashbook/register_links.h"
 #include "closing/closing_screens.h"
 #include "data/migrations.h"
 #include "database/tab.h"
 #include "database/treasury_schema.h"
+#include "payables/payables_screens.h"
+#include "receipts/firstfruits_screens.h"
+#include "receipts/receipt_screens.h"
 #include "registers/register_openers.h"
+#include "reports/reports_screens.h"
 #include "shell/about_screen.h"
+#include "shell/settings_screens.h"
 #include "shell/system_init_screen.h"
 #include "shell/user_admin_screen.h"
 #include "ui/desktop.h"
@@ -67,8 +74,18 @@ void openDebits(QWidget* parent) {
 
 // The screens of the treasury by class name. Each screen that is built
 // takes its place here; until then its menu item says it is on its way.
-const QHash<QString, ScreenOpener>& builtInScreens() {
-    static const QHash<QString, ScreenOpener> screens = {
+// Each subsystem offers the screens it has built; they take the place of
+// the table's entries of the same name.
+void addSubsystemScreens(QHash<QString, ScreenOpener>& screens) {
+    for (const ScreenEntries& entries :
+         {settingsScreens(), entryQueryScreens(), bankScreens(), payablesScreens(),
+          receiptScreens(), firstfruitsScreens(), reportsScreens()})
+        for (const ScreenEntry& entry : entries)
+            screens.insert(entry.screenClass, entry.open);
+}
+
+QHash<QString, ScreenOpener> makeBuiltInScreens() {
+    QHash<QString, ScreenOpener> screens = {
         {QStringLiteral("TFLogin"), &showModalOnTab<TFLogin>},
         {QStringLiteral("TFIniciarSistema"), &showModalOnTab<TFIniciarSistema>},
         {QStringLiteral("TFAutor"), &showModal<TFAutor>},
@@ -153,6 +170,12 @@ const QHash<QString, ScreenOpener>& builtInScreens() {
         {QStringLiteral("TFConsAnivers"), nullptr},
         {QStringLiteral("TFAnaliticMensal"), nullptr},
     };
+    addSubsystemScreens(screens);
+    return screens;
+}
+
+const QHash<QString, ScreenOpener>& builtInScreens() {
+    static const QHash<QString, ScreenOpener> screens = makeBuiltInScreens();
     return screens;
 }
 

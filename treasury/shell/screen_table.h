@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/screen_entry.h"
+
 #include <QString>
 #include <functional>
 
@@ -8,7 +10,6 @@ class QWidget;
 // Opens a working screen by its class name ("TFCredito"): creates it, shows
 // it modally and frees it. A screen that is not built yet answers
 // "Em construção.".
-using ScreenOpener = std::function<void(QWidget* parent)>;
 
 void openScreen(const QString& screenClass, QWidget* parent);
 bool screenIsBuilt(const QString& screenClass);

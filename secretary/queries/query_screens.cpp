@@ -1,0 +1,3 @@
+#include "queries/query_screens.h"
+
+void installMemberQueryScreens() {}

@@ -1,0 +1,5 @@
+#include "bank/bank_screens.h"
+
+ScreenEntries bankScreens() {
+    return {};
+}

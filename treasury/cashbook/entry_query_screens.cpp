@@ -1,0 +1,5 @@
+#include "cashbook/entry_query_screens.h"
+
+ScreenEntries entryQueryScreens() {
+    return {};
+}

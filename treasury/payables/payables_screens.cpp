@@ -1,0 +1,5 @@
+#include "payables/payables_screens.h"
+
+ScreenEntries payablesScreens() {
+    return {};
+}

@@ -1,0 +1,5 @@
+#include "receipts/firstfruits_screens.h"
+
+ScreenEntries firstfruitsScreens() {
+    return {};
+}

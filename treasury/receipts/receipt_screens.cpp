@@ -1,0 +1,5 @@
+#include "receipts/receipt_screens.h"
+
+ScreenEntries receiptScreens() {
+    return {};
+}

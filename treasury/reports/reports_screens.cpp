@@ -1,0 +1,5 @@
+#include "reports/reports_screens.h"
+
+ScreenEntries reportsScreens() {
+    return {};
+}

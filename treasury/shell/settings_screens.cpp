@@ -1,0 +1,5 @@
+#include "shell/settings_screens.h"
+
+ScreenEntries settingsScreens() {
+    return {};
+}
