@@ -4,17 +4,50 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QThread>
 
 #include <sqlite3.h>
+
+Q_LOGGING_CATEGORY(lcSql, "zv.sql")
 
 namespace {
 
 QAtomicInt connectionCounter;
+
+// Serialises the schema work of workstations that start at the same moment
+// (PostgreSQL advisory lock; any number, the same in every copy of the programs).
+constexpr qint64 kSchemaLockKey = 0x5A56'0001;
+
+QString notThisProgramsDatabase() {
+    return QStringLiteral(
+        "o arquivo não é um banco de dados deste programa. Confira o arquivo indicado nas "
+        "configurações ou restaure uma cópia de segurança; o arquivo foi deixado como está.");
+}
+
+// A file of no bytes is either left over (not a database) or being created
+// right now by a workstation that started a moment earlier, which writes
+// its first page within milliseconds.
+bool growsFromEmpty(const QString& path) {
+    QElapsedTimer waited;
+    waited.start();
+    while (QFileInfo(path).size() == 0) {
+        if (waited.elapsed() > 2000)
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+QString engineReason(const QString& text) {
+    return QStringLiteral("\nMensagem do banco de dados: %1").arg(text);
+}
 
 void sqliteFold(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
@@ -27,17 +60,22 @@ void sqliteFold(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 }
 
 // The SQL twin of foldText(): the same letter table, so both engines fold alike.
-QString postgresFoldFunction() {
+QString postgresFoldBody() {
     QString from = QString::fromUtf16(kFoldFrom);
     QString to = QString::fromUtf16(kFoldTo);
     for (char c = 'A'; c <= 'Z'; ++c) {
         from.append(QLatin1Char(c));
         to.append(QLatin1Char(char(c + 32)));
     }
+    return QStringLiteral(" SELECT translate($1, '%1', '%2') ").arg(from, to);
+}
+
+// A pure translate, so IMMUTABLE: expression indexes may use it.
+QString postgresFoldFunction() {
     return QStringLiteral(
-               "CREATE OR REPLACE FUNCTION zv_fold(text) RETURNS text AS "
-               "$$ SELECT translate($1, '%1', '%2') $$ LANGUAGE sql IMMUTABLE STRICT")
-        .arg(from, to);
+               "CREATE OR REPLACE FUNCTION zv_fold(text) RETURNS text AS $$%1$$ "
+               "LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE")
+        .arg(postgresFoldBody());
 }
 
 bool looksReadOnlyRefusal(const QString& text) {
@@ -70,24 +108,38 @@ void Database::open(const ConnectionSettings& settings, bool createIfMissing) {
     dialect_ = Dialect(settings.engine);
     createdNow_ = false;
     depth_ = 0;
+    doomedDepth_ = 0;
     readOnly_ = false;
-    const auto failOpen = [&](const QString& reason) {
+    // `reason` says what went wrong and what to do; the engine's own text,
+    // when there is one, follows on a line of its own.
+    const auto failOpen = [&](const QString& reason, const QString& engineText = QString()) {
         close();
-        throw DbError(QStringLiteral("Não foi possível abrir o banco de dados: %1.\n%2")
-                          .arg(settings_.describe(), reason));
+        throw DbError(QStringLiteral("O banco de dados %1 não pôde ser aberto: %2%3")
+                          .arg(settings_.location(), reason,
+                               engineText.isEmpty() ? QString() : engineReason(engineText)),
+                      engineText);
     };
 
     if (settings.engine == Engine::SQLite) {
         const QFileInfo file(settings.sqliteFile);
         if (!file.exists()) {
             if (!createIfMissing)
-                failOpen(QStringLiteral("O arquivo não existe."));
+                failOpen(
+                    QStringLiteral("o arquivo não existe. Confira o arquivo indicado nas "
+                                   "configurações."));
             if (!file.absoluteDir().exists())
-                failOpen(QStringLiteral("A pasta \"%1\" não existe.").arg(file.absolutePath()));
+                failOpen(QStringLiteral("a pasta \"%1\" não existe. Crie a pasta ou corrija o "
+                                        "arquivo indicado nas configurações.")
+                             .arg(file.absolutePath()));
             if (!QFileInfo(file.absolutePath()).isWritable())
-                failOpen(QStringLiteral("Sem permissão de escrita na pasta \"%1\".")
+                failOpen(QStringLiteral("sem permissão de escrita na pasta \"%1\". Peça a quem "
+                                        "administra o computador a permissão de gravar nela.")
                              .arg(file.absolutePath()));
             createdNow_ = true;
+        } else if (file.isDir() || !growsFromEmpty(settings.sqliteFile)) {
+            // SQLite would take an empty file for a new database and build
+            // the schema into it; only a missing file starts the first run.
+            failOpen(notThisProgramsDatabase());
         }
         QString error;
         {
@@ -98,7 +150,26 @@ void Database::open(const ConnectionSettings& settings, bool createIfMissing) {
                 error = db.lastError().text();
         }
         if (!error.isEmpty())
-            failOpen(error);
+            failOpen(QStringLiteral("o arquivo não pôde ser lido. Confira se ele existe e se "
+                                    "este usuário pode gravar nele."),
+                     error);
+        // Reading the schema proves the file is a database before anything
+        // is written; a damaged or foreign file is left as it is.
+        {
+            QSqlQuery q(handle());
+            if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+                const QString text = q.lastError().text();
+                const QString lower = text.toLower();
+                const bool notDatabase = lower.contains(QLatin1String("not a database")) ||
+                                         lower.contains(QLatin1String("malformed")) ||
+                                         lower.contains(QLatin1String("encrypted"));
+                failOpen(notDatabase ? notThisProgramsDatabase()
+                                     : QStringLiteral("o arquivo não pôde ser lido; talvez outra "
+                                                      "estação o esteja usando. Tente de novo em "
+                                                      "alguns instantes."),
+                         text);
+            }
+        }
         try {
             configureSqlite();
         } catch (const DbError& e) {
@@ -106,8 +177,9 @@ void Database::open(const ConnectionSettings& settings, bool createIfMissing) {
             close();
             if (created)
                 QFile::remove(settings.sqliteFile);
-            throw DbError(QStringLiteral("Não foi possível abrir o banco de dados: %1.\n%2")
-                              .arg(settings_.describe(), e.text()));
+            failOpen(QStringLiteral("o arquivo não pôde ser preparado para o uso; talvez outra "
+                                    "estação o esteja usando. Tente de novo em alguns instantes."),
+                     e.detail().section(QLatin1Char('\n'), 1));
         }
     } else {
         QString error;
@@ -118,26 +190,43 @@ void Database::open(const ConnectionSettings& settings, bool createIfMissing) {
             db.setDatabaseName(settings.database);
             db.setUserName(settings.user);
             db.setPassword(settings.password);
-            db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+            db.setConnectOptions(
+                QStringLiteral("connect_timeout=%1").arg(qMax(1, settings.connectTimeout)));
             if (!db.open())
                 error = db.lastError().text();
             if (error.isEmpty() && !db.isOpen())
                 error = QStringLiteral("conexão recusada");
         }
         if (!error.isEmpty())
-            failOpen(error);
+            failOpen(QStringLiteral("o servidor não aceitou a conexão ou não respondeu a tempo. "
+                                    "Confira se o servidor está ligado e se o endereço, o "
+                                    "usuário e a senha das configurações estão certos."),
+                     error);
         try {
             configurePostgres();
         } catch (const DbError& e) {
-            failOpen(e.text());
+            failOpen(QStringLiteral("o servidor recusou a preparação da conexão."),
+                     e.detail().isEmpty() ? e.text() : e.detail());
         }
     }
 }
 
 void Database::configureSqlite() {
-    // Reading the schema proves the file is a database before anything is written.
-    exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    // WAL is kept in the file, so only its first opening changes the mode;
+    // a workstation opening the file at that moment waits for it.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QSqlQuery q(handle());
+        if (q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+            break;
+        const QString text = q.lastError().text().toLower();
+        const bool busy =
+            text.contains(QLatin1String("locked")) || text.contains(QLatin1String("busy"));
+        if (!busy || waited.elapsed() > 5000)
+            fail(q, QStringLiteral("PRAGMA journal_mode=WAL"));
+        QThread::msleep(50);
+    }
     exec(QStringLiteral("PRAGMA busy_timeout=5000"));
     exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
     const QVariant h = handle().driver()->handle();
@@ -151,10 +240,24 @@ void Database::configureSqlite() {
 
 void Database::configurePostgres() {
     exec(QStringLiteral("SET client_min_messages TO WARNING"));
-    const QVariant has =
-        scalar(QStringLiteral("SELECT count(*) FROM pg_proc WHERE proname = 'zv_fold'"));
-    if (has.toInt() == 0)
+    const QString wanted = postgresFoldBody();
+    const QString readBody =
+        QStringLiteral("SELECT prosrc FROM pg_proc WHERE oid = to_regprocedure('zv_fold(text)')");
+    if (scalar(readBody).toString() == wanted)
+        return;
+    // Several workstations may start on a new database at once: the function
+    // is made by one of them at a time, and the others find it made.
+    Transaction t(*this);
+    lockSchema();
+    if (scalar(readBody).toString() != wanted)
         exec(postgresFoldFunction());
+    t.commit();
+}
+
+void Database::lockSchema() {
+    if (engine() == Engine::PostgreSQL)
+        exec(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kSchemaLockKey});
+    // SQLite: the transaction already holds the write lock (BEGIN IMMEDIATE).
 }
 
 void Database::close() {
@@ -167,19 +270,40 @@ void Database::close() {
     }
     QSqlDatabase::removeDatabase(connectionName_);
     depth_ = 0;
+    doomedDepth_ = 0;
 }
 
 void Database::fail(const QSqlQuery& query, const QString& sql) {
-    const QString text = query.lastError().text();
+    QString text = query.lastError().text();
+    if (text.isEmpty())
+        text = QStringLiteral("erro desconhecido");
+    // A failed statement spoils the transaction it ran in: it can only be
+    // undone (its own savepoint, or the whole), never committed.
+    if (depth_ > 0 && (doomedDepth_ == 0 || depth_ < doomedDepth_))
+        doomedDepth_ = depth_;
+    // The statement's text only: its parameters may hold passwords.
+    const QString detail = QStringLiteral("%1\n%2").arg(sql, text);
+    qCWarning(lcSql).noquote() << "failed:" << sql << "--" << text;
     if (readOnly_ && looksReadOnlyRefusal(text))
-        throw DbError(readOnlyMessage());
-    Q_UNUSED(sql);
-    throw DbError(text.isEmpty() ? QStringLiteral("Erro desconhecido do banco de dados.") : text);
+        throw DbError(readOnlyMessage(), detail);
+    throw DbError(QStringLiteral("O banco de dados recusou a operação, que não foi concluída. "
+                                 "Tente de novo; se o erro continuar, informe o suporte com a "
+                                 "mensagem abaixo.%1")
+                      .arg(engineReason(text)),
+                  detail);
+}
+
+void Database::refuseWhenDoomed() {
+    if (doomedDepth_ > 0)
+        throw DbError(
+            QStringLiteral("A operação foi desfeita por um erro anterior; nada dela "
+                           "foi salvo. Tente de novo."));
 }
 
 QSqlQuery Database::exec(const QString& sql, const QVariantList& params) {
     if (!isOpen())
         throw DbError(QStringLiteral("O banco de dados não está aberto."));
+    refuseWhenDoomed();
     QSqlQuery q(handle());
     q.setForwardOnly(true);
     if (params.isEmpty()) {
@@ -228,45 +352,77 @@ bool Database::tableExists(const QString& table) {
                .toInt() > 0;
 }
 
+QString Database::savepointName(int level) {
+    return QStringLiteral("zv_sp_%1").arg(level);
+}
+
 void Database::begin() {
     if (depth_ == 0) {
-        failedInside_ = false;
+        doomedDepth_ = 0;
         exec(engine() == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE")
                                         : QStringLiteral("BEGIN"));
+    } else {
+        // An inner transaction is a savepoint: its failure undoes its own
+        // writes and leaves the outer transaction usable.
+        exec(QStringLiteral("SAVEPOINT ") + savepointName(depth_ + 1));
     }
     ++depth_;
 }
 
 void Database::commit() {
-    if (depth_ <= 0) {
-        if (failedInside_) {
-            failedInside_ = false;
-            throw DbError(QStringLiteral("A operação foi desfeita por um erro anterior."));
-        }
+    if (depth_ <= 0)
         return;
+    if (doomedDepth_ > 0) {
+        rollback();
+        throw DbError(
+            QStringLiteral("A operação foi desfeita por um erro anterior; nada dela "
+                           "foi salvo. Tente de novo."));
     }
-    if (--depth_ == 0) {
+    if (depth_ > 1) {
         try {
-            exec(QStringLiteral("COMMIT"));
+            exec(QStringLiteral("RELEASE SAVEPOINT ") + savepointName(depth_));
         } catch (...) {
-            try {
-                exec(QStringLiteral("ROLLBACK"));
-            } catch (...) {
-            }
+            rollback();  // the level ends, undone, whatever happens
             throw;
         }
+        --depth_;
+        return;
+    }
+    try {
+        exec(QStringLiteral("COMMIT"));
+        depth_ = 0;
+    } catch (...) {
+        depth_ = 0;
+        doomedDepth_ = 0;
+        if (isOpen()) {
+            QSqlQuery q(handle());
+            q.exec(QStringLiteral("ROLLBACK"));
+        }
+        throw;
     }
 }
 
 void Database::rollback() {
     if (depth_ <= 0)
         return;
-    depth_ = 0;
-    failedInside_ = true;
+    const int level = depth_--;
+    if (doomedDepth_ >= level)
+        doomedDepth_ = 0;
     if (!isOpen())
         return;
     QSqlQuery q(handle());
-    q.exec(QStringLiteral("ROLLBACK"));
+    if (level == 1) {
+        doomedDepth_ = 0;
+        q.exec(QStringLiteral("ROLLBACK"));
+        return;
+    }
+    const QString name = savepointName(level);
+    if (!q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name) ||
+        !q.exec(QStringLiteral("RELEASE SAVEPOINT ") + name)) {
+        // The savepoint could not be reached: the outer work cannot end whole.
+        if (doomedDepth_ == 0 || doomedDepth_ > depth_)
+            doomedDepth_ = depth_;
+    }
 }
 
 void Database::setReadOnly(bool readOnly) {

@@ -57,13 +57,23 @@ public:
                              const QString& keyColumn);
     bool tableExists(const QString& table);
 
-    // Transactions nest: only the outermost begin/commit reach the engine. On
-    // SQLite the write lock is taken at begin (BEGIN IMMEDIATE), so two
-    // workstations never both read and then both write.
+    // Transactions nest: the outermost is the engine's transaction, each inner
+    // one a savepoint. Rolling an inner one back undoes its writes only; the
+    // outer one goes on and ends whole or not at all. A statement that fails
+    // spoils the level it ran in: until that level is rolled back every
+    // further statement and commit() throws. On SQLite the write lock is
+    // taken at begin (BEGIN IMMEDIATE), so two workstations never both read
+    // and then both write.
     void begin();
     void commit();
     void rollback();
     bool inTransaction() const { return depth_ > 0; }
+    int transactionDepth() const { return depth_; }
+
+    // Inside a transaction: waits until no other workstation changes the
+    // schema (PostgreSQL advisory lock; SQLite's BEGIN IMMEDIATE already
+    // holds the write lock). Released at the end of the transaction.
+    void lockSchema();
 
     // A session without the right to save: the engine itself refuses writes
     // (SQLite query_only, PostgreSQL default_transaction_read_only).
@@ -77,13 +87,15 @@ private:
     void configureSqlite();
     void configurePostgres();
     [[noreturn]] void fail(const QSqlQuery& query, const QString& sql);
+    void refuseWhenDoomed();
+    static QString savepointName(int level);
 
     QString connectionName_;
     ConnectionSettings settings_;
     Dialect dialect_{Engine::SQLite};
     const Schema* schema_ = nullptr;
     int depth_ = 0;
-    bool failedInside_ = false;
+    int doomedDepth_ = 0;  // the outermost level spoilt by a failed statement; 0: none
     bool readOnly_ = false;
     bool createdNow_ = false;
 };

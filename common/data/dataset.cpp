@@ -88,6 +88,18 @@ void Dataset::setFilter(const QString& condition, const QVariantList& params) {
     filterParams_ = params;
 }
 
+void Dataset::setWriteCondition(const QString& condition, const QVariantList& params) {
+    writeCondition_ = condition;
+    writeConditionParams_ = params;
+}
+
+QString Dataset::writeCondition(QVariantList* params) const {
+    if (writeCondition_.isEmpty())
+        return QString();
+    *params << writeConditionParams_;
+    return QStringLiteral(" AND (%1)").arg(writeCondition_);
+}
+
 void Dataset::setOrder(const QString& fields) {
     order_ = fields;
 }
@@ -194,6 +206,21 @@ void Dataset::addLookup(const QString& name, const QString& keyField, Dataset* s
     }
 }
 
+void Dataset::addKeyLookup(const QString& name, const QString& keyField, const QString& table,
+                           const QString& sourceKey, const QString& sourceResult,
+                           const QString& caption) {
+    FieldInfo f;
+    f.name = name;
+    f.kind = FieldInfo::Kind::Lookup;
+    f.readOnly = true;
+    f.caption = caption;
+    f.keyField = keyField;
+    f.lookupTable = table;
+    f.lookupKey = sourceKey;
+    f.lookupResult = sourceResult;
+    extraFields_.append(f);
+}
+
 void Dataset::addCalculated(const QString& name, ColType type, const QString& caption) {
     FieldInfo f;
     f.name = name;
@@ -204,40 +231,38 @@ void Dataset::addCalculated(const QString& name, ColType type, const QString& ca
     extraFields_.append(f);
 }
 
-namespace {
-template <typename F>
-void applyTo(QVector<FieldInfo>& fields, QVector<FieldInfo>& extra,
-             QHash<QString, std::function<void(FieldInfo&)>>& pending, const QString& name, F fn) {
-    for (FieldInfo& f : fields)
-        if (f.name.compare(name, Qt::CaseInsensitive) == 0)
-            fn(f);
-    for (FieldInfo& f : extra)
-        if (f.name.compare(name, Qt::CaseInsensitive) == 0)
-            fn(f);
-    auto previous = pending.value(name.toLower());
-    pending.insert(name.toLower(), [previous, fn](FieldInfo& f) {
-        if (previous)
-            previous(f);
-        fn(f);
-    });
+void Dataset::FieldSetting::applyTo(FieldInfo& f) const {
+    if (caption)
+        f.caption = *caption;
+    if (displayFormat)
+        f.displayFormat = *displayFormat;
+    if (editMask)
+        f.editMask = *editMask;
+    if (required)
+        f.required = *required;
 }
-}  // namespace
+
+void Dataset::changeSetting(const QString& field,
+                            const std::function<void(FieldSetting&)>& change) {
+    FieldSetting& setting = fieldSettings_[field.toLower()];
+    change(setting);
+    for (QVector<FieldInfo>* list : {&fields_, &extraFields_})
+        for (FieldInfo& f : *list)
+            if (f.name.compare(field, Qt::CaseInsensitive) == 0)
+                setting.applyTo(f);
+}
 
 void Dataset::setCaption(const QString& field, const QString& caption) {
-    applyTo(fields_, extraFields_, fieldSettings_, field,
-            [caption](FieldInfo& f) { f.caption = caption; });
+    changeSetting(field, [&](FieldSetting& s) { s.caption = caption; });
 }
 void Dataset::setDisplayFormat(const QString& field, const QString& format) {
-    applyTo(fields_, extraFields_, fieldSettings_, field,
-            [format](FieldInfo& f) { f.displayFormat = format; });
+    changeSetting(field, [&](FieldSetting& s) { s.displayFormat = format; });
 }
 void Dataset::setEditMask(const QString& field, const QString& mask) {
-    applyTo(fields_, extraFields_, fieldSettings_, field,
-            [mask](FieldInfo& f) { f.editMask = mask; });
+    changeSetting(field, [&](FieldSetting& s) { s.editMask = mask; });
 }
 void Dataset::setRequired(const QString& field, bool required) {
-    applyTo(fields_, extraFields_, fieldSettings_, field,
-            [required](FieldInfo& f) { f.required = required; });
+    changeSetting(field, [&](FieldSetting& s) { s.required = required; });
 }
 
 int Dataset::fieldIndex(const QString& name) const {
@@ -285,8 +310,8 @@ void Dataset::loadFieldsFromRecord(const QSqlRecord& record) {
         fields_.append(e);
     for (FieldInfo& f : fields_) {
         auto it = fieldSettings_.constFind(f.name.toLower());
-        if (it != fieldSettings_.constEnd() && *it)
-            (*it)(f);
+        if (it != fieldSettings_.constEnd())
+            it->applyTo(f);
     }
 }
 
@@ -339,6 +364,10 @@ QString Dataset::displayText(const QString& field) const {
 // ---------------------------------------------------------------- open / move
 
 void Dataset::open() {
+    if (isEditing())
+        throw DbError(QStringLiteral(
+            "Há uma alteração não salva nesta tabela: salve-a ou cancele-a antes de ler os "
+            "registros de novo."));
     // Lookups read their source's rows, so the sources open first.
     for (const FieldInfo& f : extraFields_)
         if (f.kind == FieldInfo::Kind::Lookup && f.lookupSource && f.lookupSource != this &&
@@ -491,10 +520,29 @@ bool Dataset::locate(const QString& field, const QVariant& v, bool caseInsensiti
 
 QVariant Dataset::lookupValue(const FieldInfo& f, const Row& row) const {
     const int keyIndex = fieldIndex(f.keyField);
-    if (keyIndex < 0 || !f.lookupSource)
+    if (keyIndex < 0)
         return QVariant();
     const QVariant key = row.values.value(keyIndex);
     if (key.isNull())
+        return QVariant();
+    if (!f.lookupTable.isEmpty()) {
+        QHash<QString, QVariant>& cache = lookupCache_[f.name.toLower()];
+        const QString kt = keyText(key);
+        auto it = cache.constFind(kt);
+        if (it != cache.constEnd())
+            return *it;
+        QVariant found;
+        try {
+            found = db_.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                   .arg(f.lookupResult, f.lookupTable, f.lookupKey),
+                               {key});
+        } catch (const DbError&) {
+            // Shown empty, like a key that matches no row.
+        }
+        cache.insert(kt, found);
+        return found;
+    }
+    if (!f.lookupSource)
         return QVariant();
     Dataset* src = f.lookupSource;
     if (!src->isOpen())
@@ -661,11 +709,50 @@ void Dataset::checkRequired() {
 }
 
 void Dataset::post() {
+    post(nullptr);
+}
+
+void Dataset::post(const std::function<void(Dataset&)>& alsoInTransaction) {
     if (!isEditing())
         return;
     checkRequired();
-    if (beforePost)
-        beforePost(*this);
+    // Taken back when anything below fails, so the row shows what was typed.
+    const QVector<Row> rows = rows_;
+    const Row buffer = buffer_;
+    const State state = state_;
+    const int current = current_;
+    const int insertedAt = insertedAt_;
+    const bool bof = bof_, eof = eof_;
+    try {
+        Transaction transaction(db_);
+        if (beforePost)
+            beforePost(*this);
+        writeRow();
+        if (afterPost)
+            afterPost(*this);
+        if (alsoInTransaction)
+            alsoInTransaction(*this);
+        transaction.commit();
+    } catch (...) {
+        const bool moved = state_ != state || current_ != current || rows_.size() != rows.size();
+        rows_ = rows;
+        buffer_ = buffer;
+        state_ = state;
+        current_ = current;
+        insertedAt_ = insertedAt;
+        bof_ = bof;
+        eof_ = eof;
+        lookupCache_.clear();
+        if (moved) {
+            emit rowsReset();
+            emit stateChanged();
+            emit currentChanged();
+        }
+        throw;
+    }
+}
+
+void Dataset::writeRow() {
     const QString target = updateTarget();
     const QString key = keyColumn();
     if (target.isEmpty())
@@ -742,9 +829,15 @@ void Dataset::post() {
             if (keyIndex < 0)
                 throw DbError(QStringLiteral("A tabela %1 não tem chave.").arg(target));
             params << original.values.at(keyIndex);
-            db_.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                         .arg(target, sets.join(QStringLiteral(", ")), key),
-                     params);
+            const QString condition = writeCondition(&params);
+            // Exactly this row: none means another workstation removed it
+            // (or it no longer meets the write condition) meanwhile.
+            const int changed =
+                db_.execAffected(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?%4")
+                                     .arg(target, sets.join(QStringLiteral(", ")), key, condition),
+                                 params);
+            if (changed != 1)
+                throw StaleRowError();
         }
         fillComputed(buffer_);
         rows_[current_] = buffer_;
@@ -752,8 +845,6 @@ void Dataset::post() {
         emit stateChanged();
         emit rowChanged(current_);
     }
-    if (afterPost)
-        afterPost(*this);
 }
 
 void Dataset::cancel() {
@@ -775,14 +866,23 @@ void Dataset::remove() {
     }
     if (current_ < 0 || current_ >= rows_.size())
         return;
-    if (beforeDelete)
-        beforeDelete(*this);
     const QString key = keyColumn();
     const int keyIndex = fieldIndex(key);
     if (keyIndex < 0)
         throw DbError(QStringLiteral("A tabela %1 não tem chave.").arg(updateTarget()));
-    db_.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(updateTarget(), key),
-             {rows_.at(current_).values.at(keyIndex)});
+    {
+        Transaction transaction(db_);
+        if (beforeDelete)
+            beforeDelete(*this);
+        QVariantList params = {rows_.at(current_).values.at(keyIndex)};
+        const QString condition = writeCondition(&params);
+        const int removed = db_.execAffected(
+            QStringLiteral("DELETE FROM %1 WHERE %2 = ?%3").arg(updateTarget(), key, condition),
+            params);
+        if (removed != 1)
+            throw StaleRowError();
+        transaction.commit();
+    }
     rows_.removeAt(current_);
     lookupCache_.clear();
     emit rowsReset();

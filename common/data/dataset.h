@@ -12,6 +12,7 @@
 #include <QVariantList>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 class Database;
 
@@ -31,6 +32,7 @@ struct FieldInfo {
     // Lookup
     QString keyField;
     QPointer<class Dataset> lookupSource;
+    QString lookupTable;  // a key lookup: read from this table by key
     QString lookupKey;
     QString lookupResult;
 };
@@ -71,6 +73,10 @@ public:
     // Sort order: field names separated by commas, optional " desc". Text
     // fields sort in Portuguese order, without regard to case and accents.
     void setOrder(const QString& fields);
+    // An extra condition every UPDATE and DELETE of a row must meet
+    // ("Baixa = ?", {false}); a row that no longer meets it is refused like a
+    // row removed at another workstation (StaleRowError).
+    void setWriteCondition(const QString& condition, const QVariantList& params = {});
     // Master link: only rows whose detailField equals the master's current
     // masterField; follows the master as it moves.
     void setMasterLink(Dataset* master, const QString& detailField, const QString& masterField);
@@ -79,6 +85,11 @@ public:
     void addLookup(const QString& name, const QString& keyField, Dataset* source,
                    const QString& sourceKey, const QString& sourceResult,
                    const QString& caption = QString());
+    // A lookup read from `table` by key, one row per distinct key, without
+    // reading the whole table (a settings row showing two donors' names).
+    void addKeyLookup(const QString& name, const QString& keyField, const QString& table,
+                      const QString& sourceKey, const QString& sourceResult,
+                      const QString& caption = QString());
     void addCalculated(const QString& name, ColType type, const QString& caption = QString());
     void setCaption(const QString& field, const QString& caption);
     void setDisplayFormat(const QString& field, const QString& format);
@@ -95,6 +106,8 @@ public:
     QString displayTextAt(int row, int fieldIndex) const;
 
     // --- open / move --------------------------------------------------------
+    // Reads the rows. Refused (DbError) while a row is being edited or
+    // inserted: the change would be lost; post() or cancel() it first.
     void open();
     void close();
     // Reads the rows again, staying on the same key when it is still there.
@@ -135,9 +148,18 @@ public:
     void insert();  // a new row at the current position
     void append();  // a new row at the end
     void edit();
-    void post();  // throws RuleError (required fields, BeforePost) or DbError
+    // Checks the required fields, then runs BeforePost, the write and
+    // AfterPost in one transaction. Throws RuleError (required fields,
+    // BeforePost) or DbError; StaleRowError when the row was removed or
+    // changed at another workstation meanwhile. On any failure nothing is
+    // written and the row stays in Edit or Insert with what was typed.
+    void post();
+    // The same, with further writes in the same transaction after AfterPost.
+    void post(const std::function<void(Dataset&)>& alsoInTransaction);
     void cancel();
-    void remove();  // deletes the current row from the database
+    // Deletes the current row (BeforeDelete and the delete in one
+    // transaction); StaleRowError when it was already gone.
+    void remove();
 
     // --- events -------------------------------------------------------------
     std::function<void(Dataset&)> afterOpen;
@@ -164,6 +186,17 @@ private:
     struct Row {
         QVariantList values;  // one per field, lookups and calculated included
     };
+    // What a screen set on a field before or after open, kept by value.
+    struct FieldSetting {
+        std::optional<QString> caption;
+        std::optional<QString> displayFormat;
+        std::optional<QString> editMask;
+        std::optional<bool> required;
+        void applyTo(FieldInfo& f) const;
+    };
+    void changeSetting(const QString& field, const std::function<void(FieldSetting&)>& change);
+    void writeRow();
+    QString writeCondition(QVariantList* params) const;
     QString selectText(QVariantList* params) const;
     void loadFieldsFromSchema();
     void loadFieldsFromRecord(const class QSqlRecord& record);
@@ -202,7 +235,9 @@ private:
     State state_ = State::Inactive;
     bool inCalc_ = false;
     Row* calcRow_ = nullptr;
+    QString writeCondition_;
+    QVariantList writeConditionParams_;
     // Settings given before open (captions, formats...), reapplied at each open.
-    QHash<QString, std::function<void(FieldInfo&)>> fieldSettings_;
+    QHash<QString, FieldSetting> fieldSettings_;
     mutable QHash<QString, QHash<QString, QVariant>> lookupCache_;
 };

@@ -4,15 +4,32 @@
 
 #include <stdexcept>
 
-// An error of the data layer, carrying the engine's own text. Screens show
-// `text()` in the standard error box.
+// An error of the data layer. Screens show `text()` in the standard error
+// box; `detail()` holds the failed statement and the engine's own message
+// for the log (the statement's text only, never its parameter values, which
+// may be passwords).
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+    explicit DbError(const QString& text, const QString& detail = QString())
+        : std::runtime_error(text.toStdString()), text_(text), detail_(detail) {}
     const QString& text() const { return text_; }
+    const QString& detail() const { return detail_; }
 
 private:
     QString text_;
+    QString detail_;
+};
+
+// A save or removal that found its row gone or changed at another
+// workstation: nothing was written and the row keeps what the user typed.
+class StaleRowError : public DbError {
+public:
+    StaleRowError() : DbError(message()) {}
+    static QString message() {
+        return QStringLiteral(
+            "Este registro foi alterado ou removido em outra estação. A alteração não foi "
+            "salva.");
+    }
 };
 
 // A refused change: the message the user sees and the field to put the

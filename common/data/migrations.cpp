@@ -15,17 +15,26 @@ int schemaVersion(Database& db) {
 }
 
 void migrate(Database& db, const QList<Migration>& steps) {
-    if (!db.tableExists(QStringLiteral("SchemaVersion"))) {
+    int highest = 0;
+    for (const Migration& step : steps)
+        highest = qMax(highest, step.version);
+    // The usual start: nothing to do, no lock taken.
+    if (schemaVersion(db) >= highest && db.tableExists(QStringLiteral("SchemaVersion")))
+        return;
+    {
         Transaction t(db);
-        db.exec(
-            QStringLiteral("CREATE TABLE SchemaVersion (Version INTEGER NOT NULL, "
-                           "Description VARCHAR(200))"));
+        db.lockSchema();
+        if (!db.tableExists(QStringLiteral("SchemaVersion")))
+            db.exec(
+                QStringLiteral("CREATE TABLE SchemaVersion (Version INTEGER NOT NULL, "
+                               "Description VARCHAR(200))"));
         t.commit();
     }
     for (const Migration& step : steps) {
         Transaction t(db);
-        // Read inside the transaction: a second workstation starting at the same
-        // moment waits for the first and then sees the step as done.
+        // Under the lock: a second workstation starting at the same moment
+        // waits for the first and then reads the step as done.
+        db.lockSchema();
         const int current =
             db.scalar(QStringLiteral("SELECT max(Version) FROM SchemaVersion")).toInt();
         if (step.version <= current)

@@ -15,6 +15,9 @@ public:
         return m;
     }
     static Money fromDouble(double value);
+    // A double rounded to four decimals, half to even: what a rule writes
+    // into an amount column.
+    static double round4(double value) { return fromDouble(value).toDouble(); }
     // Parses "1.234,56", "1234,56", "1234.56" (a lone point is a decimal
     // point); returns false on anything else.
     static bool parse(const QString& text, Money* out);

@@ -14,13 +14,26 @@ int checkDigit(const QList<int>& digits, int count) {
 
 }  // namespace
 
-bool isValidCpf(const QString& text) {
+bool isValidCpf(const QString& typed) {
+    // Blanks of any kind around it (tabs, line breaks, non-breaking spaces)
+    // go; inside, only the ASCII digits, with the dots and the dash either
+    // all in their places (123.456.789-09) or not at all.
+    const QString text = typed.trimmed();
+    static const QList<int> punctuation = {3, 7, 11};
+    const bool formatted = text.size() == 14;
+    if (!formatted && text.size() != 11)
+        return false;
     QList<int> digits;
-    for (const QChar c : text) {
-        if (c.isDigit())
-            digits << c.digitValue();
-        else if (c != QLatin1Char('.') && c != QLatin1Char('-') && c != QLatin1Char(' '))
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (formatted && punctuation.contains(i)) {
+            if (c != (i == 11 ? QLatin1Char('-') : QLatin1Char('.')))
+                return false;
+            continue;
+        }
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
+        digits << c.unicode() - '0';
     }
     if (digits.size() != 11)
         return false;

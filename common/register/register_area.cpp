@@ -328,22 +328,18 @@ bool RegisterArea::save() {
             return false;
         }
     }
+    // The row and the afterWrite() steps in one transaction; on any failure
+    // the row stays in edit with what the user typed.
     try {
-        Transaction transaction(table_->database());
-        table_->post();
-        for (const auto& step : afterWrite_)
-            step(*table_);
-        transaction.commit();
+        table_->post([this](Dataset& row) {
+            for (const auto& step : afterWrite_)
+                step(row);
+        });
     } catch (const RuleError& e) {
         refuse(e, Desktop::Kind::Information);
-        if (!table_->isEditing())
-            table_->refresh();
         return false;
     } catch (const DbError& e) {
         showDbError(e, this);
-        // Written and then undone: show what the database holds.
-        if (!table_->isEditing())
-            table_->refresh();
         return false;
     }
     try {

@@ -8,19 +8,17 @@
 
 TTab* Tab = nullptr;
 
-TTab::TTab(QObject* parent)
-    : QObject(parent), ownDb_(std::make_unique<Database>()), db_(ownDb_.get()) {
+TTab::TTab(QObject* parent) : DataModule(parent) {
     createObjects();
 }
 
-TTab::TTab(Database& db, QObject* parent) : QObject(parent), db_(&db) {
+TTab::TTab(Database& db, QObject* parent) : DataModule(db, parent) {
     createObjects();
     start();
 }
 
 TTab::~TTab() {
-    // The table objects go before the connection they read from.
-    qDeleteAll(findChildren<Dataset*>(QString(), Qt::FindDirectChildrenOnly));
+    deleteTables();
     if (Tab == this)
         Tab = nullptr;
 }
@@ -30,25 +28,10 @@ AppSettings TTab::programSettings() {
                        QStringLiteral("bd_Orvel.db"));
 }
 
-void TTab::DataModuleCreate(const AppSettings& settings) {
-    for (Dataset* ds : findChildren<Dataset*>(QString(), Qt::FindDirectChildrenOnly))
-        ds->close();
-    db_->close();
-    openAndStart(*db_, settings.connection(), [this] { start(); });
-}
-
 void TTab::start() {
-    migrate(*db_, membershipMigrations());
-    db_->setSchema(&membershipSchema());
+    migrate(db(), membershipMigrations());
+    db().setSchema(&membershipSchema());
     TbOrvel->open();
-}
-
-Dataset* TTab::table(const QString& name, const QString& order) {
-    auto* ds = new Dataset(*db_, this);
-    ds->setTable(name);
-    if (!order.isEmpty())
-        ds->setOrder(order);
-    return ds;
 }
 
 bool TTab::setInsertFocus(Dataset* registerTable, QObject* screen, std::function<void()> focus) {
@@ -106,7 +89,7 @@ void TTab::createObjects() {
     TbCelulaPresAmig = table(QStringLiteral("CelulaPresAmig"));
     TbCelulaTipo = table(QStringLiteral("CelulaTipo"));
     TbCelulaChamada = table(QStringLiteral("CelulaChamada"));
-    QryAmigoFoto = new Dataset(*db_, this);
+    QryAmigoFoto = new Dataset(db(), this);
     QryAmigoFoto->sql().setLines({QStringLiteral("Select Cod, Foto"),
                                   QStringLiteral("From CelulaAmigos"),
                                   QStringLiteral("Where Cod = 0")});

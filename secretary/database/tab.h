@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/data_module.h"
 #include "data/dataset.h"
 
 #include <QDate>
@@ -17,7 +18,7 @@ class Database;
 // they need (opening an open one is harmless) and refresh them after their
 // own saves; only TbOrvel, the church's settings row, is opened at start-up.
 // Screens open their private views and queries on db().
-class TTab : public QObject {
+class TTab : public DataModule {
     Q_OBJECT
 public:
     // The program's own connection, not yet open: DataModuleCreate() opens it.
@@ -27,16 +28,14 @@ public:
     explicit TTab(Database& db, QObject* parent = nullptr);
     ~TTab() override;
 
-    // Start-up: opens the database named by the settings (the SQLite file is
-    // created when missing), brings its tables up to date, and opens TbOrvel.
-    // Throws DbError naming the file or server and the engine's reason; the
-    // data module then stays without a connection.
-    void DataModuleCreate(const AppSettings& settings);
+    // Start-up (DataModuleCreate, from DataModule): opens the database named
+    // by the settings (the SQLite file is created when missing), brings its
+    // tables up to date and opens what stays open. Throws DbError naming the
+    // file or server and the reason; the data module then stays without a
+    // connection.
     // The settings of the secretary program: Orvel.ini beside the program or
     // the file named by ORVEL_INI; database "bd_Orvel.db".
     static AppSettings programSettings();
-
-    Database& db() const { return *db_; }
 
     // The church's settings row.
     Dataset* TbOrvel;
@@ -122,12 +121,9 @@ private:
     };
 
     void createObjects();
-    void start();
-    Dataset* table(const QString& name, const QString& order = QString());
+    void start() override;
     void focusNameField(Dataset& ds);
 
-    std::unique_ptr<Database> ownDb_;
-    Database* db_;
     QHash<Dataset*, InsertFocus> insertFocus_;
 };
 

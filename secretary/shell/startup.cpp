@@ -10,25 +10,63 @@
 #include "database/tab.h"
 #include "ui/desktop.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+
+#include <memory>
+
 namespace StartUp {
 
+namespace {
+
+const QString kTitle = QStringLiteral("Orvel");
+
+// A small window while the server is being reached, so that a slow or silent
+// server never leaves the user with nothing on the screen.
+std::unique_ptr<QWidget> connectingWindow(const ConnectionSettings& connection) {
+    if (connection.engine != Engine::PostgreSQL || !qobject_cast<QApplication*>(qApp))
+        return nullptr;
+    auto window = std::make_unique<QLabel>(QStringLiteral("Conectando ao servidor …"));
+    window->setObjectName(QStringLiteral("ConnectingWindow"));
+    window->setWindowTitle(kTitle);
+    window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint);
+    window->setAlignment(Qt::AlignCenter);
+    window->setMargin(24);
+    window->show();
+    QCoreApplication::processEvents();
+    return window;
+}
+
+}  // namespace
+
 bool openDatabase(TTab& tab, const AppSettings& settings) {
-    const ConnectionSettings connection = settings.connection();
+    ConnectionSettings connection;
     try {
-        tab.DataModuleCreate(settings);
+        connection = settings.connection();
+        {
+            const auto waiting = connectingWindow(connection);
+            tab.DataModuleCreate(settings);
+        }
         ChurchSettingsRow::fillFromSettings(tab.db(), settings);
         if (tab.TbOrvel->isOpen())
             tab.TbOrvel->refresh();
+        if (connection.engine == Engine::SQLite && tab.db().createdNow())
+            desktop().information(QStringLiteral("O banco de dados foi criado em %1.")
+                                      .arg(QDir::toNativeSeparators(
+                                          QFileInfo(connection.sqliteFile).absoluteFilePath())),
+                                  kTitle);
     } catch (const DbError& e) {
         // Errors past the opening itself (an old file that cannot be brought
-        // up to date) name the database here.
-        const QString where = connection.describe();
+        // up to date) name the database here; a bad settings file names itself.
+        const QString where = connection.location();
         const QString text =
-            e.text().contains(where)
+            e.text().contains(where) || e.text().contains(QLatin1String("arquivo de configurações"))
                 ? e.text()
-                : QStringLiteral("Não foi possível abrir o banco de dados: %1.\n%2")
+                : QStringLiteral("O banco de dados %1 não pôde ser aberto ou atualizado: %2")
                       .arg(where, e.text());
-        desktop().error(text, QStringLiteral("Orvel"));
+        desktop().error(text, kTitle);
         return false;
     }
     return true;

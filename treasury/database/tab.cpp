@@ -26,19 +26,17 @@ Money amount(const Dataset& ds, const QString& field) {
 
 }  // namespace
 
-TTab::TTab(QObject* parent)
-    : QObject(parent), ownDb_(std::make_unique<Database>()), db_(ownDb_.get()) {
+TTab::TTab(QObject* parent) : DataModule(parent) {
     createObjects();
 }
 
-TTab::TTab(Database& db, QObject* parent) : QObject(parent), db_(&db) {
+TTab::TTab(Database& db, QObject* parent) : DataModule(db, parent) {
     createObjects();
     start();
 }
 
 TTab::~TTab() {
-    // The table objects go before the connection they read from.
-    qDeleteAll(findChildren<Dataset*>(QString(), Qt::FindDirectChildrenOnly));
+    deleteTables();
     if (Tab == this)
         Tab = nullptr;
 }
@@ -48,26 +46,11 @@ AppSettings TTab::programSettings() {
                        QStringLiteral("Zelvara-dados.db"));
 }
 
-void TTab::DataModuleCreate(const AppSettings& settings) {
-    for (Dataset* ds : findChildren<Dataset*>(QString(), Qt::FindDirectChildrenOnly))
-        ds->close();
-    db_->close();
-    openAndStart(*db_, settings.connection(), [this] { start(); });
-}
-
 void TTab::start() {
-    migrate(*db_, treasuryMigrations());
-    db_->setSchema(&treasurySchema());
+    migrate(db(), treasuryMigrations());
+    db().setSchema(&treasurySchema());
     TbZelvara->open();
     TbCaixaFech->open();
-}
-
-Dataset* TTab::table(const QString& name, const QString& order) {
-    auto* ds = new Dataset(*db_, this);
-    ds->setTable(name);
-    if (!order.isEmpty())
-        ds->setOrder(order);
-    return ds;
 }
 
 void TTab::createObjects() {
@@ -108,10 +91,12 @@ void TTab::createObjects() {
     // Settings row.
     TbZelvara->setDisplayFormat(cod, QStringLiteral("000000"));
     TbZelvara->setEditMask(QStringLiteral("CNPJ"), kCnpjMask);
-    TbZelvara->addLookup(QStringLiteral("k_NomeTesour"), QStringLiteral("CdTesoureiro"), TbDoador,
-                         cod, nome);
-    TbZelvara->addLookup(QStringLiteral("k_NomePr"), QStringLiteral("CdPastor"), TbDoador, cod,
-                         nome);
+    // Read by key: the settings row shows two names, it need not read every
+    // donor (and an inactive treasurer's name still prints).
+    TbZelvara->addKeyLookup(QStringLiteral("k_NomeTesour"), QStringLiteral("CdTesoureiro"),
+                            QStringLiteral("Doador"), cod, nome);
+    TbZelvara->addKeyLookup(QStringLiteral("k_NomePr"), QStringLiteral("CdPastor"),
+                            QStringLiteral("Doador"), cod, nome);
 
     // Inactive donors and departments stay in the tables but out of every list.
     TbDoador->setFilter(QStringLiteral("Ativo = ?"), {true});
@@ -185,7 +170,7 @@ void TTab::createObjects() {
     // Payroll: one query per table, names in Portuguese order.
     const auto query = [this](const QString& from, const QString& key, const QString& where,
                               const QString& order) {
-        auto* q = new Dataset(*db_, this);
+        auto* q = new Dataset(db(), this);
         q->sql().setLines({QStringLiteral("Select *"), QStringLiteral("From ") + from, where,
                            QStringLiteral("Order by ") + order});
         q->setUpdateTable(from, key);
@@ -200,7 +185,7 @@ void TTab::createObjects() {
                              QStringLiteral("Where IdFolha > 0"), QStringLiteral("IdFolha"));
     QryHoleriteItem = query(QStringLiteral("HoleriteItem"), QString(),
                             QStringLiteral("Where IdFolha > 0"), QStringLiteral("IdFolha"));
-    QryHoleriteChk = new Dataset(*db_, this);
+    QryHoleriteChk = new Dataset(db(), this);
 }
 
 void TTab::TbDoadorAfterInsert(Dataset& ds) {
@@ -217,7 +202,7 @@ void TTab::TbDebiAfterInsert(Dataset& ds) {
         return;
     // The period's days come from the calendar itself, so they are right even
     // while the calendar's shared object is closed.
-    QSqlQuery q = db_->exec(QStringLiteral("SELECT DataIni, DataFim FROM Periodo WHERE Cod = ?"),
+    QSqlQuery q = db().exec(QStringLiteral("SELECT DataIni, DataFim FROM Periodo WHERE Cod = ?"),
                             {TbCaixaFech->value(QStringLiteral("CdPeriodo"))});
     if (!q.next())
         return;

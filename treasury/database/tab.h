@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/data_module.h"
 #include "data/dataset.h"
 
 #include <QDate>
@@ -14,7 +15,7 @@ class Database;
 // shared table objects that the screens bind to. Screens open the objects they
 // need and close them again; only TbZelvara (the church's settings) and
 // TbCaixaFech (the open period) stay open from start-up.
-class TTab : public QObject {
+class TTab : public DataModule {
     Q_OBJECT
 public:
     // The program's own connection, not yet open: DataModuleCreate() opens it.
@@ -24,16 +25,14 @@ public:
     explicit TTab(Database& db, QObject* parent = nullptr);
     ~TTab() override;
 
-    // Start-up: opens the database named by the settings (the SQLite file is
-    // created when missing), brings its tables up to date, and opens
-    // TbZelvara and TbCaixaFech. Throws DbError with the engine's reason; the
-    // data module then stays without a connection.
-    void DataModuleCreate(const AppSettings& settings);
+    // Start-up (DataModuleCreate, from DataModule): opens the database named
+    // by the settings (the SQLite file is created when missing), brings its
+    // tables up to date and opens what stays open. Throws DbError naming the
+    // file or server and the reason; the data module then stays without a
+    // connection.
     // The settings of the treasury program: Zelvara.ini beside the program or
     // the file named by ZELVARA_INI; database "Zelvara-dados.db".
     static AppSettings programSettings();
-
-    Database& db() const { return *db_; }
 
     // Shared table objects.
     Dataset* TbZelvara;
@@ -86,11 +85,7 @@ public:
 
 private:
     void createObjects();
-    void start();
-    Dataset* table(const QString& name, const QString& order = QString());
-
-    std::unique_ptr<Database> ownDb_;
-    Database* db_;
+    void start() override;
 };
 
 // The program's data module, created by main before the main window.

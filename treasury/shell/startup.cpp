@@ -11,7 +11,12 @@
 #include "ui/desktop.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+
+#include <memory>
 
 namespace TreasuryStartup {
 
@@ -25,22 +30,49 @@ void removeNewFile(const QString& path) {
         QFile::remove(path + suffix);
 }
 
+// A small window while the server is being reached, so that a slow or silent
+// server never leaves the user with nothing on the screen.
+std::unique_ptr<QWidget> connectingWindow(const ConnectionSettings& connection) {
+    if (connection.engine != Engine::PostgreSQL || !qobject_cast<QApplication*>(qApp))
+        return nullptr;
+    auto window = std::make_unique<QLabel>(QStringLiteral("Conectando ao servidor …"));
+    window->setObjectName(QStringLiteral("ConnectingWindow"));
+    window->setWindowTitle(kTitle);
+    window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint);
+    window->setAlignment(Qt::AlignCenter);
+    window->setMargin(24);
+    window->show();
+    QCoreApplication::processEvents();
+    return window;
+}
+
 }  // namespace
 
 bool openDatabase(TTab& tab, const AppSettings& settings) {
-    const ConnectionSettings connection = settings.connection();
+    ConnectionSettings connection;
     try {
-        tab.DataModuleCreate(settings);
+        connection = settings.connection();
+        {
+            const auto waiting = connectingWindow(connection);
+            tab.DataModuleCreate(settings);
+        }
+        if (connection.engine == Engine::SQLite && tab.db().createdNow())
+            desktop().information(QStringLiteral("O banco de dados foi criado em %1.")
+                                      .arg(QDir::toNativeSeparators(
+                                          QFileInfo(connection.sqliteFile).absoluteFilePath())),
+                                  kTitle);
         return true;
     } catch (const DbError& e) {
         // A file made just now but never brought up to the schema goes again.
         if (connection.engine == Engine::SQLite && tab.db().createdNow() && !tab.db().isOpen())
             removeNewFile(connection.sqliteFile);
         QString text = e.text();
-        const QString where = connection.describe();
-        if (!text.contains(where))
-            text =
-                QStringLiteral("Não foi possível abrir o banco de dados: %1.\n%2").arg(where, text);
+        // Errors past the opening itself (a step of the schema that failed)
+        // name the database here; a bad settings file names itself.
+        const QString where = connection.location();
+        if (!text.contains(where) && !text.contains(QLatin1String("arquivo de configurações")))
+            text = QStringLiteral("O banco de dados %1 não pôde ser aberto ou atualizado: %2")
+                       .arg(where, text);
         desktop().error(text, kTitle);
         return false;
     }

@@ -25,8 +25,13 @@ TestDatabase::~TestDatabase() {
 }
 
 Engine TestDatabase::engineUnderTest() {
-    const QString e = qEnvironmentVariable("ZV_TEST_ENGINE").toLower();
-    return e.startsWith(QLatin1String("postg")) ? Engine::PostgreSQL : Engine::SQLite;
+    const QString e = qEnvironmentVariable("ZV_TEST_ENGINE").trimmed().toLower();
+    if (e.isEmpty() || e == QLatin1String("sqlite"))
+        return Engine::SQLite;
+    if (e == QLatin1String("postgresql"))
+        return Engine::PostgreSQL;
+    throw DbError(
+        QStringLiteral("ZV_TEST_ENGINE=%1 is not an engine: use sqlite or postgresql").arg(e));
 }
 
 QString TestDatabase::engineName() {

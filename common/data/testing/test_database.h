@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/database.h"
+#include "data/testing/qverify_sql.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -23,6 +24,8 @@ public:
     // Settings for a second, independent connection to the same database
     // (another "workstation").
     ConnectionSettings settings() const { return settings_; }
+    // The engine of ZV_TEST_ENGINE ("sqlite" when unset); any other name
+    // throws DbError, so a misspelt run never passes on the wrong engine.
     static Engine engineUnderTest();
     static QString engineName();
 
@@ -34,6 +37,3 @@ private:
     ConnectionSettings settings_;
     QString pgName_;
 };
-
-// Verifies a query ran, printing the engine's error text when it did not.
-#define QVERIFY_SQL(q, stmt) QVERIFY2((q).stmt, qPrintable((q).lastError().text()))

@@ -1,10 +1,14 @@
+#include "data/connection_settings.h"
 #include "data/dataset.h"
 #include "data/dataset_model.h"
 #include "data/migrations.h"
+#include "data/money.h"
+#include "data/testing/ini_file.h"
 #include "data/testing/test_database.h"
 
 #include <QAbstractItemModelTester>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -106,6 +110,22 @@ private slots:
         QCOMPARE(
             db.scalar(QStringLiteral("SELECT zv_fold(?)"), {QStringLiteral("ÁLVARO Ç")}).toString(),
             QStringLiteral("alvaro c"));
+    }
+
+    // The folding function is IMMUTABLE (expression indexes use it) and made
+    // once: later connections find it and leave it alone.
+    void serverFoldFunctionIsMadeOnceAndImmutable() {
+        if (TestDatabase::engineUnderTest() != Engine::PostgreSQL)
+            QSKIP("server only");
+        Database& db = fresh();
+        const QString row = QStringLiteral(
+            "SELECT provolatile::text || ' ' || xmin::text FROM pg_proc "
+            "WHERE oid = to_regprocedure('zv_fold(text)')");
+        const QString before = db.scalar(row).toString();
+        QVERIFY2(before.startsWith(QStringLiteral("i ")), qPrintable(before));
+        Database other;
+        other.open(tdb.settings(), false);
+        QCOMPARE(db.scalar(row).toString(), before);
     }
 
     void insertEditPostCancelAndDelete() {
@@ -236,6 +256,214 @@ private slots:
             outer.commit();
         }
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Pessoa")).toInt(), 2);
+        QVERIFY(!db.inTransaction());
+    }
+
+    // An inner failure that the caller catches undoes the inner writes only;
+    // the outer transaction goes on and ends whole, or not at all.
+    void innerFailureLeavesTheOuterTransactionWhole_data() {
+        QTest::addColumn<bool>("outerCommits");
+        QTest::newRow("outer commits") << true;
+        QTest::newRow("outer rolls back") << false;
+    }
+    void innerFailureLeavesTheOuterTransactionWhole() {
+        QFETCH(bool, outerCommits);
+        Database& db = fresh();
+        Database other;
+        other.open(tdb.settings(), false);
+        {
+            Transaction outer(db);
+            addPerson(db, QStringLiteral("Antes"));
+            try {
+                Transaction inner(db);
+                addPerson(db, QStringLiteral("Dentro"));
+                db.exec(QStringLiteral("INSERT INTO Nada VALUES (1)"));
+                inner.commit();
+                QFAIL("the inner failure was not reported");
+            } catch (const DbError&) {
+            }
+            addPerson(db, QStringLiteral("Depois"));
+            // Nothing is seen outside before the outer commit.
+            if (TestDatabase::engineUnderTest() == Engine::PostgreSQL)
+                QCOMPARE(other.scalar(QStringLiteral("SELECT count(*) FROM Pessoa")).toInt(), 0);
+            if (outerCommits)
+                outer.commit();
+        }
+        QVERIFY(!db.inTransaction());
+        QSqlQuery q = other.exec(QStringLiteral("SELECT Nome FROM Pessoa ORDER BY Cod"));
+        QStringList names;
+        while (q.next())
+            names << q.value(0).toString();
+        QCOMPARE(names, outerCommits ? QStringList({"Antes", "Depois"}) : QStringList());
+        // The connection works as before.
+        addPerson(db, QStringLiteral("Livre"));
+        QCOMPARE(other
+                     .scalar(QStringLiteral("SELECT count(*) FROM Pessoa WHERE Nome = ?"),
+                             {QStringLiteral("Livre")})
+                     .toInt(),
+                 1);
+    }
+
+    // A failure caught inside the same level spoils it: no later write and no
+    // commit can make half of it stick, on either engine.
+    void aSpoiltTransactionCannotCommit() {
+        Database& db = fresh();
+        {
+            Transaction t(db);
+            addPerson(db, QStringLiteral("Ana"));
+            QVERIFY_THROWS_EXCEPTION(DbError,
+                                     db.exec(QStringLiteral("INSERT INTO Nada VALUES (1)")));
+            QVERIFY_THROWS_EXCEPTION(DbError, addPerson(db, QStringLiteral("Bia")));
+            QVERIFY_THROWS_EXCEPTION(DbError, t.commit());
+        }
+        QVERIFY(!db.inTransaction());
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Pessoa")).toInt(), 0);
+        addPerson(db, QStringLiteral("Caio"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Pessoa")).toInt(), 1);
+    }
+
+    // A failed statement keeps its text and the engine's words for the log,
+    // never the values bound to it; the user reads a Portuguese sentence first.
+    void failedStatementKeepsItsTextButNotItsValues() {
+        Database& db = fresh();
+        try {
+            db.exec(QStringLiteral("INSERT INTO Nada (Senha) VALUES (?)"),
+                    {QStringLiteral("segredo-123")});
+            QFAIL("a statement on a missing table ran");
+        } catch (const DbError& e) {
+            QVERIFY2(e.detail().contains(QStringLiteral("INSERT INTO Nada (Senha) VALUES (?)")),
+                     qPrintable(e.detail()));
+            QVERIFY(e.detail().toLower().contains(QStringLiteral("nada")));
+            QVERIFY(!e.detail().contains(QStringLiteral("segredo-123")));
+            QVERIFY(!e.text().contains(QStringLiteral("segredo-123")));
+            QVERIFY2(e.text().startsWith(QStringLiteral("O banco de dados recusou a operação")),
+                     qPrintable(e.text()));
+        }
+    }
+
+    // Every update and delete touches exactly its row: one removed at another
+    // workstation is refused, nothing is written, and the typed values stay.
+    void editOrRemovalOfARowGoneElsewhereIsRefused() {
+        Database& db = fresh();
+        addPerson(db, QStringLiteral("Ana"));
+        addPerson(db, QStringLiteral("Bia"));
+        Dataset ds(db);
+        ds.setTable(QStringLiteral("Pessoa"));
+        ds.setOrder(QStringLiteral("Nome"));
+        int afterPost = 0;
+        ds.afterPost = [&afterPost](Dataset&) { ++afterPost; };
+        ds.open();
+        Database other;
+        other.open(tdb.settings(), false);
+        other.exec(QStringLiteral("DELETE FROM Pessoa WHERE Nome = ?"), {QStringLiteral("Ana")});
+
+        ds.setValue(QStringLiteral("Nome"), QStringLiteral("Ana Maria"));
+        try {
+            ds.post();
+            QFAIL("the edit of a removed row was taken as saved");
+        } catch (const StaleRowError& e) {
+            QCOMPARE(e.text(), QStringLiteral("Este registro foi alterado ou removido em outra "
+                                              "estação. A alteração não foi salva."));
+        }
+        QCOMPARE(ds.state(), Dataset::State::Edit);
+        QCOMPARE(ds.text(QStringLiteral("Nome")), QStringLiteral("Ana Maria"));
+        QCOMPARE(afterPost, 0);
+        QCOMPARE(other.scalar(QStringLiteral("SELECT count(*) FROM Pessoa")).toInt(), 1);
+        QVERIFY(!db.inTransaction());
+        // Reading the rows again would drop what was typed: refused.
+        QVERIFY_THROWS_EXCEPTION(DbError, ds.open());
+        QCOMPARE(ds.text(QStringLiteral("Nome")), QStringLiteral("Ana Maria"));
+        ds.cancel();
+
+        QVERIFY_THROWS_EXCEPTION(StaleRowError, ds.remove());
+        QCOMPARE(ds.recordCount(), 2);
+        ds.refresh();
+        QCOMPARE(ds.recordCount(), 1);
+        ds.setValue(QStringLiteral("Nome"), QStringLiteral("Beatriz"));
+        ds.post();
+        QCOMPARE(afterPost, 1);
+        QCOMPARE(other.scalar(QStringLiteral("SELECT Nome FROM Pessoa")).toString(),
+                 QStringLiteral("Beatriz"));
+
+        // A write condition the row no longer meets counts as a change elsewhere.
+        ds.setWriteCondition(QStringLiteral("Ativo = ?"), {true});
+        other.exec(QStringLiteral("UPDATE Pessoa SET Ativo = ?"), {false});
+        ds.setValue(QStringLiteral("Valor"), 5.0);
+        QVERIFY_THROWS_EXCEPTION(StaleRowError, ds.post());
+        QVERIFY(other.scalar(QStringLiteral("SELECT Valor FROM Pessoa")).isNull());
+        ds.cancel();
+    }
+
+    // BeforePost, the write and AfterPost land together: a failing AfterPost
+    // takes the row back out, and the dataset shows the row as typed.
+    void postAndItsEventsAreOneTransaction() {
+        Database& db = fresh();
+        Dataset ds(db);
+        ds.setTable(QStringLiteral("Pessoa"));
+        ds.beforePost = [&db](Dataset&) {
+            db.exec(QStringLiteral("INSERT INTO Grupo (Nome) VALUES ('antes')"));
+        };
+        ds.afterPost = [](Dataset& row) {
+            if (row.text(QStringLiteral("Nome")) == QStringLiteral("Falha"))
+                throw RuleError(QStringLiteral("recusado depois"));
+        };
+        ds.open();
+        ds.append();
+        ds.setValue(QStringLiteral("Nome"), QStringLiteral("Falha"));
+        QVERIFY_THROWS_EXCEPTION(RuleError, ds.post());
+        QCOMPARE(ds.state(), Dataset::State::Insert);
+        QCOMPARE(ds.text(QStringLiteral("Nome")), QStringLiteral("Falha"));
+        QCOMPARE(ds.recordCount(), 0);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Pessoa")).toInt(), 0);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Grupo")).toInt(), 0);
+
+        ds.setValue(QStringLiteral("Nome"), QStringLiteral("Bia"));
+        int also = 0;
+        ds.post([&also](Dataset&) { ++also; });
+        QCOMPARE(also, 1);
+        QCOMPARE(ds.state(), Dataset::State::Browse);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Pessoa")).toInt(), 1);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Grupo")).toInt(), 1);
+    }
+
+    // Settings a screen gives each time it opens replace the earlier ones.
+    void fieldSettingsAreKeptByValue() {
+        Database& db = fresh();
+        addPerson(db, QStringLiteral("Ana"));
+        Dataset ds(db);
+        ds.setTable(QStringLiteral("Pessoa"));
+        for (int opening = 0; opening < 3; ++opening) {
+            ds.setCaption(QStringLiteral("Valor"), QStringLiteral("Valor %1").arg(opening));
+            ds.setDisplayFormat(QStringLiteral("Cod"), QStringLiteral("0000"));
+            ds.open();
+            QCOMPARE(ds.fieldInfo(QStringLiteral("Valor"))->caption,
+                     QStringLiteral("Valor %1").arg(opening));
+            ds.close();
+        }
+        ds.setCaption(QStringLiteral("valor"), QStringLiteral("Quantia"));
+        ds.open();
+        QCOMPARE(ds.fieldInfo(QStringLiteral("Valor"))->caption, QStringLiteral("Quantia"));
+        QCOMPARE(ds.displayText(QStringLiteral("Cod")), QStringLiteral("0001"));
+    }
+
+    // A lookup by key reads the one name, whatever filter another object has.
+    void keyLookupReadsOnlyTheRowsItShows() {
+        Database& db = fresh();
+        db.exec(QStringLiteral("INSERT INTO Grupo (Nome) VALUES ('Jovens')"));
+        addPerson(db, QStringLiteral("Ana"), 1);
+        addPerson(db, QStringLiteral("Bia"), 5);
+        Dataset ds(db);
+        ds.setTable(QStringLiteral("Pessoa"));
+        ds.setOrder(QStringLiteral("Nome"));
+        ds.addKeyLookup(QStringLiteral("Gru_po"), QStringLiteral("CdGrupo"),
+                        QStringLiteral("Grupo"), QStringLiteral("Cod"), QStringLiteral("Nome"));
+        ds.open();
+        QCOMPARE(ds.text(QStringLiteral("Gru_po")), QStringLiteral("Jovens"));
+        ds.next();
+        QCOMPARE(ds.text(QStringLiteral("Gru_po")), QString());
+        ds.setValue(QStringLiteral("CdGrupo"), 1);
+        ds.post();
+        QCOMPARE(ds.text(QStringLiteral("Gru_po")), QStringLiteral("Jovens"));
     }
 
     void secondConnectionSeesCommittedWork() {
@@ -266,28 +494,137 @@ private slots:
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Pessoa")).toInt(), 2);
     }
 
+    // Only a missing file starts a new database; an empty or damaged one is
+    // refused as not this program's and left as it is.
+    void unopenableSqliteFilesAreRefusedWithAClearMessage_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");  // null: no file
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << "nao/existe/dados.db" << QByteArray() << "a pasta";
+        QTest::newRow("zero-byte file")
+            << "vazio.db" << QByteArray("") << "não é um banco de dados deste programa";
+        QTest::newRow("text file")
+            << "corrompido.db" << QByteArray(8192, 'x') << "não é um banco de dados deste programa";
+    }
     void unopenableSqliteFilesAreRefusedWithAClearMessage() {
-        if (TestDatabase::engineUnderTest() != Engine::SQLite)
-            QSKIP("SQLite files only");
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         ConnectionSettings s;
-        s.sqliteFile = dir.filePath(QStringLiteral("nao/existe/dados.db"));
+        s.sqliteFile = dir.filePath(name);
+        if (!content.isNull()) {
+            QFile f(s.sqliteFile);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
         Database db;
         try {
             db.open(s);
-            QFAIL("opened a file in a missing folder");
+            QFAIL("opened a file that is no database");
         } catch (const DbError& e) {
-            QVERIFY2(e.text().contains(s.sqliteFile), qPrintable(e.text()));
+            QVERIFY2(e.text().startsWith(QStringLiteral("O banco de dados \"%1\" não pôde ser "
+                                                        "aberto: ")
+                                             .arg(s.sqliteFile)),
+                     qPrintable(e.text()));
+            QVERIFY2(e.text().contains(reason), qPrintable(e.text()));
         }
-        s.sqliteFile = dir.filePath(QStringLiteral("corrompido.db"));
-        QFile f(s.sqliteFile);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        const QByteArray junk(8192, 'x');
-        f.write(junk);
-        f.close();
-        QVERIFY_THROWS_EXCEPTION(DbError, db.open(s));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), junk);  // refused, never overwritten
+        QVERIFY(!db.isOpen());
+        if (content.isNull()) {
+            QVERIFY(!QFile::exists(s.sqliteFile));
+        } else {
+            QFile f(s.sqliteFile);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), content);  // refused, never overwritten
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
+        }
+    }
+
+    // The settings file: an engine it does not know is refused by name,
+    // never taken for SQLite.
+    void settingsFileEngineAndTimeout_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("timeout");
+        QTest::addColumn<QString>("refusal");  // empty: accepted
+        QTest::newRow("sqlite") << "sqlite"
+                                << ""
+                                << "";
+        QTest::newRow("no engine") << ""
+                                   << ""
+                                   << "";
+        QTest::newRow("postgresql, timeout 7") << "PostgreSQL"
+                                               << "7"
+                                               << "";
+        QTest::newRow("misspelt engine") << "psql"
+                                         << ""
+                                         << "Engine=psql";
+        QTest::newRow("another engine") << "mysql"
+                                        << ""
+                                        << "Engine=mysql";
+        QTest::newRow("timeout not a number") << "postgresql"
+                                              << "cinco"
+                                              << "ConnectTimeout=cinco";
+        QTest::newRow("timeout zero") << "postgresql"
+                                      << "0"
+                                      << "ConnectTimeout=0";
+    }
+    void settingsFileEngineAndTimeout() {
+        QFETCH(QString, engine);
+        QFETCH(QString, timeout);
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("Zelvara.ini"));
+        QVariantMap values = {{QStringLiteral("Database/Engine"), engine}};
+        if (!timeout.isEmpty())
+            values.insert(QStringLiteral("Database/ConnectTimeout"), timeout);
+        writeIniFile(ini, values);
+        const QString fallback = dir.filePath(QStringLiteral("Zelvara-dados.db"));
+        if (refusal.isEmpty()) {
+            const ConnectionSettings s = ConnectionSettings::fromIni(ini, fallback);
+            QCOMPARE(s.engine,
+                     engine.startsWith(QLatin1Char('P')) ? Engine::PostgreSQL : Engine::SQLite);
+            QCOMPARE(s.connectTimeout, timeout.isEmpty() ? 5 : timeout.toInt());
+            return;
+        }
+        try {
+            ConnectionSettings::fromIni(ini, fallback);
+            QFAIL("a bad settings file was taken");
+        } catch (const DbError& e) {
+            for (const QString& part : {QStringLiteral("\"") + ini + QStringLiteral("\""), refusal,
+                                        QStringLiteral("[Database]")})
+                QVERIFY2(e.text().contains(part), qPrintable(e.text()));
+            if (refusal.startsWith(QLatin1String("Engine")))
+                QVERIFY(e.text().contains(QStringLiteral("\"sqlite\" e \"postgresql\"")));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Zelvara.ini"});
+    }
+
+    void testRunOnAnUnknownEngineFails() {
+        const QByteArray saved = qgetenv("ZV_TEST_ENGINE");
+        qputenv("ZV_TEST_ENGINE", "postgres");
+        bool refused = false;
+        try {
+            TestDatabase::engineUnderTest();
+        } catch (const DbError&) {
+            refused = true;
+        }
+        qputenv("ZV_TEST_ENGINE", saved);
+        QVERIFY(refused);
+    }
+
+    void amountsRoundToFourDecimalsHalfToEven_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("1,00004") << 1.00004 << 1.0;
+        QTest::newRow("1,00006") << 1.00006 << 1.0001;
+        QTest::newRow("tie to even, down") << 0.00125 << 0.0012;
+        QTest::newRow("tie to even, up") << 0.00135 << 0.0014;
+        QTest::newRow("negative") << -2.00004 << -2.0;
+    }
+    void amountsRoundToFourDecimalsHalfToEven() {
+        QFETCH(double, value);
+        QFETCH(double, stored);
+        QCOMPARE(Money::round4(value), stored);
     }
 
     void wrongServerPasswordOrDownServerIsAClearMessage() {

@@ -218,12 +218,43 @@ private slots:
         QCOMPARE(stored(), 0);
         QCOMPARE(stored(QStringLiteral("Grupo")), 0);
         QCOMPARE(people->recordCount(), 0);
+        // Nothing landed, and what was typed is still on the screen.
+        QCOMPARE(people->state(), Dataset::State::Insert);
+        QCOMPARE(nameEdit(screen)->text(), QStringLiteral("Falha"));
 
-        click(screen, RegisterScreen::New);
+        nameEdit(screen)->clear();
         QTest::keyClicks(nameEdit(screen), QStringLiteral("Duda"));
         click(screen, RegisterScreen::Save);
         QCOMPARE(stored(), 1);
         QCOMPARE(stored(QStringLiteral("Grupo")), 1);
+        QCOMPARE(desk.messages().size(), 1);
+    }
+
+    // Another workstation removes the row while it is being changed here:
+    // the save is refused with the lost-edit message and what was typed stays.
+    void editOfARowRemovedElsewhereKeepsWhatWasTyped() {
+        db().exec(QStringLiteral("INSERT INTO Pessoa (Nome) VALUES (?)"), {QStringLiteral("Ana")});
+        ScriptedDesktop desk;
+        RegisterScreen screen;
+        RegisterArea* area = screen.addArea(people.get());
+        area->addText(QStringLiteral("Nome"), QStringLiteral("Nome"));
+        area->setList({QStringLiteral("Nome")});
+        QVERIFY(showActive(&screen));
+
+        typeInto(nameEdit(screen), QStringLiteral("bel"));
+        QCOMPARE(people->state(), Dataset::State::Edit);
+        {
+            Database other;
+            other.open(tdb.settings(), false);
+            other.exec(QStringLiteral("DELETE FROM Pessoa"));
+        }
+        click(screen, RegisterScreen::Save);
+        QCOMPARE(desk.messageTexts(), QStringList{StaleRowError::message()});
+        QCOMPARE(desk.lastMessage().kind, Desktop::Kind::Error);
+        QCOMPARE(people->state(), Dataset::State::Edit);
+        QCOMPARE(nameEdit(screen)->text(), QStringLiteral("Anabel"));
+        QCOMPARE(stored(), 0);
+        screen.tool(RegisterScreen::Cancel)->trigger();
     }
 
     // Buttons follow the state; a second area stays still while the first

@@ -4,9 +4,13 @@
 #include "data/app_settings.h"
 #include "data/database.h"
 #include "data/db_error.h"
+#include "data/migrations.h"
+#include "data/testing/ini_file.h"
 #include "data/testing/test_database.h"
 
 #include <QDate>
+#include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -207,6 +211,45 @@ private slots:
         QCOMPARE(second.TbZelvara->recordCount(), 1);
         QCOMPARE(second.TbZelvara->text(QStringLiteral("Igreja")),
                  QStringLiteral("Igreja Central"));
+    }
+
+    // Workstations starting together on a new database: one of them builds
+    // it, the others wait and find it built; every one opens.
+    void workstationsStartingTogetherBuildTheDatabaseOnce() {
+        tab.reset();
+        TestDatabase target;
+        Database& empty = target.open();
+        ConnectionSettings cs = target.settings();
+        if (cs.engine == Engine::SQLite) {
+            // A new church: the file does not exist yet.
+            empty.close();
+            QFile::remove(cs.sqliteFile);
+        }
+        ScopedIniFile ini("ZELVARA_INI", QStringLiteral("Zelvara.ini"), databaseIniValues(cs));
+        QList<QProcess*> workers;
+        for (int i = 0; i < 3; ++i) {
+            workers << new QProcess(this);
+        }
+        for (QProcess* worker : workers)
+            worker->start(QStringLiteral(START_WORKER_PATH), {});
+        for (QProcess* worker : workers) {
+            QVERIFY(worker->waitForFinished(60000));
+            const QString said = QString::fromUtf8(worker->readAllStandardOutput()).trimmed();
+            QVERIFY2(said == QLatin1String("open"),
+                     qPrintable(said + QString::fromUtf8(worker->readAllStandardError())));
+            QCOMPARE(worker->exitCode(), 0);
+            delete worker;
+        }
+        Database check;
+        check.open(cs, false);
+        QCOMPARE(check.scalar(QStringLiteral("SELECT count(*) FROM SchemaVersion")).toInt(),
+                 int(treasuryMigrations().size()));
+        QCOMPARE(check.scalar(QStringLiteral("SELECT count(DISTINCT Version) FROM SchemaVersion"))
+                     .toInt(),
+                 int(treasuryMigrations().size()));
+        QCOMPARE(check.scalar(QStringLiteral("SELECT count(*) FROM Mes")).toInt(), 12);
+        QCOMPARE(check.scalar(QStringLiteral("SELECT count(*) FROM Periodo")).toInt(), 1200);
+        QCOMPARE(check.scalar(QStringLiteral("SELECT count(*) FROM Zelvara")).toInt(), 1);
     }
 
     void inactiveDonorsAndDepartmentsAreHiddenButKept() {
