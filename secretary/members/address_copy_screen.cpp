@@ -13,8 +13,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFCopiaEndereco::TFCopiaEndereco(QWidget* parent) : TFCopiaEndereco(*Tab, parent) {}
-
 TFCopiaEndereco::TFCopiaEndereco(TTab& tab, QWidget* parent)
     : Screen(parent), tab_(tab), addresses_(new Dataset(tab.db(), this)) {
     setObjectName(QStringLiteral("FCopiaEndereco"));

@@ -16,8 +16,7 @@ class TTab;
 class TFCopiaEndereco : public Screen {
     Q_OBJECT
 public:
-    explicit TFCopiaEndereco(QWidget* parent = nullptr);
-    TFCopiaEndereco(TTab& tab, QWidget* parent);
+    explicit TFCopiaEndereco(TTab& tab, QWidget* parent = nullptr);
     ~TFCopiaEndereco() override;
 
     // The register that receives the address; without one, the open member

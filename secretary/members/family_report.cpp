@@ -1,10 +1,8 @@
 #include "members/family_report.h"
 
-#include "database/tab.h"
-#include "members/report_church.h"
-#include "members/report_rows.h"
-
 #include "report/secretary_report_header.h"
+
+#include <vector>
 
 namespace {
 
@@ -27,34 +25,37 @@ const QList<Column>& columns() {
     return list;
 }
 
+using People = std::vector<std::shared_ptr<const ReportSource>>;
+
 // A list under each leader: its own caption line, then one line per person.
-void addPeople(Report& report, Database& db, const QString& title, const QString& sql) {
-    SubDetail& people = report.addSubDetail([&db, sql](const ReportContext& leader) {
-        return reportRows(db, sql, {leader.masterValue(QStringLiteral("CdFamilia"))});
-    });
-    people.header.add(ReportItem::text(title, QRectF(3, 0, 60, kLine)).italic());
+void addPeople(Report& report, People people, const QString& title) {
+    SubDetail& list = report.addSubDetail(
+        [people](const ReportContext& leader) { return people.at(size_t(leader.masterRow)); });
+    list.header.add(ReportItem::text(title, QRectF(3, 0, 60, kLine)).italic());
     for (const Column& c : columns())
-        people.detail.add(ReportItem::field(c.field, QRectF(c.x, 0, c.width - 1, kLine)));
-    people.header.setHeight(kLine);
-    people.detail.setHeight(kLine);
+        list.detail.add(ReportItem::field(c.field, QRectF(c.x, 0, c.width - 1, kLine)));
+    list.header.setHeight(kLine);
+    list.detail.setHeight(kLine);
 }
 
 }  // namespace
 
-FamilyReport::FamilyReport(TTab& tab) {
-    Database& db = tab.db();
-    leaders_ = reportRows(db,
-                          QStringLiteral("Select Registro, Nome, CdFamilia From Membros "
-                                         "Where LiderFamilia = ? "
-                                         "Order by zv_fold(Nome), Nome, Registro"),
-                          {true});
+FamilyReport::FamilyReport(const QList<familylist::Family>& families, const ChurchIdentity& church)
+    : leaders_(std::make_shared<MemoryReportSource>()) {
+    People members;
+    People relatives;
+    for (const familylist::Family& family : families) {
+        leaders_->appendRow(family.leader);
+        members.push_back(std::make_shared<MemoryReportSource>(family.members));
+        relatives.push_back(std::make_shared<MemoryReportSource>(family.relatives));
+    }
     report_ = std::make_unique<Report>(QStringLiteral("Cadastro de Famílias"));
     report_->setMargins(QMarginsF(10, 5, 10, 10));
     QFont font = report_->defaultFont();
     font.setPointSizeF(8.5);
     report_->setDefaultFont(font);
     report_->setSource(leaders_);
-    setSecretaryReportHeader(*report_, reportChurch(*tab.TbOrvel), report_->documentTitle());
+    setSecretaryReportHeader(*report_, church, report_->documentTitle());
 
     Band& captions = report_->columnHeader();
     for (const Column& c : columns())
@@ -69,12 +70,6 @@ FamilyReport::FamilyReport(TTab& tab) {
     leader.add(ReportItem::field(QStringLiteral("Nome"), QRectF(30, 1.5, 160, kLine)).bold());
     leader.setHeight(kLine + 2);
 
-    addPeople(*report_, db, QStringLiteral("Membros"),
-              QStringLiteral("Select m.Nome, p.Nome As Parentesco, m.Fone, m.Celular "
-                             "From Membros m Left Join Parentesco p On p.Cod = m.CdParentesco "
-                             "Where m.CdFamilia = ? Order by zv_fold(m.Nome), m.Nome"));
-    addPeople(*report_, db, QStringLiteral("Outros familiares"),
-              QStringLiteral("Select f.Nome, p.Nome As Parentesco, f.Fone, f.Celular "
-                             "From FamiliaExtra f Left Join Parentesco p On p.Cod = f.CdParentesco "
-                             "Where f.CdFamilia = ? Order by zv_fold(f.Nome), f.Nome"));
+    addPeople(*report_, std::move(members), QStringLiteral("Membros"));
+    addPeople(*report_, std::move(relatives), QStringLiteral("Outros familiares"));
 }

@@ -4,6 +4,7 @@
 #include "members/family_report.h"
 #include "members/family_rules.h"
 #include "members/register_links.h"
+#include "members/report_church.h"
 
 #include "data/dataset.h"
 #include "data/db_error.h"
@@ -43,8 +44,6 @@ const DbNavigator::Buttons kRelativeButtons = DbNavigator::Buttons(DbNavigator::
                                               DbNavigator::Cancel;
 
 }  // namespace
-
-TFFamilias::TFFamilias(QWidget* parent) : TFFamilias(*Tab, parent) {}
 
 TFFamilias::TFFamilias(TTab& tab, QWidget* parent)
     : Screen(parent), tab_(tab), book_(new FamilyBook(tab, this)) {
@@ -351,7 +350,7 @@ void TFFamilias::LblOutrosClick() {
 
 void TFFamilias::ToolImprimirClick() {
     attempt([this] {
-        FamilyReport families(tab_);
+        FamilyReport families(familylist::read(tab_.db()), reportChurch(*tab_.TbOrvel));
         previewSecretaryReport(families.report(), noRecordsMessage(), this);
     });
 }

@@ -21,8 +21,7 @@ class TTab;
 class TFFamilias : public Screen {
     Q_OBJECT
 public:
-    explicit TFFamilias(QWidget* parent = nullptr);
-    TFFamilias(TTab& tab, QWidget* parent);
+    explicit TFFamilias(TTab& tab, QWidget* parent = nullptr);
     ~TFFamilias() override;
 
     FamilyBook& book() const { return *book_; }

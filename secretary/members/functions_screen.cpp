@@ -29,8 +29,6 @@ QPushButton* removeButton(const QString& name, RegisterArea* area) {
 
 }  // namespace
 
-TFFuncEcles::TFFuncEcles(QWidget* parent) : TFFuncEcles(*Tab, parent) {}
-
 TFFuncEcles::TFFuncEcles(TTab& tab, QWidget* parent)
     : RegisterScreen(parent),
       tab_(tab),

@@ -12,8 +12,7 @@ class TTab;
 class TFFuncEcles : public RegisterScreen {
     Q_OBJECT
 public:
-    explicit TFFuncEcles(QWidget* parent = nullptr);
-    TFFuncEcles(TTab& tab, QWidget* parent);
+    explicit TFFuncEcles(TTab& tab, QWidget* parent = nullptr);
 
     RegisterArea* mainFunctions() const { return main_; }
     RegisterArea* subFunctions() const { return sub_; }

@@ -91,46 +91,48 @@ LookupRegisterDef religiao(TTab& tab) {
 
 }  // namespace
 
-TFCidade::TFCidade(QWidget* parent) : LookupRegister(*Tab, cidade(*Tab), parent) {}
+TFCidade::TFCidade(TTab& tab, QWidget* parent) : LookupRegister(tab, cidade(tab), parent) {}
 
-TFBairro::TFBairro(QWidget* parent) : LookupRegister(*Tab, bairro(*Tab), parent) {}
+TFBairro::TFBairro(TTab& tab, QWidget* parent) : LookupRegister(tab, bairro(tab), parent) {}
 
-TFProfissao::TFProfissao(QWidget* parent) : LookupRegister(*Tab, profissao(*Tab), parent) {}
+TFProfissao::TFProfissao(TTab& tab, QWidget* parent)
+    : LookupRegister(tab, profissao(tab), parent) {}
 
-TFNivelEscolar::TFNivelEscolar(QWidget* parent)
-    : LookupRegister(*Tab, nivelEscolar(*Tab), parent) {}
+TFNivelEscolar::TFNivelEscolar(TTab& tab, QWidget* parent)
+    : LookupRegister(tab, nivelEscolar(tab), parent) {}
 
-TFNacionalidade::TFNacionalidade(QWidget* parent)
-    : LookupRegister(*Tab,
+TFNacionalidade::TFNacionalidade(TTab& tab, QWidget* parent)
+    : LookupRegister(tab,
                      focusingName(nameRegister("FNacionalidade", "Nacionalidade",
-                                               Tab->TbNacionalidade, "Nome")),
+                                               tab.TbNacionalidade, "Nome")),
                      parent) {}
 
-TFEstadoCivil::TFEstadoCivil(QWidget* parent)
+TFEstadoCivil::TFEstadoCivil(TTab& tab, QWidget* parent)
     : LookupRegister(
-          *Tab,
-          focusingName(nameRegister("FEstadoCivil", "Estado Civil", Tab->TbEstadoCivil, "Nome")),
+          tab,
+          focusingName(nameRegister("FEstadoCivil", "Estado Civil", tab.TbEstadoCivil, "Nome")),
           parent) {}
 
-TFParentesco::TFParentesco(QWidget* parent)
+TFParentesco::TFParentesco(TTab& tab, QWidget* parent)
     : LookupRegister(
-          *Tab, focusingName(nameRegister("FParentesco", "Parentesco", Tab->TbParentesco, "Nome")),
+          tab, focusingName(nameRegister("FParentesco", "Parentesco", tab.TbParentesco, "Nome")),
           parent) {}
 
-TFAdmissao::TFAdmissao(QWidget* parent) : LookupRegister(*Tab, admissao(*Tab), parent) {}
+TFAdmissao::TFAdmissao(TTab& tab, QWidget* parent) : LookupRegister(tab, admissao(tab), parent) {}
 
-TFRemocao::TFRemocao(QWidget* parent)
-    : LookupRegister(*Tab,
-                     focusingName(nameRegister("FRemocao", "Cadastro: Motivo Remoção",
-                                               Tab->TbRemocao, "Nome")),
-                     parent) {}
+TFRemocao::TFRemocao(TTab& tab, QWidget* parent)
+    : LookupRegister(
+          tab,
+          focusingName(nameRegister("FRemocao", "Cadastro: Motivo Remoção", tab.TbRemocao, "Nome")),
+          parent) {}
 
-TFCredencial::TFCredencial(QWidget* parent) : LookupRegister(*Tab, credencial(*Tab), parent) {}
+TFCredencial::TFCredencial(TTab& tab, QWidget* parent)
+    : LookupRegister(tab, credencial(tab), parent) {}
 
-TFReligiao::TFReligiao(QWidget* parent) : LookupRegister(*Tab, religiao(*Tab), parent) {}
+TFReligiao::TFReligiao(TTab& tab, QWidget* parent) : LookupRegister(tab, religiao(tab), parent) {}
 
-void showReligiaoRegister(QWidget* parent) {
-    TFReligiao dialog(parent);
+void showReligiaoRegister(TTab& tab, QWidget* parent) {
+    TFReligiao dialog(tab, parent);
     dialog.adjustSize();
     if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
         QRect frame = dialog.frameGeometry();

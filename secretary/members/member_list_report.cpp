@@ -2,7 +2,6 @@
 
 #include "database/tab.h"
 #include "members/report_church.h"
-#include "members/report_rows.h"
 
 #include "report/secretary_report_header.h"
 
@@ -53,35 +52,20 @@ QString MemberListReport::defaultTitle(Members members) {
     return QString();
 }
 
-MemberListReport::MemberListReport(TTab& tab, Members members, const QString& title) {
-    // Names of the neighbourhood and city come with the rows, so the list
-    // reads the members once, whatever their number.
-    QString where;
-    QVariantList params;
-    if (members == Members::FamilyLeaders) {
-        where = QStringLiteral("m.LiderFamilia = ?");
-        params << true;
-    } else {
-        where = QStringLiteral("m.Ativo = ?");
-        params << (members == Members::Current);
-    }
-    rows_ = reportRows(
-        tab.db(),
-        QStringLiteral("Select m.Registro, m.Nome, m.Email, m.Endereco, b.Nome As Bairro, "
-                       "m.Cep, c.Nome As Cidade, c.UF As UF, m.Fone, m.Celular, m.FoneComercial "
-                       "From Membros m Left Join Bairro b On b.Cod = m.CdBairro "
-                       "Left Join Cidade c On c.Cod = m.CdCidade Where %1 "
-                       "Order by zv_fold(m.Nome), m.Nome, m.Registro")
-            .arg(where),
-        params);
+MemberListReport::MemberListReport(TTab& tab, Members members, const QString& title)
+    : MemberListReport(memberlist::rows(tab.db(), members), reportChurch(*tab.TbOrvel),
+                       title.isEmpty() ? defaultTitle(members) : title) {}
 
-    report_ = std::make_unique<Report>(title.isEmpty() ? defaultTitle(members) : title);
+MemberListReport::MemberListReport(const QList<QVariantMap>& rows, const ChurchIdentity& church,
+                                   const QString& title)
+    : rows_(std::make_shared<MemoryReportSource>(rows)) {
+    report_ = std::make_unique<Report>(title);
     report_->setMargins(QMarginsF(10, 5, 10, 10));
     QFont font = report_->defaultFont();
     font.setPointSizeF(8);
     report_->setDefaultFont(font);
     report_->setSource(rows_);
-    setSecretaryReportHeader(*report_, reportChurch(*tab.TbOrvel), report_->documentTitle());
+    setSecretaryReportHeader(*report_, church, report_->documentTitle());
 
     const double width = report_->contentWidth();
     Band& captions = report_->columnHeader();

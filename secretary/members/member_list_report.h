@@ -1,5 +1,8 @@
 #pragma once
 
+#include "members/member_list_rows.h"
+
+#include "report/church_identity.h"
 #include "report/report.h"
 #include "report/report_source.h"
 
@@ -10,12 +13,16 @@
 class TTab;
 
 // The printed member list: under the standard header, three lines per
-// member, by name: name and e-mail; address, neighbourhood and
-// "CEP - city - state"; phone, mobile and work phone.
+// member, in the order of the rows (memberlist::rows): name and e-mail;
+// address, neighbourhood and "CEP - city - state"; phone, mobile and work
+// phone.
 class MemberListReport {
 public:
-    enum class Members { Current, DeadArchive, FamilyLeaders };
+    using Members = memberlist::Members;
 
+    MemberListReport(const QList<QVariantMap>& rows, const ChurchIdentity& church,
+                     const QString& title);
+    // Reads the rows of `members` and the church through the data module.
     MemberListReport(TTab& tab, Members members, const QString& title = QString());
 
     Report& report() { return *report_; }

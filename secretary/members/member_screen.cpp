@@ -12,9 +12,11 @@
 #include "members/member_register.h"
 #include "members/member_search_screen.h"
 #include "members/member_sheet_report.h"
+#include "members/member_sheet_rows.h"
 #include "members/postal_code_screen.h"
 #include "members/register_links.h"
 #include "members/register_notices.h"
+#include "members/report_church.h"
 #include "shell/screen_registry.h"
 
 #include "data/dataset.h"
@@ -65,8 +67,6 @@ Desktop::Kind kindOf(MemberNotice::Kind kind) {
 constexpr int kPhotoPathWidth = 100;
 
 }  // namespace
-
-TFCadMem::TFCadMem(QWidget* parent) : TFCadMem(*Tab, parent) {}
 
 TFCadMem::TFCadMem(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab) {
     setObjectName(QStringLiteral("FCadMem"));
@@ -339,16 +339,18 @@ void TFCadMem::ToolImprimirFichaClick() {
         return;
     }
     attempt([this, &registro] {
-        MemberSheets sheets(tab_, {registro});
+        MemberSheets sheets(membersheet::rows(tab_.db(), {registro}), reportChurch(*tab_.TbOrvel),
+                            sheetPastors(*tab_.TbOrvel));
         previewSecretaryReport(sheets.report(), noRecordsMessage(), this);
     });
 }
 
 void TFCadMem::ToolImprimirListaClick() {
     attempt([this] {
-        MemberListReport list(tab_, members_->showsDeadArchive()
-                                        ? MemberListReport::Members::DeadArchive
-                                        : MemberListReport::Members::Current);
+        const auto which = members_->showsDeadArchive() ? memberlist::Members::DeadArchive
+                                                        : memberlist::Members::Current;
+        MemberListReport list(memberlist::rows(tab_.db(), which), reportChurch(*tab_.TbOrvel),
+                              MemberListReport::defaultTitle(which));
         previewSecretaryReport(list.report(), noRecordsMessage(), this);
     });
 }
@@ -566,7 +568,7 @@ void TFCadMem::LblCepClick() {
 }
 
 void TFCadMem::LblReligiaoClick() {
-    showReligiaoRegister(this);
+    showReligiaoRegister(tab_, this);
 }
 
 // ------------------------------------------------------------------ other screens

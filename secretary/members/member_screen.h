@@ -37,8 +37,7 @@ class TTab;
 class TFCadMem : public Screen {
     Q_OBJECT
 public:
-    explicit TFCadMem(QWidget* parent = nullptr);
-    TFCadMem(TTab& tab, QWidget* parent);
+    explicit TFCadMem(TTab& tab, QWidget* parent = nullptr);
     ~TFCadMem() override;
 
     MemberRegister& members() const { return *members_; }

@@ -1,49 +1,12 @@
 #include "members/member_sheet_report.h"
 
-#include "database/tab.h"
-#include "members/family_rules.h"
-#include "members/report_church.h"
-#include "members/report_rows.h"
-
-#include "data/database.h"
-#include "data/dataset.h"
 #include "report/secretary_report_header.h"
 
-#include <QHash>
-#include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
-
-// Members read per statement, so that any number of sheets keeps within
-// the engines' limits on parameters.
-constexpr int kChunk = 400;
-
-const QString kSheetSql = QStringLiteral(
-    "Select m.Registro, m.Nome, m.Codigo, m.Foto, m.DataNascimento, m.DataCasamento, "
-    "m.Conjuge, m.Pai, m.Mae, m.Fone, m.Celular, m.Email, m.Endereco, m.Cep, m.LocalTrab, "
-    "m.FoneComercial, m.CPF, m.Identidade, m.TituloEleitor, m.DataBatismo, m.PrOficiante, "
-    "m.DataAdmissao, m.ObsAdm, m.Historico, m.CdFamilia, sx.Nome As Sexo, "
-    "cn.Nome As CidadeNasc, cn.UF As UFNasc, ec.Nome As EstadoCivil, b.Nome As Bairro, "
-    "c.Nome As Cidade, c.UF As UF, p.Nome As Profissao, ne.Nome As NivelEscolar, "
-    "na.Nome As Nacionalidade, sg.Nome As Sangue, s1.Nome As Situacao1, s2.Nome As Situacao2, "
-    "ad.Nome As Admissao, f1.Nome As Funcao1, f2.Nome As Funcao2 "
-    "From Membros m "
-    "Left Join Sexo sx On sx.Cod = m.CdSexo "
-    "Left Join Cidade cn On cn.Cod = m.CdCidadeNasc "
-    "Left Join EstadoCivil ec On ec.Cod = m.CdEstadoCivil "
-    "Left Join Bairro b On b.Cod = m.CdBairro "
-    "Left Join Cidade c On c.Cod = m.CdCidade "
-    "Left Join Profissao p On p.Cod = m.CdProfissao "
-    "Left Join NivelEscolar ne On ne.Cod = m.CdNivelEscolar "
-    "Left Join Nacionalidade na On na.Cod = m.CdNacionalidade "
-    "Left Join Sangue sg On sg.Cod = m.CdSangue "
-    "Left Join SituEclesia1 s1 On s1.Cod = m.CdSituEcl1 "
-    "Left Join SituEclesia2 s2 On s2.Cod = m.CdSituEcl2 "
-    "Left Join Admissao ad On ad.Cod = m.CdAdm "
-    "Left Join FuncEcles1 f1 On f1.Cod = m.CdFuncEcl1 "
-    "Left Join FuncEcles2 f2 On f2.Cod = m.CdFuncEcl2 "
-    "Where m.Registro In (%1)");
 
 const QStringList kDates = {QStringLiteral("DataNascimento"), QStringLiteral("DataCasamento"),
                             QStringLiteral("DataBatismo"), QStringLiteral("DataAdmissao")};
@@ -86,18 +49,11 @@ double addSection(Band& band, double y, double width, const QString& title) {
     return y + 6.2;
 }
 
-QString pastorText(const Dataset& orvel, const char* name, const char* function) {
-    if (!orvel.isOpen() || orvel.isEmpty())
-        return QString();
-    const QString who = orvel.text(QString::fromLatin1(name));
-    const QString what = orvel.text(QString::fromLatin1(function));
-    return what.isEmpty() ? who : who + QLatin1Char('\n') + what;
-}
-
 }  // namespace
 
-MemberSheets::MemberSheets(TTab& tab, const QVariantList& registros, Layout layout) {
-    loadRows(tab, registros);
+MemberSheets::MemberSheets(const QList<QVariantMap>& rows, const ChurchIdentity& church,
+                           const SheetPastors& pastors, Layout layout)
+    : rows_(std::make_shared<MemoryReportSource>(rows)) {
     report_ = std::make_unique<Report>(QStringLiteral("Ficha de Membro"));
     report_->setMargins(QMarginsF(10, 5, 10, 10));
     QFont font = report_->defaultFont();
@@ -105,85 +61,15 @@ MemberSheets::MemberSheets(TTab& tab, const QVariantList& registros, Layout layo
     report_->setDefaultFont(font);
     report_->setSource(rows_);
     if (layout == Layout::FullPage)
-        buildFullPage(tab);
+        buildFullPage(church, pastors);
     else
-        buildHalfPage(tab);
+        buildHalfPage(church, pastors);
 }
 
-QString MemberSheets::familyText(Database& db, const QVariant& cdFamilia) {
-    const QVariant family = familyrules::familyOf(cdFamilia);
-    if (family.toLongLong() < 0)
-        return QString();
-    const auto join = [](QSqlQuery q) {
-        QString text;
-        while (q.next())
-            text += q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString() +
-                    QStringLiteral(" / ");
-        return text;
-    };
-    QString text = join(db.exec(
-        QStringLiteral("Select m.Nome, p.Nome From Membros m Left Join Parentesco p On p.Cod = "
-                       "m.CdParentesco Where m.CdFamilia = ? Order by zv_fold(m.Nome), m.Nome"),
-        {family}));
-    const QString relatives = join(db.exec(
-        QStringLiteral("Select f.Nome, p.Nome From FamiliaExtra f Left Join Parentesco p On "
-                       "p.Cod = f.CdParentesco Where f.CdFamilia = ? Order by zv_fold(f.Nome), "
-                       "f.Nome"),
-        {family}));
-    if (!relatives.isEmpty())
-        text += QStringLiteral("\nOutros Familiares:\n") + relatives;
-    return text;
-}
-
-void MemberSheets::loadRows(TTab& tab, const QVariantList& registros) {
-    Database& db = tab.db();
-    QHash<qint64, QVariantMap> byNumber;
-    for (int start = 0; start < registros.size(); start += kChunk) {
-        const QVariantList chunk = registros.mid(start, kChunk);
-        QStringList marks;
-        for (int i = 0; i < chunk.size(); ++i)
-            marks << QStringLiteral("?");
-        const auto rows =
-            reportRows(db, kSheetSql.arg(marks.join(QLatin1Char(','))), chunk, kDates);
-        const int registro = rows->fieldIndex(QStringLiteral("Registro"));
-        for (int r = 0; r < rows->rowCount(); ++r) {
-            QVariantMap row;
-            for (const char* name :
-                 {"Registro",      "Nome",         "Codigo",     "Foto",          "DataNascimento",
-                  "DataCasamento", "Conjuge",      "Pai",        "Mae",           "Fone",
-                  "Celular",       "Email",        "Endereco",   "Cep",           "LocalTrab",
-                  "FoneComercial", "CPF",          "Identidade", "TituloEleitor", "DataBatismo",
-                  "PrOficiante",   "DataAdmissao", "ObsAdm",     "Historico",     "CdFamilia",
-                  "Sexo",          "CidadeNasc",   "UFNasc",     "EstadoCivil",   "Bairro",
-                  "Cidade",        "UF",           "Profissao",  "NivelEscolar",  "Nacionalidade",
-                  "Sangue",        "Situacao1",    "Situacao2",  "Admissao",      "Funcao1",
-                  "Funcao2"}) {
-                const QString field = QString::fromLatin1(name);
-                row.insert(field, rows->value(r, field));
-            }
-            const QVariant cd = row.value(QStringLiteral("CdFamilia"));
-            row.insert(QStringLiteral("Lider"),
-                       familyrules::leaderName(db, familyrules::familyOf(cd)));
-            row.insert(QStringLiteral("Familia"), familyText(db, cd));
-            row.insert(QStringLiteral("NomeRegistro"),
-                       QStringLiteral("%1 - %2")
-                           .arg(rows->valueAt(r, registro).toLongLong(), 4, 10, QLatin1Char('0'))
-                           .arg(row.value(QStringLiteral("Nome")).toString()));
-            byNumber.insert(rows->valueAt(r, registro).toLongLong(), row);
-        }
-    }
-    rows_ = std::make_shared<MemoryReportSource>();
-    for (const QVariant& registro : registros) {
-        const auto it = byNumber.constFind(registro.toLongLong());
-        if (it != byNumber.constEnd())
-            rows_->appendRow(*it);
-    }
-}
-
-void MemberSheets::buildFullPage(TTab& tab) {
+void MemberSheets::buildFullPage(const ChurchIdentity& church, const SheetPastors& pastors) {
     Report& r = *report_;
     const double w = r.contentWidth();
-    setSecretaryReportHeader(r, reportChurch(*tab.TbOrvel), QString());
+    setSecretaryReportHeader(r, church, QString());
     // Each member on a page of its own.
     r.addGroup(QStringLiteral("Registro")).newPage = true;
 
@@ -245,7 +131,7 @@ void MemberSheets::buildFullPage(TTab& tab) {
     }
 
     y = addSection(sheet, y + 2, w, QStringLiteral("DADOS  ECLESIÁSTICOS"));
-    const QList<QList<Cell>> church = {
+    const QList<QList<Cell>> churchData = {
         {{QStringLiteral("Cadastro:"), QStringLiteral("Situacao1"), w * 0.4},
          {QStringLiteral("Situação:"), QStringLiteral("Situacao2"), w * 0.6}},
         {{QStringLiteral("Data Batismo:"), QStringLiteral("DataBatismo"), w * 0.35},
@@ -256,7 +142,7 @@ void MemberSheets::buildFullPage(TTab& tab) {
         {{QStringLiteral("Função Eclesiástica p/ Credencial:"), QStringLiteral("Funcao1"), w * 0.6},
          {QStringLiteral("Sub Função:"), QStringLiteral("Funcao2"), w * 0.4}},
     };
-    for (const QList<Cell>& cells : church) {
+    for (const QList<Cell>& cells : churchData) {
         addLine(sheet, 0, y, line, cells);
         y += line;
     }
@@ -281,22 +167,21 @@ void MemberSheets::buildFullPage(TTab& tab) {
                     .fontSize(kValuePoints));
     history.setHeight(hy + line + 1);
 
-    Band& pastors = sheet.addChild();
-    const Dataset& orvel = *tab.TbOrvel;
-    pastors.add(ReportItem::text(QStringLiteral("Pastor"), QRectF(0, 2, w, 5)).bold().fontSize(9));
-    pastors.add(ReportItem::line(QPointF(10, 16), QPointF(w / 2 - 10, 16)));
-    pastors.add(ReportItem::line(QPointF(w / 2 + 10, 16), QPointF(w - 10, 16)));
-    pastors.add(ReportItem::text(pastorText(orvel, "Pastor", "FunPst"), QRectF(0, 17, w / 2, 10))
-                    .wrapped()
-                    .aligned(Qt::AlignHCenter | Qt::AlignTop));
-    pastors.add(
-        ReportItem::text(pastorText(orvel, "Pastor2", "FunPst2"), QRectF(w / 2, 17, w / 2, 10))
-            .wrapped()
-            .aligned(Qt::AlignHCenter | Qt::AlignTop));
-    pastors.setHeight(28);
+    Band& signatures = sheet.addChild();
+    signatures.add(
+        ReportItem::text(QStringLiteral("Pastor"), QRectF(0, 2, w, 5)).bold().fontSize(9));
+    signatures.add(ReportItem::line(QPointF(10, 16), QPointF(w / 2 - 10, 16)));
+    signatures.add(ReportItem::line(QPointF(w / 2 + 10, 16), QPointF(w - 10, 16)));
+    signatures.add(ReportItem::text(pastors.first, QRectF(0, 17, w / 2, 10))
+                       .wrapped()
+                       .aligned(Qt::AlignHCenter | Qt::AlignTop));
+    signatures.add(ReportItem::text(pastors.second, QRectF(w / 2, 17, w / 2, 10))
+                       .wrapped()
+                       .aligned(Qt::AlignHCenter | Qt::AlignTop));
+    signatures.setHeight(28);
 }
 
-void MemberSheets::buildHalfPage(TTab& tab) {
+void MemberSheets::buildHalfPage(const ChurchIdentity& church, const SheetPastors& pastors) {
     Report& r = *report_;
     const double w = r.contentWidth();
     const double half = r.contentHeight() / 2;
@@ -310,7 +195,7 @@ void MemberSheets::buildHalfPage(TTab& tab) {
     Band& sheet = r.detail();
     SecretaryHeaderOptions compact;
     compact.compact = true;
-    double y = addSecretaryHeader(sheet, w, reportChurch(*tab.TbOrvel), QString(), compact);
+    double y = addSecretaryHeader(sheet, w, church, QString(), compact);
     sheet.add(ReportItem::text(QStringLiteral("Ficha de Membro:"), QRectF(0, y, 40, 6))
                   .bold()
                   .fontSize(10));
@@ -395,14 +280,12 @@ void MemberSheets::buildHalfPage(TTab& tab) {
                   .aligned(Qt::AlignLeft | Qt::AlignTop)
                   .fontSize(7.5));
     y += boxHeight + 1;
-    const Dataset& orvel = *tab.TbOrvel;
-    sheet.add(ReportItem::text(pastorText(orvel, "Pastor", "FunPst"), QRectF(0, y + 4, w / 2, 9))
+    sheet.add(ReportItem::text(pastors.first, QRectF(0, y + 4, w / 2, 9))
                   .wrapped()
                   .aligned(Qt::AlignHCenter | Qt::AlignTop));
-    sheet.add(
-        ReportItem::text(pastorText(orvel, "Pastor2", "FunPst2"), QRectF(w / 2, y + 4, w / 2, 9))
-            .wrapped()
-            .aligned(Qt::AlignHCenter | Qt::AlignTop));
+    sheet.add(ReportItem::text(pastors.second, QRectF(w / 2, y + 4, w / 2, 9))
+                  .wrapped()
+                  .aligned(Qt::AlignHCenter | Qt::AlignTop));
     sheet.add(ReportItem::line(QPointF(10, y + 3.5), QPointF(w / 2 - 10, y + 3.5)));
     sheet.add(ReportItem::line(QPointF(w / 2 + 10, y + 3.5), QPointF(w - 10, y + 3.5)));
     sheet.setHeight(half);

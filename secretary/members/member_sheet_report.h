@@ -1,40 +1,40 @@
 #pragma once
 
+#include "report/church_identity.h"
 #include "report/report.h"
 #include "report/report_source.h"
 
+#include <QList>
 #include <QString>
-#include <QVariant>
-#include <QVariantList>
+#include <QVariantMap>
 
 #include <memory>
 
-class Database;
-class TTab;
+// The two pastors under the sheet: each name with its function on the line
+// below ("Pr. Elias\nPastor Titular").
+struct SheetPastors {
+    QString first;
+    QString second;
+};
 
 // The member record sheet ("Ficha de Membro"): the member's general,
 // personal and church data with the photo, the family, the history and the
-// church's pastors. One sheet per member, in the order given: a full A4
-// page each, or half a page each (two to a page) with a compact header.
+// church's pastors. One sheet per row (membersheet::rows), in their order:
+// a full A4 page each, or half a page each (two to a page) with a compact
+// header.
 class MemberSheets {
 public:
     enum class Layout { FullPage, HalfPage };
 
-    MemberSheets(TTab& tab, const QVariantList& registros, Layout layout = Layout::FullPage);
+    MemberSheets(const QList<QVariantMap>& rows, const ChurchIdentity& church,
+                 const SheetPastors& pastors, Layout layout = Layout::FullPage);
 
     Report& report() { return *report_; }
     int sheetCount() const { return rows_->rowCount(); }
 
-    // The family as the sheet prints it: each member of the family (the
-    // member included) as "name - kinship / " on one line, then, when the
-    // family has relatives who are not members, "Outros Familiares:" and
-    // the relatives the same way. Empty without a family.
-    static QString familyText(Database& db, const QVariant& cdFamilia);
-
 private:
-    void loadRows(TTab& tab, const QVariantList& registros);
-    void buildFullPage(TTab& tab);
-    void buildHalfPage(TTab& tab);
+    void buildFullPage(const ChurchIdentity& church, const SheetPastors& pastors);
+    void buildHalfPage(const ChurchIdentity& church, const SheetPastors& pastors);
 
     std::shared_ptr<MemoryReportSource> rows_;
     std::unique_ptr<Report> report_;

@@ -27,8 +27,6 @@ const QString kCepMask = QStringLiteral("99999-999;1;_");
 
 }  // namespace
 
-TFCeps::TFCeps(QWidget* parent) : TFCeps(*Tab, parent) {}
-
 TFCeps::TFCeps(TTab& tab, QWidget* parent) : RegisterScreen(parent), tab_(tab) {
     setObjectName(QStringLiteral("FCeps"));
     setWindowTitle(QStringLiteral("Código Postal"));

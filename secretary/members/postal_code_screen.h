@@ -15,8 +15,7 @@ class TTab;
 class TFCeps : public RegisterScreen {
     Q_OBJECT
 public:
-    explicit TFCeps(QWidget* parent = nullptr);
-    TFCeps(TTab& tab, QWidget* parent);
+    explicit TFCeps(TTab& tab, QWidget* parent = nullptr);
 
     // The member register opened this screen for a member being added or
     // changed: "Transferir Dados" copies the current street into it. The

@@ -19,3 +19,14 @@ ChurchIdentity reportChurch(const Dataset& orvel) {
     church.mail = orvel.text(QStringLiteral("IgrMail"));
     return church;
 }
+
+SheetPastors sheetPastors(const Dataset& orvel) {
+    if (!orvel.isOpen() || orvel.isEmpty())
+        return {};
+    const auto lines = [&orvel](const char* name, const char* function) {
+        const QString who = orvel.text(QString::fromLatin1(name));
+        const QString what = orvel.text(QString::fromLatin1(function));
+        return what.isEmpty() ? who : who + QLatin1Char('\n') + what;
+    };
+    return {lines("Pastor", "FunPst"), lines("Pastor2", "FunPst2")};
+}

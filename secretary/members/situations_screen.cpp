@@ -10,8 +10,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 
-TFSituEclesia::TFSituEclesia(QWidget* parent) : TFSituEclesia(*Tab, parent) {}
-
 TFSituEclesia::TFSituEclesia(TTab& tab, QWidget* parent)
     : RegisterScreen(parent),
       tab_(tab),

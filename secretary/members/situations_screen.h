@@ -11,8 +11,7 @@ class TTab;
 class TFSituEclesia : public RegisterScreen {
     Q_OBJECT
 public:
-    explicit TFSituEclesia(QWidget* parent = nullptr);
-    TFSituEclesia(TTab& tab, QWidget* parent);
+    explicit TFSituEclesia(TTab& tab, QWidget* parent = nullptr);
 
     Dataset& secondary() const { return *secundarias_; }
     QComboBox* CmbPrincipal;

@@ -21,8 +21,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-TFExportaMembros::TFExportaMembros(QWidget* parent) : TFExportaMembros(*Tab, parent) {}
-
 TFExportaMembros::TFExportaMembros(TTab& tab, QWidget* parent)
     : Screen(parent), tab_(tab), list_(new MemberExportList(tab.db(), this)) {
     setObjectName(QStringLiteral("FExportaMembros"));

@@ -21,8 +21,7 @@ class TFExportaMembros : public Screen {
     Q_OBJECT
 public:
     // On the program's data module, Tab.
-    explicit TFExportaMembros(QWidget* parent = nullptr);
-    TFExportaMembros(TTab& tab, QWidget* parent);
+    explicit TFExportaMembros(TTab& tab, QWidget* parent = nullptr);
 
     MemberExportList& list() const { return *list_; }
     SpreadsheetExport& exporter() const { return *export_; }

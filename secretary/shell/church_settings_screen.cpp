@@ -29,7 +29,7 @@ const QString kLogo2 = QStringLiteral("LogoOrg");
 
 }  // namespace
 
-TFRegistro::TFRegistro(QWidget* parent) : Screen(parent), orvel_(Tab->TbOrvel) {
+TFRegistro::TFRegistro(TTab& tab, QWidget* parent) : Screen(parent), orvel_(tab.TbOrvel) {
     setObjectName(QStringLiteral("FRegistro"));
     setWindowTitle(QStringLiteral("Registro"));
     setModal(true);

@@ -3,6 +3,7 @@
 #include "ui/screen.h"
 
 class Dataset;
+class TTab;
 class DbLabel;
 class DbLineEdit;
 class DbPicture;
@@ -16,7 +17,7 @@ class QToolButton;
 class TFRegistro : public Screen {
     Q_OBJECT
 public:
-    explicit TFRegistro(QWidget* parent = nullptr);
+    explicit TFRegistro(TTab& tab, QWidget* parent = nullptr);
 
     DbLineEdit* edit(const QString& field) const;
     DbPicture* logoPreview(int logo) const { return logo == 1 ? ImgLogo1 : ImgLogo2; }

@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFPrimeiroAcesso::TFPrimeiroAcesso(QWidget* parent) : Screen(parent) {
+TFPrimeiroAcesso::TFPrimeiroAcesso(QWidget* parent) : TFPrimeiroAcesso(Tab->db(), parent) {}
+
+TFPrimeiroAcesso::TFPrimeiroAcesso(Database& db, QWidget* parent) : Screen(parent), db_(db) {
     setObjectName(QStringLiteral("FPrimeiroAcesso"));
     setWindowTitle(QStringLiteral("Orvel - Primeiro Acesso"));
     setAskToSave(false);
@@ -73,7 +75,7 @@ void TFPrimeiroAcesso::BtnOkClick() {
         return;
     }
     try {
-        FirstMaster::create(Tab->db(), EdtUsuario->text(), EdtNome->text(), EdtSenha->text());
+        FirstMaster::create(db_, EdtUsuario->text(), EdtNome->text(), EdtSenha->text());
     } catch (const RuleError& e) {
         desktop().warning(e.message(), QString(), this);
         if (e.field() == UserField::Password)

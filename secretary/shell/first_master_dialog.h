@@ -4,6 +4,7 @@
 
 class QLineEdit;
 class QPushButton;
+class Database;
 
 // The first start of a database without users: the person setting the
 // system up types the master user (name, full name, password twice). The
@@ -11,6 +12,8 @@ class QPushButton;
 class TFPrimeiroAcesso : public Screen {
     Q_OBJECT
 public:
+    explicit TFPrimeiroAcesso(Database& db, QWidget* parent = nullptr);
+    // The same over the program's data module `Tab`.
     explicit TFPrimeiroAcesso(QWidget* parent = nullptr);
 
     QLineEdit* userEdit() const { return EdtUsuario; }
@@ -26,6 +29,7 @@ public slots:
     void BtnOkClick();
 
 private:
+    Database& db_;
     QLineEdit* EdtUsuario;
     QLineEdit* EdtNome;
     QLineEdit* EdtSenha;

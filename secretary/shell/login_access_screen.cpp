@@ -36,14 +36,14 @@ QGroupBox* panelBox(QWidget* parent, const QString& title) {
 
 }  // namespace
 
-TFLoginAcesso::TFLoginAcesso(QWidget* parent) : Screen(parent) {
+TFLoginAcesso::TFLoginAcesso(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab) {
     setObjectName(QStringLiteral("FLoginAcesso"));
     setWindowTitle(QStringLiteral("Login Acesso"));
 
-    users_ = new Dataset(Tab->db(), this);
+    users_ = new Dataset(tab_.db(), this);
     users_->setTable(QStringLiteral("LoginAcesso"));
     users_->setOrder(QStringLiteral("Nome"));
-    members_ = new Dataset(Tab->db(), this);
+    members_ = new Dataset(tab_.db(), this);
     members_->sql().setLines({QStringLiteral("Select Registro, Nome"),
                               QStringLiteral("From Membros"),
                               QStringLiteral("Order by ") + Dialect::fold(QStringLiteral("Nome")) +
@@ -236,7 +236,7 @@ TFLoginAcesso::Panel TFLoginAcesso::panel() const {
 void TFLoginAcesso::BtnOkClick() {
     std::optional<LoginUser> user;
     try {
-        user = LoginRules::authenticate(Tab->db(), EdtLogUsuario->text(), EdtLogSenha->text());
+        user = LoginRules::authenticate(tab_.db(), EdtLogUsuario->text(), EdtLogSenha->text());
     } catch (const DbError& e) {
         showDbError(e);
         return;

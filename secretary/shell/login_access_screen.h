@@ -13,6 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
+class TTab;
 
 // "Login Acesso": the users of the program. Whoever opens it authenticates
 // again; an administrator then sees and keeps every user, an ordinary user
@@ -23,7 +24,7 @@ class TFLoginAcesso : public Screen {
 public:
     enum class Panel { Login, Masters, Ordinary };
 
-    explicit TFLoginAcesso(QWidget* parent = nullptr);
+    explicit TFLoginAcesso(TTab& tab, QWidget* parent = nullptr);
     ~TFLoginAcesso() override;
 
     Panel panel() const;
@@ -69,6 +70,7 @@ private:
     void clearPasswords();
     void passwordEdited();
 
+    TTab& tab_;
     Dataset* users_;
     Dataset* members_;
     QStackedWidget* Paginas;

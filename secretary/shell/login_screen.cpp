@@ -37,7 +37,8 @@ QLabel* line(QWidget* parent, const QString& name, const QString& text, double s
 
 }  // namespace
 
-TFLogin::TFLogin(const MakerAddresses& maker, QWidget* parent) : Screen(parent) {
+TFLogin::TFLogin(TTab& tab, const MakerAddresses& maker, QWidget* parent)
+    : Screen(parent), tab_(tab) {
     setObjectName(QStringLiteral("FLogin"));
     setWindowTitle(QStringLiteral("Orvel - Secretaria de Igreja : "));
     // No close box, no Alt+F4, no Esc: the window is left through its buttons.
@@ -53,7 +54,7 @@ TFLogin::TFLogin(const MakerAddresses& maker, QWidget* parent) : Screen(parent) 
                            .scaled(210, 224, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     picture->setFixedSize(210, 224);
 
-    const Dataset& church = *Tab->TbOrvel;
+    const Dataset& church = *tab_.TbOrvel;
     auto* info = new QVBoxLayout;
     info->addWidget(
         line(this, QStringLiteral("LblIgreja"), church.text(QStringLiteral("Igreja")), 1.25, true));
@@ -141,7 +142,7 @@ void TFLogin::changeEvent(QEvent* event) {
 
 void TFLogin::BtnOkClick() {
     try {
-        user_ = LoginRules::authenticate(Tab->db(), EdtUsuario->text(), EdtSenha->text());
+        user_ = LoginRules::authenticate(tab_.db(), EdtUsuario->text(), EdtSenha->text());
     } catch (const DbError& e) {
         showDbError(e);
         return;

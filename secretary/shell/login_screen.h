@@ -12,6 +12,7 @@ class ClickLabel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TTab;
 
 // The start-up login: the church, a greeting by the hour, user name and
 // password. It has no close box and is left only through its buttons: a
@@ -20,7 +21,7 @@ class QPushButton;
 class TFLogin : public Screen {
     Q_OBJECT
 public:
-    explicit TFLogin(const MakerAddresses& maker, QWidget* parent = nullptr);
+    TFLogin(TTab& tab, const MakerAddresses& maker, QWidget* parent = nullptr);
 
     bool loggedIn() const { return user_.has_value(); }
     const std::optional<LoginUser>& user() const { return user_; }
@@ -44,6 +45,7 @@ protected:
 private:
     void leave(bool accepted);
 
+    TTab& tab_;
     std::optional<LoginUser> user_;
     bool leaving_ = false;
 

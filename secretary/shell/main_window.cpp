@@ -12,7 +12,6 @@
 #include "data/db_error.h"
 #include "database/tab.h"
 #include "ui/desktop.h"
-#include "ui/main_tool_bar.h"
 #include "ui/screen.h"
 #include "ui/under_construction.h"
 
@@ -23,11 +22,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 #include <QUrl>
 
 TFMenu* FMenu = nullptr;
@@ -43,18 +40,20 @@ QString menuKey(const QStringList& path) {
 
 }  // namespace
 
-TFMenu::TFMenu(const MakerAddresses& maker, const QString& siblingsFolder,
+TFMenu::TFMenu(TTab& tab, const MakerAddresses& maker, const QString& siblingsFolder,
                const QString& backupFolder, QWidget* parent)
-    : QMainWindow(parent),
+    : MainWindowBase(parent),
+      tab_(tab),
       maker_(maker),
       siblingsFolder_(siblingsFolder),
       backupFolder_(backupFolder) {
     setObjectName(QStringLiteral("FMenu"));
+    setMakerPages({maker_.site, maker_.help, maker_.contact, maker_.email});
     setWindowTitle(QStringLiteral("Orvel"));
     setWindowIcon(shellIcon(ShellIcon::Church));
     workspace_ = new MdiWorkspace(this);
     setCentralWidget(workspace_);
-    agendaView_ = new Dataset(Tab->db(), this);
+    agendaView_ = new Dataset(tab_.db(), this);
     AgendaReminder::prepareView(*agendaView_);
     buildMenus();
     buildToolBar();
@@ -65,6 +64,10 @@ TFMenu::TFMenu(const MakerAddresses& maker, const QString& siblingsFolder,
         FMenu = this;
     FormCreate();
 }
+
+TFMenu::TFMenu(const MakerAddresses& maker, const QString& siblingsFolder,
+               const QString& backupFolder, QWidget* parent)
+    : TFMenu(*Tab, maker, siblingsFolder, backupFolder, parent) {}
 
 TFMenu::~TFMenu() {
     // The screens go first, while the window they tell about their closing
@@ -85,10 +88,6 @@ void TFMenu::setLoginOnShow(bool on) {
     loginOnShow_ = on;
     if (!on)
         loggedIn_ = true;
-}
-
-QString TFMenu::statusPanelText(int panel) const {
-    return panels_.value(panel) ? panels_.value(panel)->text() : QString();
 }
 
 // --- building the window ---------------------------------------------------------
@@ -142,28 +141,25 @@ void TFMenu::buildMenus() {
 }
 
 void TFMenu::buildToolBar() {
-    toolBar_ = addMainToolBar(this, 32);
-
+    QToolBar* bar = buildMainToolBar(32);
     for (const QString& hint : toolBarOrder()) {
         if (hint.isEmpty()) {
-            toolBar_->addSeparator();
+            bar->addSeparator();
             continue;
         }
         for (const MenuItemDef& item : menuItems()) {
             if (item.toolButton != hint)
                 continue;
-            QToolButton* button = makeMainToolButton(toolBar_, hint, shellIcon(item.icon), hint);
-            connect(button, &QToolButton::clicked, this, [this, &item] { openItem(item); });
-            toolBar_->addWidget(button);
+            addToolButton(hint, shellIcon(item.icon), hint, [this, &item] { openItem(item); });
             break;
         }
     }
 
     // The clock at the right end.
-    auto* spacer = new QWidget(toolBar_);
+    auto* spacer = new QWidget(bar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    toolBar_->addWidget(spacer);
-    clock_ = new QLabel(toolBar_);
+    bar->addWidget(spacer);
+    clock_ = new QLabel(bar);
     clock_->setObjectName(QStringLiteral("Relogio"));
     clock_->setToolTip(QStringLiteral("Horas"));
     clock_->setAlignment(Qt::AlignCenter);
@@ -175,7 +171,7 @@ void TFMenu::buildToolBar() {
     clock_->setFont(clockFont);
     clock_->setMinimumWidth(clock_->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) +
                             24);
-    toolBar_->addWidget(clock_);
+    bar->addWidget(clock_);
     const auto tick = [this] {
         clock_->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     };
@@ -186,44 +182,18 @@ void TFMenu::buildToolBar() {
 }
 
 void TFMenu::buildStatusBar() {
-    struct Panel {
-        int width;
-        QString text;
-    };
-    const QList<Panel> panels = {
-        {100, versionText()},
-        {150, maker_.email},
-        {150, maker_.site},
-        {50, QString()},
-    };
-    QStatusBar* bar = statusBar();
-    bar->setSizeGripEnabled(false);
-    for (int i = 0; i < panels.size(); ++i) {
-        auto* label = new QLabel(panels.at(i).text, bar);
-        label->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        label->setFrameShape(QFrame::Panel);
-        label->setFrameShadow(QFrame::Sunken);
-        label->setContentsMargins(4, 0, 4, 0);
-        // The church line takes the rest of the bar.
-        const bool last = i == panels.size() - 1;
-        label->setAlignment(last ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        // An address wider than its panel widens it rather than being cut.
-        const int width = qMax(panels.at(i).width,
-                               label->fontMetrics().horizontalAdvance(panels.at(i).text) + 16);
-        if (last)
-            label->setMinimumWidth(width);
-        else
-            label->setFixedWidth(width);
-        bar->addWidget(label, last ? 1 : 0);
-        panels_ << label;
-    }
+    buildStatusPanels({{100, Qt::AlignCenter, versionText()},
+                       {150, Qt::AlignCenter, maker_.email},
+                       {150, Qt::AlignCenter, maker_.site},
+                       {50, Qt::AlignLeft | Qt::AlignVCenter, QString()}},
+                      PanelFit::Widen, 4);
 }
 
 // --- the window's events ---------------------------------------------------------
 
 void TFMenu::FormCreate() {
     activations_ = 0;
-    Dataset& orvel = *Tab->TbOrvel;
+    Dataset& orvel = *tab_.TbOrvel;
     try {
         if (!orvel.isOpen())
             orvel.open();
@@ -232,7 +202,7 @@ void TFMenu::FormCreate() {
         return;
     }
     setWindowTitle(ChurchLines::mainCaption(orvel));
-    panels_.at(3)->setText(ChurchLines::statusLine(orvel));
+    setStatusPanelText(3, ChurchLines::statusLine(orvel));
 }
 
 void TFMenu::showEvent(QShowEvent* event) {
@@ -245,7 +215,7 @@ void TFMenu::showEvent(QShowEvent* event) {
 }
 
 void TFMenu::FormShow() {
-    TFLogin login(maker_, this);
+    TFLogin login(tab_, maker_, this);
     login.setWindowTitle(QStringLiteral("Orvel - Secretaria de Igreja : ") + statusPanelText(0));
     login.exec();
     if (!login.loggedIn()) {
@@ -286,13 +256,14 @@ void TFMenu::FormActivate() {
 }
 
 void TFMenu::closeEvent(QCloseEvent* event) {
-    if (!closeAllScreens()) {
+    if (!screensClosed()) {
         event->ignore();
         return;
     }
+    // Nobody is left to read a message about the site.
     if (!siteOpened_) {
         siteOpened_ = true;
-        openAddress(maker_.site);
+        openAddressQuietly(maker_.site);
     }
     event->accept();
 }
@@ -313,7 +284,7 @@ Screen* TFMenu::openScreen(const QString& id, const QString& variant) {
     if (def->kind == ScreenKind::Modal) {
         std::unique_ptr<Screen> screen;
         try {
-            screen.reset(def->create(this));
+            screen.reset(def->create(tab_, this));
             if (def->request)
                 def->request(*screen, variant);
         } catch (const DbError& e) {
@@ -336,7 +307,7 @@ Screen* TFMenu::openScreen(const QString& id, const QString& variant) {
 
     Screen* screen = nullptr;
     try {
-        screen = def->create(workspace_);
+        screen = def->create(tab_, workspace_);
     } catch (const DbError& e) {
         showDbError(e, this);
         return nullptr;
@@ -389,7 +360,7 @@ void TFMenu::bringForward(QMdiSubWindow* sub) {
     sub->raise();
 }
 
-bool TFMenu::closeAllScreens() {
+bool TFMenu::screensClosed() {
     const QList<QMdiSubWindow*> subs = workspace_->subWindowList();
     for (QMdiSubWindow* sub : subs)
         if (sub->isVisible())
@@ -411,14 +382,14 @@ void TFMenu::openItem(const MenuItemDef& item) {
         openScreen(item.screen, item.variant);
 }
 
-void TFMenu::Sair1Click() {
-    FecharTodas1Click();
+void TFMenu::exitProgram() {
+    closeAllScreens();
     if (desktop().confirm(QStringLiteral("Deseja sair ?"), QString(), Desktop::Yes | Desktop::No,
                           this))
         close();
 }
 
-void TFMenu::Backup1Click() {
+void TFMenu::runBackup() {
     if (!ScreenRegistry::isBuilt(kBackup)) {
         desktop().information(underConstructionText(), QString(), this);
         return;
@@ -429,13 +400,13 @@ void TFMenu::Backup1Click() {
                                QString(), Desktop::Yes | Desktop::No, this))
             return;
         // A screen whose user went back to save keeps the backup from running.
-        if (!closeAllScreens())
+        if (!screensClosed())
             return;
     }
     openScreen(kBackup);
 }
 
-void TFMenu::AbrirPastadeBackups1Click() {
+void TFMenu::openBackupFolder() {
     QDir().mkpath(backupFolder_);
     if (!desktop().openUrl(QUrl::fromLocalFile(backupFolder_)))
         desktop().error(
@@ -443,11 +414,11 @@ void TFMenu::AbrirPastadeBackups1Click() {
             this);
 }
 
-void TFMenu::Organizar1Click() {
+void TFMenu::cascadeScreens() {
     workspace_->cascadeSubWindows();
 }
 
-void TFMenu::MinimiarTodas1Click() {
+void TFMenu::minimizeAllScreens() {
     const QList<QMdiSubWindow*> subs = workspace_->subWindowList();
     if (subs.isEmpty())
         return;
@@ -458,7 +429,7 @@ void TFMenu::MinimiarTodas1Click() {
         active->showMinimized();
 }
 
-void TFMenu::MaximizarTodas1Click() {
+void TFMenu::restoreAllScreens() {
     // "Maximizar" puts every screen back to its normal size, as it always has.
     const QList<QMdiSubWindow*> subs = workspace_->subWindowList();
     if (subs.isEmpty())
@@ -470,13 +441,13 @@ void TFMenu::MaximizarTodas1Click() {
         active->showNormal();
 }
 
-void TFMenu::Fechar1Click() {
+void TFMenu::closeActiveScreen() {
     if (QMdiSubWindow* active = workspace_->currentSubWindow())
         active->close();
 }
 
-void TFMenu::FecharTodas1Click() {
-    closeAllScreens();
+void TFMenu::closeAllScreens() {
+    screensClosed();
 }
 
 void TFMenu::startSibling(int index) {
@@ -484,23 +455,4 @@ void TFMenu::startSibling(int index) {
     if (!desktop().startProgram(SiblingPrograms::path(siblingsFolder_, program),
                                 {program.argument}))
         desktop().error(SiblingPrograms::startFailedMessage(), QString(), this);
-}
-
-void TFMenu::openAddress(const QString& address) {
-    if (!address.isEmpty())
-        desktop().openUrl(QUrl(address));
-}
-
-void TFMenu::Help1Click() {
-    openAddress(maker_.help);
-}
-
-void TFMenu::Contato1Click() {
-    openAddress(maker_.contact);
-    if (!maker_.email.isEmpty())
-        openAddress(QStringLiteral("mailto:") + maker_.email);
-}
-
-void TFMenu::Site1Click() {
-    openAddress(maker_.site);
 }

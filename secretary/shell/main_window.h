@@ -3,9 +3,10 @@
 #include "shell/maker_addresses.h"
 #include "shell/screen_registry.h"
 
+#include "ui/main_window_base.h"
+
 #include <QDate>
 #include <QHash>
-#include <QMainWindow>
 #include <QPointer>
 #include <functional>
 
@@ -14,7 +15,7 @@ class MdiWorkspace;
 class QLabel;
 class QMdiSubWindow;
 class QMenu;
-class QToolBar;
+class TTab;
 struct MenuItemDef;
 
 // The secretary's main window: an MDI frame whose menus and tool bar open one
@@ -22,11 +23,15 @@ struct MenuItemDef;
 // the church in the caption and the status bar, the clock, the built-in
 // background, the start-up login when the window first shows, and the
 // reminder of agenda tasks that fall due.
-class TFMenu : public QMainWindow, public ScreenHost {
+class TFMenu : public MainWindowBase, public ScreenHost {
     Q_OBJECT
 public:
-    // Reads the church's settings row through the data module `Tab`.
-    // `siblingsFolder` and `backupFolder` come from the settings file.
+    // Reads the church's settings row through the data module and makes
+    // every screen over it. `siblingsFolder` and `backupFolder` come from the
+    // settings file.
+    TFMenu(TTab& tab, const MakerAddresses& maker, const QString& siblingsFolder,
+           const QString& backupFolder, QWidget* parent = nullptr);
+    // The same over the program's data module `Tab`.
     TFMenu(const MakerAddresses& maker, const QString& siblingsFolder, const QString& backupFolder,
            QWidget* parent = nullptr);
     ~TFMenu() override;
@@ -46,23 +51,23 @@ public:
     const MakerAddresses& maker() const { return maker_; }
     MdiWorkspace* workspace() const { return workspace_; }
     QMenu* windowsMenu() const { return windowsMenu_; }
-    QString statusPanelText(int panel) const;
     int activationCount() const { return activations_; }
     // Today's date for the agenda reminder; tests put a fixed day here.
     std::function<QDate()> today = [] { return QDate::currentDate(); };
 
 public slots:
-    void Sair1Click();
-    void Backup1Click();
-    void AbrirPastadeBackups1Click();
-    void Organizar1Click();
-    void MinimiarTodas1Click();
-    void MaximizarTodas1Click();
-    void Fechar1Click();
-    void FecharTodas1Click();
-    void Help1Click();
-    void Contato1Click();
-    void Site1Click();
+    // "Sair": closes every screen, then asks before the program ends.
+    void exitProgram();
+    // "Backup": the backup window, once every screen agreed to close.
+    void runBackup();
+    void openBackupFolder();
+    // The "Janelas" commands.
+    void cascadeScreens();
+    void minimizeAllScreens();
+    // Every screen back to its normal size (not maximised).
+    void restoreAllScreens();
+    void closeActiveScreen();
+    void closeAllScreens();
     // The agenda reminder; runs on every activation of the window.
     void FormActivate();
 
@@ -80,21 +85,19 @@ private:
     void buildStatusBar();
     void openItem(const MenuItemDef& item);
     void startSibling(int index);
-    void openAddress(const QString& address);
     // Closes every open screen; false when one of them stayed open (its
     // user chose to go back and save).
-    bool closeAllScreens();
+    bool screensClosed();
     void addWindowEntry(const QString& id, QMdiSubWindow* sub, Screen* screen);
     void bringForward(QMdiSubWindow* sub);
 
+    TTab& tab_;
     MakerAddresses maker_;
     QString siblingsFolder_;
     QString backupFolder_;
     MdiWorkspace* workspace_ = nullptr;
     QMenu* windowsMenu_ = nullptr;
-    QToolBar* toolBar_ = nullptr;
     QLabel* clock_ = nullptr;
-    QList<QLabel*> panels_;
     Dataset* agendaView_ = nullptr;
     QHash<QString, QPointer<QMdiSubWindow>> open_;
     int activations_ = 0;

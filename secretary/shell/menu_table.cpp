@@ -76,7 +76,7 @@ QList<MenuItemDef> buildItems() {
         screenItem(cad, "Parentesco", "TFParentesco"),
         screenItem(cad, "Profissões", "TFProfissao"),
         screenItem(cad, "Remoção", "TFRemocao"),
-        hinted(handlerItem(cad, "Sair", &TFMenu::Sair1Click, "Alt+F4", "Sair", I::Exit),
+        hinted(handlerItem(cad, "Sair", &TFMenu::exitProgram, "Alt+F4", "Sair", I::Exit),
                "Sair do sistema"),
 
         // Consultas
@@ -138,9 +138,9 @@ QList<MenuItemDef> buildItems() {
         screenItem(esp, "Aconselhamento", "TFAconselhamento"),
 
         // Ferramentas
-        hinted(handlerItem(fer, "Backup", &TFMenu::Backup1Click, "F12", "Backup", I::Backup),
+        hinted(handlerItem(fer, "Backup", &TFMenu::runBackup, "F12", "Backup", I::Backup),
                "Geração de beckup"),
-        handlerItem(fer, "Abrir Pasta de Backup's", &TFMenu::AbrirPastadeBackups1Click, QString(),
+        handlerItem(fer, "Abrir Pasta de Backup's", &TFMenu::openBackupFolder, QString(),
                     "Abrir Pasta de Backup's", I::BackupFolder),
         hinted(screenItem(fer, "Login Acesso", "TFLoginAcesso"), "Criação e alteração do login"),
         screenItem(fer, "Registro", "TFRegistro"),
@@ -150,17 +150,17 @@ QList<MenuItemDef> buildItems() {
         screenItem(fer, "Logotipo", "TFRegistro"),
 
         // Janelas
-        handlerItem(jan, "Organizar", &TFMenu::Organizar1Click, "F4"),
-        handlerItem(jan, "Minimiar Todas", &TFMenu::MinimiarTodas1Click),
-        handlerItem(jan, "Maximizar Todas", &TFMenu::MaximizarTodas1Click),
-        handlerItem(jan, "Fechar", &TFMenu::Fechar1Click),
-        handlerItem(jan, "Fechar Todas", &TFMenu::FecharTodas1Click),
+        handlerItem(jan, "Organizar", &TFMenu::cascadeScreens, "F4"),
+        handlerItem(jan, "Minimiar Todas", &TFMenu::minimizeAllScreens),
+        handlerItem(jan, "Maximizar Todas", &TFMenu::restoreAllScreens),
+        handlerItem(jan, "Fechar", &TFMenu::closeActiveScreen),
+        handlerItem(jan, "Fechar Todas", &TFMenu::closeAllScreens),
 
         // Ajuda
         screenItem(aju, "Créditos", "TFCreditos"),
-        handlerItem(aju, "Help", &TFMenu::Help1Click, "F1", "Ajuda", I::Help),
-        handlerItem(aju, "Contato", &TFMenu::Contato1Click),
-        handlerItem(aju, "Site", &TFMenu::Site1Click),
+        handlerItem(aju, "Help", &TFMenu::openHelp, "F1", "Ajuda", I::Help),
+        handlerItem(aju, "Contato", &TFMenu::openContact),
+        handlerItem(aju, "Site", &TFMenu::openSite),
     };
 
     // The Etiqueta entry of the birthday screen also shows its labels button.

@@ -6,6 +6,7 @@
 
 class QWidget;
 class Screen;
+class TTab;
 
 // Every screen that a menu entry, a tool button or another screen opens is
 // known by an id, its class name ("TFCadMem"). The one table of them is
@@ -18,9 +19,9 @@ enum class ScreenKind {
 
 struct ScreenDef {
     ScreenKind kind = ScreenKind::Mdi;
-    // Makes the screen; the parent is the main window's work area. Empty
-    // while the screen is not built yet.
-    std::function<Screen*(QWidget* parent)> create;
+    // Makes the screen over the main window's data module; the parent is
+    // the main window's work area. Empty while the screen is not built yet.
+    std::function<Screen*(TTab& tab, QWidget* parent)> create;
     // Runs after the screen was made or brought forward, with what the
     // request asked for ("Etiqueta": the birthday screen shows its labels
     // button). Optional.
@@ -28,8 +29,8 @@ struct ScreenDef {
 };
 
 template <class S>
-Screen* makeScreen(QWidget* parent) {
-    return new S(parent);
+Screen* makeScreen(TTab& tab, QWidget* parent) {
+    return new S(tab, parent);
 }
 
 namespace ScreenRegistry {

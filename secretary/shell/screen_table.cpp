@@ -24,27 +24,29 @@
 
 namespace {
 
-ScreenDef mdi(std::function<Screen*(QWidget*)> create = nullptr) {
+using Maker = std::function<Screen*(TTab&, QWidget*)>;
+
+ScreenDef mdi(Maker create = nullptr) {
     return {ScreenKind::Mdi, std::move(create), nullptr};
 }
 
-ScreenDef modal(std::function<Screen*(QWidget*)> create = nullptr) {
+ScreenDef modal(Maker create = nullptr) {
     return {ScreenKind::Modal, std::move(create), nullptr};
 }
 
-Screen* makeBackup(QWidget* parent) {
+Screen* makeBackup(TTab& tab, QWidget* parent) {
     BackupProgram program = secretaryBackupProgram();
     // An older backup is brought up to this version's tables once restored.
     program.afterRestore = [](Database& db) { migrate(db, membershipMigrations()); };
-    auto* screen = new TFBackup(program, Tab->db(), parent);
-    QObject::connect(screen, &QDialog::finished, screen, [screen] {
+    auto* screen = new TFBackup(program, tab.db(), parent);
+    QObject::connect(screen, &QDialog::finished, screen, [screen, &tab] {
         if (screen->databaseReplaced())
-            Tab->TbOrvel->open();
+            tab.TbOrvel->open();
     });
     return screen;
 }
 
-Screen* makeCredits(QWidget* parent) {
+Screen* makeCredits(TTab&, QWidget* parent) {
     return new TFCreditos(
         FMenu ? FMenu->maker() : MakerAddresses::fromSettings(TTab::programSettings()), parent);
 }

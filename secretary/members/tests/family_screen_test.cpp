@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 using namespace membertest;
+using namespace zvtest;
 
 class FamilyScreenTest : public QObject {
     Q_OBJECT
@@ -160,7 +161,7 @@ void FamilyScreenTest::relativesNeedALeader() {
     screen.NavOutros->button(DbNavigator::Post)->click();
     QCOMPARE(desk.messageTexts(), QStringList({QStringLiteral("Qual o nome?")}));
     QVERIFY(screen.EdtOutroNome->hasFocus());
-    typeText(screen.EdtOutroNome, QStringLiteral("Tia Rosa"));
+    typeInto(screen.EdtOutroNome, QStringLiteral("Tia Rosa"));
     screen.NavOutros->button(DbNavigator::Post)->click();
     QCOMPARE(fx_.scalar(QStringLiteral("SELECT CdFamilia FROM FamiliaExtra WHERE Nome = ?"),
                         {QStringLiteral("Tia Rosa")})

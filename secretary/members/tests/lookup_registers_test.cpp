@@ -22,14 +22,15 @@
 #include <functional>
 
 using namespace membertest;
+using namespace zvtest;
 
 namespace {
 
-using Factory = std::function<LookupRegister*()>;
+using Factory = std::function<LookupRegister*(TTab&)>;
 
 template <class S>
 Factory make() {
-    return [] { return new S(); };
+    return [](TTab& tab) { return new S(tab); };
 }
 
 DbLineEdit* entry(QWidget& screen, const QString& field) {
@@ -109,7 +110,7 @@ void LookupRegistersTest::registersOfferTheirButtons() {
     QFETCH(bool, enterMoves);
 
     ScriptedDesktop desk;
-    std::unique_ptr<LookupRegister> screen(factory());
+    std::unique_ptr<LookupRegister> screen(factory(fx_.tab()));
     QCOMPARE(screen->windowTitle(), caption);
     QCOMPARE(screen->tool(RegisterScreen::Remove)->isVisible(), remove);
     for (RegisterScreen::Tool t :
@@ -136,13 +137,13 @@ void LookupRegistersTest::savedCityIsOfferedAtOnceElsewhere() {
     elsewhere.setListSource(Tab->TbCidade, QStringLiteral("Cod"), QStringLiteral("Nome"));
     elsewhere.bind(&members, QStringLiteral("CdCidade"));
 
-    TFCidade screen;
+    TFCidade screen(fx_.tab());
     QVERIFY(showActive(&screen));
-    click(screen, RegisterScreen::New);
+    QVERIFY(clickAction(screen.tool(RegisterScreen::New)));
     QCOMPARE(QApplication::focusWidget(), entry(screen, QStringLiteral("Nome")));
-    typeText(entry(screen, QStringLiteral("Nome")), QString::fromUtf8("Anápolis"));
-    typeText(entry(screen, QStringLiteral("UF")), QStringLiteral("go"));
-    click(screen, RegisterScreen::Save);
+    typeInto(entry(screen, QStringLiteral("Nome")), QString::fromUtf8("Anápolis"));
+    typeInto(entry(screen, QStringLiteral("UF")), QStringLiteral("go"));
+    QVERIFY(clickAction(screen.tool(RegisterScreen::Save)));
 
     QVERIFY2(desk.messages().isEmpty(), qPrintable(desk.describe()));
     const QVariant code = fx_.scalar(QStringLiteral("SELECT Cod FROM Cidade WHERE Nome = ?"),
@@ -163,17 +164,17 @@ void LookupRegistersTest::typedNameChangesTheCurrentRow() {
     fx_.add(QStringLiteral("Bairro"), {{"Nome", "Centro"}});
     const int second = fx_.add(QStringLiteral("Bairro"), {{"Nome", "Setor Oeste"}});
     ScriptedDesktop desk;
-    TFBairro screen;
+    TFBairro screen(fx_.tab());
     QVERIFY(showActive(&screen));
     Dataset* table = Tab->TbBairro;
     QVERIFY(table->locate(QStringLiteral("Cod"), second));
     DbLineEdit* name = entry(screen, QStringLiteral("Nome"));
     name->setFocus();
     name->selectAll();
-    typeText(name, QString::fromUtf8("Setor Sul"));
+    typeInto(name, QString::fromUtf8("Setor Sul"));
     QCOMPARE(table->state(), Dataset::State::Edit);
     QVERIFY(!screen.area()->list()->isEnabled());
-    click(screen, RegisterScreen::Save);
+    QVERIFY(clickAction(screen.tool(RegisterScreen::Save)));
     QCOMPARE(fx_.scalar(QStringLiteral("SELECT Nome FROM Bairro WHERE Cod = ?"), {second}),
              QVariant(QStringLiteral("Setor Sul")));
     QCOMPARE(fx_.count(QStringLiteral("Bairro")), 2);
@@ -187,16 +188,16 @@ void LookupRegistersTest::removingAsksAndLeavesMembersPointing() {
     const int centro = fx_.add(QStringLiteral("Bairro"), {{"Nome", "Centro"}});
     const int member = fx_.addMember(QStringLiteral("Ana"), {{"CdBairro", centro}});
     ScriptedDesktop desk;
-    TFBairro screen;
+    TFBairro screen(fx_.tab());
     QVERIFY(showActive(&screen));
 
     desk.answer(Desktop::No);
-    click(screen, RegisterScreen::Remove);
+    QVERIFY(clickAction(screen.tool(RegisterScreen::Remove)));
     QCOMPARE(desk.lastMessage().text, QStringLiteral("Excluir registro?"));
     QCOMPARE(fx_.count(QStringLiteral("Bairro")), 1);
 
     desk.answer(Desktop::Yes);
-    click(screen, RegisterScreen::Remove);
+    QVERIFY(clickAction(screen.tool(RegisterScreen::Remove)));
     QCOMPARE(fx_.count(QStringLiteral("Bairro")), 0);
     QVERIFY(Tab->TbBairro->isEmpty());
     QCOMPARE(fx_.scalar(QStringLiteral("SELECT CdBairro FROM Membros WHERE Registro = ?"), {member})
@@ -216,7 +217,7 @@ void LookupRegistersTest::professionListsItsMembers() {
     fx_.addMember(QStringLiteral("Sem profissão"));
 
     ScriptedDesktop desk;
-    TFProfissao screen;
+    TFProfissao screen(fx_.tab());
     QVERIFY(showActive(&screen));
     QVERIFY(screen.membersList());
     Dataset* members = screen.membersOfRow();
@@ -229,9 +230,9 @@ void LookupRegistersTest::professionListsItsMembers() {
     QVERIFY(professions->locate(QStringLiteral("Cod"), nurse));
     QCOMPARE(column(*members, QStringLiteral("Nome")), QStringList{QStringLiteral("Marta")});
     // A profession being added has nobody yet.
-    click(screen, RegisterScreen::New);
+    QVERIFY(clickAction(screen.tool(RegisterScreen::New)));
     QVERIFY(members->isEmpty());
-    click(screen, RegisterScreen::Cancel);
+    QVERIFY(clickAction(screen.tool(RegisterScreen::Cancel)));
     QCOMPARE(column(*members, QStringLiteral("Nome")), QStringList{QStringLiteral("Marta")});
     QVERIFY2(desk.messages().isEmpty(), qPrintable(desk.describe()));
 }
@@ -250,7 +251,7 @@ void LookupRegistersTest::secondaryFunctionBelongsToSelectedMain() {
     RegisterArea* sub = screen.subFunctions();
     clickNavigator(sub, DbNavigator::Insert);
     QCOMPARE(QApplication::focusWidget(), sub->firstEntry());
-    typeText(sub->firstEntry(), QStringLiteral("Tesoureiro"));
+    typeInto(sub->firstEntry(), QStringLiteral("Tesoureiro"));
     clickNavigator(sub, DbNavigator::Post);
     QVERIFY2(desk.messages().isEmpty(), qPrintable(desk.describe()));
     QCOMPARE(fx_.scalar(QStringLiteral("SELECT CdFuncao FROM FuncEcles2 WHERE Nome = ?"),
@@ -274,7 +275,7 @@ void LookupRegistersTest::editingOneSideLocksTheOther() {
     RegisterArea* mainArea = screen.mainFunctions();
     RegisterArea* sub = screen.subFunctions();
 
-    typeText(mainArea->firstEntry(), QStringLiteral("X"));
+    typeInto(mainArea->firstEntry(), QStringLiteral("X"));
     QVERIFY(mainArea->table()->isEditing());
     QVERIFY(!sub->isEnabled());
     clickNavigator(mainArea, DbNavigator::Cancel);
@@ -295,7 +296,7 @@ void LookupRegistersTest::closingFunctionsRefreshesSharedLists() {
         TFFuncEcles screen(fx_.tab(), nullptr);
         QVERIFY(showActive(&screen));
         clickNavigator(screen.mainFunctions(), DbNavigator::Insert);
-        typeText(screen.mainFunctions()->firstEntry(), QStringLiteral("Evangelista"));
+        typeInto(screen.mainFunctions()->firstEntry(), QStringLiteral("Evangelista"));
         clickNavigator(screen.mainFunctions(), DbNavigator::Post);
         QVERIFY(!Tab->TbFuncEcles1->locate(QStringLiteral("Nome"), QStringLiteral("Evangelista")));
         screen.close();
@@ -315,7 +316,7 @@ void LookupRegistersTest::secondarySituationsOfTheChosenMain() {
         TFSituEclesia screen(fx_.tab(), nullptr);
         QVERIFY(showActive(&screen));
         QVERIFY(screen.secondary().isEmpty());
-        click(screen, RegisterScreen::New);
+        QVERIFY(clickAction(screen.tool(RegisterScreen::New)));
         QCOMPARE(desk.messageTexts(),
                  QStringList{QString::fromUtf8("Escolha a Situação Principal do Cadastro.")});
         QVERIFY(!screen.secondary().isEditing());
@@ -326,10 +327,10 @@ void LookupRegistersTest::secondarySituationsOfTheChosenMain() {
         QCOMPARE(column(screen.secondary(), QStringLiteral("Nome")),
                  (QStringList{QString::fromUtf8("Berçário"), QStringLiteral("Maternal")}));
 
-        click(screen, RegisterScreen::New);
+        QVERIFY(clickAction(screen.tool(RegisterScreen::New)));
         QVERIFY(!screen.CmbPrincipal->isEnabled());
-        typeText(screen.mainArea()->firstEntry(), QStringLiteral("Jardim"));
-        click(screen, RegisterScreen::Save);
+        typeInto(screen.mainArea()->firstEntry(), QStringLiteral("Jardim"));
+        QVERIFY(clickAction(screen.tool(RegisterScreen::Save)));
         QVERIFY2(desk.messages().isEmpty(), qPrintable(desk.describe()));
         QCOMPARE(fx_.scalar(QStringLiteral("SELECT CdEclesia FROM SituEclesia2 WHERE Nome = ?"),
                             {QStringLiteral("Jardim")})
@@ -365,7 +366,7 @@ void LookupRegistersTest::religionRegisterIsModal() {
     });
     QElapsedTimer clock;
     clock.start();
-    showReligiaoRegister(&owner);
+    showReligiaoRegister(fx_.tab(), &owner);
     QVERIFY(clock.elapsed() < 4000);
     QCOMPARE(seen, QStringLiteral("Igreja / Religiao"));
     QVERIFY(modal);

@@ -3,11 +3,15 @@
 
 #include "members_fixture.h"
 
+#include "members/family_list_rows.h"
 #include "members/family_report.h"
 #include "members/member_list_report.h"
+#include "members/member_list_rows.h"
 #include "members/member_sheet_report.h"
+#include "members/member_sheet_rows.h"
+#include "members/report_church.h"
 
-#include "pdf_text.h"
+#include "report/testing/pdf_text.h"
 
 #include <QTemporaryDir>
 
@@ -38,8 +42,16 @@ private slots:
     void halfPageSheetsGoTwoToAPage();
     void memberListPrintsThreeLinesPerMember();
     void familyReportListsLeadersMembersAndRelatives();
+    void rowsComeUnderTheNamesTheReportsPrint();
+    void eachFamilyKeepsItsOwnPeople();
 
 private:
+    MemberSheets sheets(const QVariantList& registros,
+                        MemberSheets::Layout layout = MemberSheets::Layout::FullPage) {
+        Dataset& orvel = *fx_.tab().TbOrvel;
+        return MemberSheets(membersheet::rows(fx_.db(), registros), reportChurch(orvel),
+                            sheetPastors(orvel), layout);
+    }
     QStringList pdf(Report& report) {
         return pdftest::writeAndRead(report, dir_.filePath(QStringLiteral("out.pdf")));
     }
@@ -93,7 +105,7 @@ void MemberReportsTest::init() {
 }
 
 void MemberReportsTest::sheetShowsTheMemberTheFamilyAndTheHistory() {
-    MemberSheets sheets(fx_.tab(), {filha_});
+    MemberSheets sheets = this->sheets({filha_});
     const QStringList pages = pdf(sheets.report());
     QCOMPARE(pages.size(), 1);
     const QString page = flat(pages.first());
@@ -119,7 +131,7 @@ void MemberReportsTest::sheetShowsTheMemberTheFamilyAndTheHistory() {
 }
 
 void MemberReportsTest::eachSheetHasOnlyItsOwnMember() {
-    MemberSheets sheets(fx_.tab(), {pai_, filha_});
+    MemberSheets sheets = this->sheets({pai_, filha_});
     QCOMPARE(sheets.sheetCount(), 2);
     const QStringList pages = pdf(sheets.report());
     QCOMPARE(pages.size(), 2);
@@ -131,7 +143,7 @@ void MemberReportsTest::eachSheetHasOnlyItsOwnMember() {
 }
 
 void MemberReportsTest::memberWithoutFamilyPrintsAnEmptyFamily() {
-    MemberSheets sheets(fx_.tab(), {sozinho_});
+    MemberSheets sheets = this->sheets({sozinho_});
     const QString page = flat(pdf(sheets.report()).value(0));
     QVERIFY(page.contains(QStringLiteral("FAMILIARES")));
     QCOMPARE(lineWith(page, QString::fromUtf8("Líder da Família:")).trimmed(),
@@ -141,7 +153,7 @@ void MemberReportsTest::memberWithoutFamilyPrintsAnEmptyFamily() {
 }
 
 void MemberReportsTest::halfPageSheetsGoTwoToAPage() {
-    MemberSheets sheets(fx_.tab(), {pai_, filha_, sozinho_}, MemberSheets::Layout::HalfPage);
+    MemberSheets sheets = this->sheets({pai_, filha_, sozinho_}, MemberSheets::Layout::HalfPage);
     const QStringList pages = pdf(sheets.report());
     QCOMPARE(pages.size(), 2);
     QCOMPARE(pages.at(0).count(QStringLiteral("Ficha de Membro:")), 2);
@@ -153,7 +165,9 @@ void MemberReportsTest::halfPageSheetsGoTwoToAPage() {
 }
 
 void MemberReportsTest::memberListPrintsThreeLinesPerMember() {
-    MemberListReport list(fx_.tab(), MemberListReport::Members::Current);
+    MemberListReport list(memberlist::rows(fx_.db(), memberlist::Members::Current),
+                          reportChurch(*fx_.tab().TbOrvel),
+                          MemberListReport::defaultTitle(memberlist::Members::Current));
     QCOMPARE(list.rowCount(), 3);
     const QStringList pages = pdf(list.report());
     QCOMPARE(pages.size(), 1);
@@ -175,7 +189,7 @@ void MemberReportsTest::memberListPrintsThreeLinesPerMember() {
 }
 
 void MemberReportsTest::familyReportListsLeadersMembersAndRelatives() {
-    FamilyReport families(fx_.tab());
+    FamilyReport families(familylist::read(fx_.db()), reportChurch(*fx_.tab().TbOrvel));
     QCOMPARE(families.familyCount(), 1);
     const QString page = flat(pdf(families.report()).value(0));
     QVERIFY2(page.contains(QString::fromUtf8("Cadastro de Famílias")), qPrintable(page));
@@ -184,6 +198,66 @@ void MemberReportsTest::familyReportListsLeadersMembersAndRelatives() {
     QVERIFY(page.contains(QString::fromUtf8("José Pereira 62 3222-1111")));
     QVERIFY(page.contains(QString::fromUtf8("Tio Zé Tio(a) 62 3000-0000")));
     QVERIFY(!page.contains(QStringLiteral("Abel")));
+}
+
+void MemberReportsTest::rowsComeUnderTheNamesTheReportsPrint() {
+    // PostgreSQL hands back column names in lower case; the reports bind to ours.
+    const QList<QVariantMap> leaders =
+        memberlist::rows(fx_.db(), memberlist::Members::FamilyLeaders);
+    QCOMPARE(leaders.size(), 1);
+    QCOMPARE(leaders.first().value(QStringLiteral("Nome")).toString(),
+             QString::fromUtf8("José Pereira"));
+    QCOMPARE(leaders.first().value(QStringLiteral("Fone")).toString(),
+             QStringLiteral("62 3222-1111"));
+
+    const QList<QVariantMap> current = memberlist::rows(fx_.db(), memberlist::Members::Current);
+    QCOMPARE(current.size(), 3);
+    const QVariantMap maria = current.at(2);
+    QCOMPARE(maria.value(QStringLiteral("Bairro")).toString(), QStringLiteral("Centro"));
+    QCOMPARE(maria.value(QStringLiteral("Cidade")).toString(), QString::fromUtf8("Goiânia"));
+    QCOMPARE(maria.value(QStringLiteral("UF")).toString(), QStringLiteral("GO"));
+    QCOMPARE(maria.value(QStringLiteral("FoneComercial")).toString(),
+             QStringLiteral("62 3333-0000"));
+
+    // Sheets come in the order asked for; a number of no member is left out.
+    const QList<QVariantMap> sheets = membersheet::rows(fx_.db(), {filha_, 99999, pai_});
+    QCOMPARE(sheets.size(), 2);
+    QCOMPARE(sheets.at(0).value(QStringLiteral("Registro")).toInt(), filha_);
+    QCOMPARE(sheets.at(0).value(QStringLiteral("DataNascimento")).toDate(), QDate(1990, 3, 5));
+    QCOMPARE(sheets.at(0).value(QStringLiteral("Sexo")).toString(), QStringLiteral("Feminino"));
+    QCOMPARE(sheets.at(0).value(QStringLiteral("Lider")).toString(),
+             QString::fromUtf8("José Pereira"));
+    QCOMPARE(sheets.at(1).value(QStringLiteral("Registro")).toInt(), pai_);
+}
+
+void MemberReportsTest::eachFamilyKeepsItsOwnPeople() {
+    // A second family, and a leader whose family number went astray: it
+    // must not collect the members without a family.
+    const int ana = fx_.addMember(QStringLiteral("Ana Souza"), {{"LiderFamilia", true}});
+    fx_.db().exec(QStringLiteral("UPDATE Membros SET CdFamilia = Registro WHERE Registro = ?"),
+                  {ana});
+    fx_.addMember(QStringLiteral("Beto Souza"), {{"CdFamilia", ana}});
+    fx_.add(QStringLiteral("FamiliaExtra"),
+            {{"CdFamilia", ana}, {"Nome", QString::fromUtf8("Vovó Souza")}});
+    fx_.addMember(QStringLiteral("Caio Perdido"), {{"LiderFamilia", true}, {"CdFamilia", 0}});
+
+    const QList<familylist::Family> families = familylist::read(fx_.db());
+    QStringList lines;
+    for (const familylist::Family& family : families) {
+        QStringList people;
+        for (const QVariantMap& m : family.members)
+            people << m.value(QStringLiteral("Nome")).toString();
+        QStringList relatives;
+        for (const QVariantMap& r : family.relatives)
+            relatives << r.value(QStringLiteral("Nome")).toString();
+        lines << family.leader.value(QStringLiteral("Nome")).toString() + QStringLiteral(": ") +
+                     people.join(QStringLiteral(", ")) + QStringLiteral(" | ") +
+                     relatives.join(QStringLiteral(", "));
+    }
+    QCOMPARE(lines, QStringList({QStringLiteral("Ana Souza: Ana Souza, Beto Souza | Vovó Souza"),
+                                 QStringLiteral("Caio Perdido:  | "),
+                                 QString::fromUtf8("José Pereira: José Pereira, Maria Pereira | "
+                                                   "Tio Zé")}));
 }
 
 QTEST_MAIN(MemberReportsTest)

@@ -29,6 +29,7 @@
 #include <QUrl>
 
 using namespace membertest;
+using namespace zvtest;
 
 namespace {
 const QDate kToday(2024, 6, 15);
@@ -136,15 +137,15 @@ void MemberScreenTest::opensOnTheNewestMember() {
 void MemberScreenTest::newMemberIsTypedAndSaved() {
     ScriptedDesktop desk;
     TFCadMem* reg = openRegister();
-    trigger(reg->ToolBar, reg->ToolNovo);
+    QVERIFY(clickAction(reg->ToolNovo));
     auto* name = child<DbLineEdit>(reg, QStringLiteral("EdtNome"));
     QCOMPARE(reg->PageControl->currentIndex(), int(TFCadMem::General));
     QVERIFY(name->hasFocus());
     QVERIFY(!reg->ToolNovo->isEnabled());
     QVERIFY(reg->ToolSalvar->isEnabled());
-    typeText(name, QString::fromUtf8("Conceição Araújo"));
+    typeInto(name, QString::fromUtf8("Conceição Araújo"));
     choose(child<DbLookupCombo>(reg, QStringLiteral("CmbCdSexo")), QStringLiteral("Feminino"));
-    trigger(reg->ToolBar, reg->ToolSalvar);
+    QVERIFY(clickAction(reg->ToolSalvar));
     ZV_VERIFY_NO_MESSAGE(desk);
     const int id = fx_.scalar(QStringLiteral("SELECT Registro FROM Membros WHERE Nome = ?"),
                               {QString::fromUtf8("Conceição Araújo")})
@@ -180,12 +181,12 @@ void MemberScreenTest::refusedSaveShowsTheMessageOnTheRightTab() {
     QFETCH(QString, focused);
     ScriptedDesktop desk;
     TFCadMem* reg = openRegister();
-    trigger(reg->ToolBar, reg->ToolNovo);
-    typeText(child<DbLineEdit>(reg, QStringLiteral("EdtNome")), name);
+    QVERIFY(clickAction(reg->ToolNovo));
+    typeInto(child<DbLineEdit>(reg, QStringLiteral("EdtNome")), name);
     choose(child<DbLookupCombo>(reg, QStringLiteral("CmbCdSexo")), QStringLiteral("Masculino"));
     reg->PageControl->setCurrentIndex(TFCadMem::Personal);
     reg->members().member().setValue(QStringLiteral("CdSituEcl1"), situation);
-    trigger(reg->ToolBar, reg->ToolSalvar);
+    QVERIFY(clickAction(reg->ToolSalvar));
     QCOMPARE(desk.messageTexts(), QStringList({message}));
     QCOMPARE(reg->PageControl->currentIndex(), page);
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
@@ -201,11 +202,11 @@ void MemberScreenTest::removedMemberLeavesTheViewAndComesBack() {
     QVERIFY(reg->GoToMember(carla_));
     choose(reg->CmbSituacao3, QStringLiteral("Removidos"));
     reg->members().member().setValue(QStringLiteral("DataExclusao"), kToday);
-    trigger(reg->ToolBar, reg->ToolSalvar);
+    QVERIFY(clickAction(reg->ToolSalvar));
     QCOMPARE(desk.messageTexts(), QStringList({QString::fromUtf8("Qual o motivo da Remoção?")}));
     choose(child<DbLookupCombo>(reg, QStringLiteral("CmbCdRem")), QStringLiteral("Mudou-se"));
     desk.clearRecord();
-    trigger(reg->ToolBar, reg->ToolSalvar);
+    QVERIFY(clickAction(reg->ToolSalvar));
     QCOMPARE(desk.messageTexts(),
              QStringList({QString::fromUtf8("Este Membro será incluido no Arquivo Morto!")}));
     QCOMPARE(stored(carla_, QStringLiteral("CdRem")).toInt(), reason);
@@ -220,7 +221,7 @@ void MemberScreenTest::removedMemberLeavesTheViewAndComesBack() {
     desk.clearRecord();
     choose(reg->CmbSituacao1, QStringLiteral("Membros"));
     QCOMPARE(reg->members().member().value(QStringLiteral("CdSituEcl2")).toInt(), 0);
-    trigger(reg->ToolBar, reg->ToolSalvar);
+    QVERIFY(clickAction(reg->ToolSalvar));
     ZV_VERIFY_NO_MESSAGE(desk);
     QVERIFY(stored(carla_, QStringLiteral("Ativo")).toBool());
     QCOMPARE(reg->PnlQuantidade->text(), QStringLiteral("000"));
@@ -232,7 +233,7 @@ void MemberScreenTest::keysSaveAndStartNewMembers() {
     ScriptedDesktop desk;
     TFCadMem* reg = openRegister();
     auto* father = child<DbLineEdit>(reg, QStringLiteral("EdtPai"));
-    typeText(father, QStringLiteral("Pedro"));
+    typeInto(father, QStringLiteral("Pedro"));
     QVERIFY(reg->members().isEditing());
     QTest::keyClick(father, Qt::Key_F12);
     ZV_VERIFY_NO_MESSAGE(desk);
@@ -243,7 +244,7 @@ void MemberScreenTest::keysSaveAndStartNewMembers() {
     QVERIFY(reg->members().isAdding());
     auto* name = child<DbLineEdit>(reg, QStringLiteral("EdtNome"));
     QVERIFY(name->hasFocus());
-    typeText(name, QStringLiteral("Davi Rocha"));
+    typeInto(name, QStringLiteral("Davi Rocha"));
     choose(child<DbLookupCombo>(reg, QStringLiteral("CmbCdSexo")), QStringLiteral("Masculino"));
     name->setFocus();
     QTest::keyClick(name, Qt::Key_Insert);
@@ -273,7 +274,7 @@ void MemberScreenTest::closingWhileChangingAsks() {
         ScriptedDesktop desk;
         TFCadMem* reg = openRegister();
         QPointer<TFCadMem> guard(reg);
-        typeText(child<DbLineEdit>(reg, QStringLiteral("EdtPai")), QStringLiteral("Nunca Salvo"));
+        typeInto(child<DbLineEdit>(reg, QStringLiteral("EdtPai")), QStringLiteral("Nunca Salvo"));
         desk.answer(Desktop::No);
         QTest::keyClick(child<DbLineEdit>(reg, QStringLiteral("EdtPai")), Qt::Key_Escape);
         QCOMPARE(desk.messageTexts(),
@@ -285,8 +286,8 @@ void MemberScreenTest::closingWhileChangingAsks() {
         // Yes with a save that is refused keeps the screen, and what was typed.
         ScriptedDesktop desk;
         TFCadMem* reg = openRegister();
-        trigger(reg->ToolBar, reg->ToolNovo);
-        typeText(child<DbLineEdit>(reg, QStringLiteral("EdtPai")), QStringLiteral("Sem Nome"));
+        QVERIFY(clickAction(reg->ToolNovo));
+        typeInto(child<DbLineEdit>(reg, QStringLiteral("EdtPai")), QStringLiteral("Sem Nome"));
         desk.answer(Desktop::Yes);
         reg->close();
         QCOMPARE(desk.messageTexts(),
@@ -304,7 +305,7 @@ void MemberScreenTest::listTabWaitsForTheChanges() {
     TFCadMem* reg = openRegister();
     reg->BtnOrdemNumericaClick();
     reg->PageControl->setCurrentIndex(TFCadMem::History);
-    typeText(reg->MemHistorico, QStringLiteral("Linha"));
+    typeInto(reg->MemHistorico, QStringLiteral("Linha"));
     reg->PageControl->setCurrentIndex(TFCadMem::List);
     QCOMPARE(desk.messageTexts(),
              QStringList({QString::fromUtf8("Salve ou cancele as alterações para usar a lista!")}));
@@ -451,7 +452,7 @@ void MemberScreenTest::addressCopiedFromAnotherMember() {
         {QStringLiteral("Rua das Flores, 12"), centro, QStringLiteral("74000-100"), ana_});
     ScriptedDesktop desk;
     TFCadMem* reg = openRegister();
-    trigger(reg->ToolBar, reg->ToolNovo);
+    QVERIFY(clickAction(reg->ToolNovo));
     reg->LblEnderecoClick();
     auto* copy = host_->opened<TFCopiaEndereco>(QStringLiteral("TFCopiaEndereco"));
     QVERIFY(copy);
@@ -521,7 +522,7 @@ void MemberScreenTest::searchFindsAndJumpsToTheRegister() {
     QVERIFY(search->BtnOk->isVisibleTo(search));
     QCOMPARE(search->PnlQuantidade->text(), QStringLiteral("000"));
 
-    typeText(search->EdtTexto, QStringLiteral("o'brien"));
+    typeInto(search->EdtTexto, QStringLiteral("o'brien"));
     QTest::mouseClick(search->BtnPesquisa, Qt::LeftButton);
     QCOMPARE(search->PnlQuantidade->text(), QStringLiteral("002"));
     QCOMPARE(search->Grid->model()->index(0, 0).data().toString(),
@@ -540,7 +541,7 @@ void MemberScreenTest::searchFindsAndJumpsToTheRegister() {
     search->CmbCampo->setFocus();
     search->EdtTexto->setFocus();
     QVERIFY(search->EdtTexto->text().isEmpty());
-    typeText(search->EdtTexto, QStringLiteral("100%"));
+    typeInto(search->EdtTexto, QStringLiteral("100%"));
     QTest::mouseClick(search->BtnPesquisa, Qt::LeftButton);
     QCOMPARE(search->PnlQuantidade->text(), QStringLiteral("001"));
     QCOMPARE(search->LblNome->text(), QString::fromUtf8("Irmão 100% Fiel"));

@@ -7,10 +7,8 @@
 #include "members/member_screen.h"
 #include "members/member_search_screen.h"
 
-#include <QAction>
 #include <QHash>
 #include <QPointer>
-#include <QToolBar>
 
 // The main window as far as the member screens need it: the register, the
 // search, the families and the address copy are made for real (one of each
@@ -59,13 +57,3 @@ private:
     TTab& tab_;
     QHash<QString, QPointer<Screen>> open_;
 };
-
-namespace membertest {
-
-inline void trigger(QToolBar* bar, QAction* action) {
-    QWidget* button = bar->widgetForAction(action);
-    QVERIFY(button && button->isEnabled());
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-}  // namespace membertest

@@ -7,12 +7,10 @@
 #include "data/testing/test_database.h"
 #include "register/register_screen.h"
 #include "shell/screen_registry.h"
+#include "ui/testing/typing.h"
+#include "ui/testing/windows.h"
 
-#include <QApplication>
 #include <QStringList>
-#include <QTest>
-#include <QToolBar>
-#include <QWidget>
 
 #include <memory>
 
@@ -89,29 +87,6 @@ public:
 };
 
 namespace membertest {
-
-inline bool showActive(QWidget* window) {
-    window->show();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
-}
-
-inline void click(RegisterScreen& screen, RegisterScreen::Tool which) {
-    QWidget* button = screen.toolBar()->widgetForAction(screen.tool(which));
-    QVERIFY(button && button->isVisible() && button->isEnabled());
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-// Types key by key into the widget, accented letters included (keyClicks
-// refuses anything outside ASCII).
-inline void typeText(QWidget* target, const QString& text) {
-    target->setFocus();
-    for (const QChar c : text) {
-        const char16_t upper = c.toUpper().unicode();
-        const Qt::Key code = upper < 0x80 ? Qt::Key(upper) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, target, code, QString(c), Qt::NoModifier);
-    }
-}
 
 inline QStringList column(const Dataset& ds, const QString& field) {
     QStringList out;

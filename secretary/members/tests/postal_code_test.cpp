@@ -18,6 +18,7 @@
 #include <QUrl>
 
 using namespace membertest;
+using namespace zvtest;
 
 class PostalCodeTest : public QObject {
     Q_OBJECT
@@ -68,8 +69,8 @@ void PostalCodeTest::init() {
 }
 
 void PostalCodeTest::typeStreet(TFCeps& screen, const QString& name, const QString& digits) {
-    click(screen, RegisterScreen::New);
-    typeText(edit(screen, QStringLiteral("Nome")), name);
+    QVERIFY(clickAction(screen.tool(RegisterScreen::New)));
+    typeInto(edit(screen, QStringLiteral("Nome")), name);
     screen.EdtCep->setFocus();
     screen.EdtCep->home(false);
     QTest::keyClicks(screen.EdtCep, digits);
@@ -93,7 +94,7 @@ void PostalCodeTest::codeIsTypedUnderTheMask() {
     TFCeps screen(fx_.tab(), nullptr);
     QVERIFY(showActive(&screen));
     typeStreet(screen, QStringLiteral("Rua T-30"), typed);
-    click(screen, RegisterScreen::Save);
+    QVERIFY(clickAction(screen.tool(RegisterScreen::Save)));
     QVERIFY2(desk.messages().isEmpty(), qPrintable(desk.describe()));
     QCOMPARE(fx_.scalar(QStringLiteral("SELECT Cep FROM Ceps WHERE Nome = ?"),
                         {QStringLiteral("Rua T-30")})
@@ -113,7 +114,7 @@ void PostalCodeTest::newStreetShowsItsNeighbourhoodCityAndState() {
     cidade->setCurrentIndex(cidade->findText(QString::fromUtf8("Goiânia")));
     // The state follows the city at once.
     QCOMPARE(edit(screen, QStringLiteral("U_F"))->text(), QStringLiteral("GO"));
-    click(screen, RegisterScreen::Save);
+    QVERIFY(clickAction(screen.tool(RegisterScreen::Save)));
     QVERIFY2(desk.messages().isEmpty(), qPrintable(desk.describe()));
 
     Dataset* ceps = Tab->TbCeps;
@@ -152,7 +153,7 @@ void PostalCodeTest::refusedStreetStaysInEditing() {
     TFCeps screen(fx_.tab(), nullptr);
     QVERIFY(showActive(&screen));
     typeStreet(screen, QStringLiteral("Rua Repetida"), digits);
-    click(screen, RegisterScreen::Save);
+    QVERIFY(clickAction(screen.tool(RegisterScreen::Save)));
 
     QCOMPARE(desk.messages().size(), 1);
     QCOMPARE(int(desk.lastMessage().kind), kind);
@@ -176,7 +177,7 @@ void PostalCodeTest::changingAStreetsCodeKeepsOneRow() {
     screen.EdtCep->setFocus();
     screen.EdtCep->selectAll();
     QTest::keyClicks(screen.EdtCep, QStringLiteral("74003099"));
-    click(screen, RegisterScreen::Save);
+    QVERIFY(clickAction(screen.tool(RegisterScreen::Save)));
     QVERIFY2(desk.messages().isEmpty(), qPrintable(desk.describe()));
     QCOMPARE(fx_.count(QStringLiteral("Ceps")), 2);
     QCOMPARE(fx_.scalar(QStringLiteral("SELECT Nome FROM Ceps WHERE Cep = ?"),

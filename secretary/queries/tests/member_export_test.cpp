@@ -8,6 +8,7 @@
 #include "data/database.h"
 #include "data/dataset.h"
 #include "data/db_error.h"
+#include "data/testing/ini_file.h"
 #include "data/testing/test_database.h"
 #include "export/testing/xlsx_reader.h"
 #include "ui/testing/scripted_desktop.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QRadioButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,20 +29,11 @@
 namespace {
 
 // The exports folder the program's settings name, while the object lives.
-class ExportIni {
+class ExportIni : public ScopedIniFile {
 public:
-    explicit ExportIni(const QString& exportFolder) {
-        path_ = dir_.filePath(QStringLiteral("Orvel.ini"));
-        QSettings s(path_, QSettings::IniFormat);
-        s.setValue(QStringLiteral("Folders/Export"), exportFolder);
-        s.sync();
-        qputenv("ORVEL_INI", path_.toUtf8());
-    }
-    ~ExportIni() { qunsetenv("ORVEL_INI"); }
-
-private:
-    QTemporaryDir dir_;
-    QString path_;
+    explicit ExportIni(const QString& exportFolder)
+        : ScopedIniFile("ORVEL_INI", QStringLiteral("Orvel.ini"),
+                        {{QStringLiteral("Folders/Export"), exportFolder}}) {}
 };
 
 QStringList names(const Dataset& list) {

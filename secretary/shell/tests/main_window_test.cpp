@@ -1,6 +1,7 @@
 #include "shell_fixture.h"
 
 #include "shell/main_window.h"
+#include "shell/menu_table.h"
 #include "shell/screen_registry.h"
 #include "shell/screen_table.h"
 #include "shell/workspace.h"
@@ -47,31 +48,10 @@ public:
 ScreenDef fake(const QString& caption, ScreenKind kind = ScreenKind::Mdi) {
     ScreenDef d;
     d.kind = kind;
-    d.create = [caption](QWidget* parent) -> Screen* { return new FakeScreen(caption, parent); };
+    d.create = [caption](TTab&, QWidget* parent) -> Screen* {
+        return new FakeScreen(caption, parent);
+    };
     return d;
-}
-
-// Every menu as "Menu/Entry", separators as "Menu/-", greyed entries with " (x)".
-QStringList menuLines(QMenu* menu, const QString& path) {
-    QStringList out;
-    for (QAction* a : menu->actions()) {
-        if (a->isSeparator()) {
-            out << path + QStringLiteral("/-");
-            continue;
-        }
-        const QString line = path + QLatin1Char('/') + a->text() +
-                             (a->isEnabled() ? QString() : QStringLiteral(" (x)"));
-        if (a->menu()) {
-            out << line;
-            out << menuLines(a->menu(), path + QLatin1Char('/') + a->text());
-        } else {
-            out << line + (a->shortcut().isEmpty()
-                               ? QString()
-                               : QStringLiteral(" [") + a->shortcut().toString() +
-                                     QStringLiteral("]"));
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -83,7 +63,7 @@ class SecretaryMainWindowTest : public QObject {
     QHash<QString, ScreenDef> replaced;
 
     TFMenu& window() {
-        menu = std::make_unique<TFMenu>(kMaker, QStringLiteral("/opt/orvel"),
+        menu = std::make_unique<TFMenu>(f.tab(), kMaker, QStringLiteral("/opt/orvel"),
                                         QDir::tempPath() + QStringLiteral("/orvel-backup-test"));
         menu->setLoginOnShow(false);
         menu->resize(1100, 760);
@@ -173,116 +153,42 @@ private slots:
         ZV_VERIFY_NO_MESSAGE(desk);
     }
 
-    void everyMenuAndEntry() {
+    void everyScreenEntryOpensAScreenOrSaysItIsOnItsWay() {
+        ScriptedDesktop desk;
         window();
-        QStringList lines;
-        for (QAction* top : menu->menuBar()->actions())
-            lines << menuLines(top->menu(), top->text());
-        const QStringList expected = {"Cadastro/Agenda",
-                                      "Cadastro/Atas",
-                                      "Cadastro/Contatos",
-                                      "Cadastro/Ceps",
-                                      "Cadastro/Comemorações",
-                                      "Cadastro/Celulas",
-                                      "Cadastro/Documentos",
-                                      "Cadastro/Escola Bíblica",
-                                      "Cadastro/Eventos",
-                                      "Cadastro/Famílias",
-                                      "Cadastro/Igrejas",
-                                      "Cadastro/Membros",
-                                      "Cadastro/Patrimônio",
-                                      "Cadastro/Presença",
-                                      "Cadastro/Visitas",
-                                      "Cadastro/-",
-                                      "Cadastro/Admissão",
-                                      "Cadastro/Bairros",
-                                      "Cadastro/Cidades",
-                                      "Cadastro/Função Eclesiástica",
-                                      "Cadastro/Estado Civil",
-                                      "Cadastro/Nacionalidade",
-                                      "Cadastro/Nível Escolar",
-                                      "Cadastro/Situação Eclesiásitca do Membro",
-                                      "Cadastro/Parentesco",
-                                      "Cadastro/Profissões",
-                                      "Cadastro/Remoção",
-                                      "Cadastro/-",
-                                      "Cadastro/Sair [Alt+F4]",
-                                      "Consultas/Admissões",
-                                      "Consultas/Aniversariantes",
-                                      "Consultas/Arquivo Morto",
-                                      "Consultas/Calendário",
-                                      "Consultas/Células",
-                                      "Consultas/Crianças",
-                                      "Consultas/Data Casamento",
-                                      "Consultas/Escola Bíblica",
-                                      "Consultas/Estado Civil",
-                                      "Consultas/Famílias",
-                                      "Consultas/Funções Eclesiásticas",
-                                      "Consultas/Idade",
-                                      "Consultas/Membros",
-                                      "Consultas/Sexo",
-                                      "Consultas/Remoção",
-                                      "Consultas/Visitantes",
-                                      "Relatórios/Aniversariantes",
-                                      "Relatórios/Exportar Membro",
-                                      "Relatórios/Exporta Visita",
-                                      "Relatórios/Faixa Etária",
-                                      "Relatórios/Ficha de Membro",
-                                      "Relatórios/Lista com Foto",
-                                      "Relatórios/Lista de Membros",
-                                      "Relatórios/Lista de Telefones",
-                                      "Relatórios/Membro e Datas",
-                                      "Relatórios/Membro por Cidade",
-                                      "Relatórios/Membro por Endereço",
-                                      "Relatórios/Membro por Bairro",
-                                      "Relatórios/Membro por Funções Eclesiásticas",
-                                      "Relatórios/Membro por Função Principal",
-                                      "Relatórios/Membro em Ordem de Registro",
-                                      "Relatórios/Membro em Ordem de Nome",
-                                      "Relatórios/Membro - Codigo - Sexo",
-                                      "Relatórios/Nome + E-mail",
-                                      "Relatórios/Nome+Fone+Celular+E-mail",
-                                      "Relatórios/Situação do Membro",
-                                      "Relatórios/Visitantes",
-                                      "Etiqueta/Aniversariantes",
-                                      "Etiqueta/Famílias",
-                                      "Etiqueta/Membros",
-                                      "Etiqueta/Visitantes",
-                                      "Cartas/Aniversariantes",
-                                      "Cartas/Apresentação",
-                                      "Cartas/Convite",
-                                      "Cartas/Transferência",
-                                      "Cartas/Transferência/Enviar",
-                                      "Cartas/Transferência/Pedir",
-                                      "Cartas/Enviar E-mail (x)",
-                                      "Especial/Credencial",
-                                      "Especial/Cartas",
-                                      "Especial/Certificado de Batismo",
-                                      "Especial/Certificados Diversos",
-                                      "Especial/-",
-                                      "Especial/Aconselhamento",
-                                      "Ferramentas/Backup [F12]",
-                                      "Ferramentas/Abrir Pasta de Backup's",
-                                      "Ferramentas/Login Acesso",
-                                      "Ferramentas/Registro",
-                                      "Ferramentas/Tela de Fundo (x)",
-                                      "Ferramentas/Tela de Fundo/Escolher (x)",
-                                      "Ferramentas/Tela de Fundo/Limpar (x)",
-                                      "Ferramentas/Calendário",
-                                      "Ferramentas/Logotipo",
-                                      "Janelas/Organizar [F4]",
-                                      "Janelas/Minimiar Todas",
-                                      "Janelas/Maximizar Todas",
-                                      "Janelas/Fechar",
-                                      "Janelas/Fechar Todas",
-                                      "Janelas/-",
-                                      "Ajuda/Créditos",
-                                      "Ajuda/Help [F1]",
-                                      "Ajuda/Contato",
-                                      "Ajuda/Site"};
-        QCOMPARE(lines, expected);
+        for (const MenuItemDef& item : menuItems()) {
+            if (item.screen.isEmpty() || item.disabled)
+                continue;
+            const QString where = item.path.join('/') + '/' + item.caption;
+            // A screen id that nobody defines would say "Em construção." forever.
+            QVERIFY2(ScreenRegistry::find(item.screen), qPrintable(where + ": " + item.screen));
 
-        // Hints worth keeping.
+            // A modal screen runs until it is closed: close it as soon as it
+            // shows. The watch goes with this entry, whatever happened.
+            QString modalCaption;
+            QObject watch;
+            QTimer::singleShot(0, &watch, [&modalCaption] {
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    modalCaption = modal->windowTitle();
+                    modal->close();
+                }
+            });
+            desk.clearRecord();
+            choose(item.path + QStringList{item.caption});
+            const QStringList opened = windowEntries();
+            const QStringList said = desk.messageTexts();
+            if (said == QStringList{"Em construção."}) {
+                QVERIFY2(opened.isEmpty() && modalCaption.isEmpty(), qPrintable(where));
+            } else {
+                QVERIFY2(said.isEmpty(), qPrintable(where + ": " + desk.describe()));
+                QVERIFY2(opened.size() == 1 || !modalCaption.isEmpty(), qPrintable(where));
+                QVERIFY2(!opened.value(0, modalCaption).trimmed().isEmpty(), qPrintable(where));
+            }
+            menu->closeAllScreens();
+            QTRY_VERIFY2(visibleScreens().isEmpty(), qPrintable(where));
+        }
+
+        // The hints the menus show.
         QCOMPARE(entry({"Cadastro"})->toolTip(), QStringLiteral("Menu de cadastros"));
         QCOMPARE(entry({"Ajuda"})->toolTip(), QStringLiteral("Menu de Ajuda"));
         QCOMPARE(entry({"Cadastro", "Sair"})->toolTip(), QStringLiteral("Sair do sistema"));
@@ -291,45 +197,35 @@ private slots:
                  QStringLiteral("Criação e alteração do login"));
     }
 
-    void toolBarAndClock() {
+    void toolButtonsDoWhatTheirMenuEntriesDo() {
+        ScriptedDesktop desk;
+        // Stand-ins that say which screen they are.
+        for (const MenuItemDef& item : menuItems())
+            if (!item.toolButton.isEmpty() && !item.screen.isEmpty())
+                stand(item.screen, fake(item.screen));
         window();
         auto* bar = menu->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
         QVERIFY(bar);
         QCOMPARE(bar->iconSize(), QSize(32, 32));
-        QStringList hints;
-        for (QAction* a : bar->actions()) {
-            if (a->isSeparator()) {
-                hints << QStringLiteral("|");
+        for (const MenuItemDef& item : menuItems()) {
+            if (item.toolButton.isEmpty() || item.handler)
                 continue;
-            }
-            QWidget* w = bar->widgetForAction(a);
-            if (w && !w->toolTip().isEmpty())
-                hints << w->toolTip();
+            auto* button = menu->findChild<QToolButton*>(item.toolButton);
+            QVERIFY2(button, qPrintable(item.toolButton));
+            QCOMPARE(button->toolTip(), item.toolButton);
+            button->click();
+            QCOMPARE(windowEntries(), QStringList{item.screen});
+            menu->closeAllScreens();
+            QTRY_VERIFY(visibleScreens().isEmpty());
         }
-        QCOMPARE(hints, QStringList({"Membros",
-                                     "Consulta Membros",
-                                     "Familias",
-                                     "Celulas",
-                                     "Escola Bíblica",
-                                     "Visitantes",
-                                     "|",
-                                     "CEP's",
-                                     "Patrimônio",
-                                     "Atas",
-                                     "Eventos",
-                                     "|",
-                                     "Contatos",
-                                     "Agenda de Tarefas",
-                                     "Abrir Pasta de Backup's",
-                                     "Calendário",
-                                     "Backup",
-                                     "Ajuda",
-                                     "|",
-                                     "Sair",
-                                     "|",
-                                     "Horas"}));
-        auto* clock = menu->findChild<QLabel*>(QStringLiteral("Relogio"));
-        QVERIFY(QTime::fromString(clock->text(), QStringLiteral("HH:mm:ss")).isValid());
+        ZV_VERIFY_NO_MESSAGE(desk);
+
+        // The clock ends the bar.
+        QWidget* last = bar->widgetForAction(bar->actions().last());
+        QCOMPARE(last->objectName(), QStringLiteral("Relogio"));
+        QCOMPARE(last->toolTip(), QStringLiteral("Horas"));
+        QVERIFY(QTime::fromString(qobject_cast<QLabel*>(last)->text(), QStringLiteral("HH:mm:ss"))
+                    .isValid());
     }
 
     void oneInstancePerScreenListedInJanelas() {
@@ -543,7 +439,7 @@ private slots:
     void aScreenWithUnsavedChangesKeepsTheWindowOpen() {
         ScriptedDesktop desk;
         ScreenDef editing;
-        editing.create = [this](QWidget* parent) -> Screen* {
+        editing.create = [this](TTab&, QWidget* parent) -> Screen* {
             auto* s = new FakeScreen(QStringLiteral("Registro da Igreja"), parent);
             s->watchForUnsavedChanges(f.tab().TbOrvel);
             return s;
@@ -613,6 +509,16 @@ private slots:
                               QUrl::fromLocalFile(QDir::tempPath() +
                                                   QStringLiteral("/orvel-backup-test"))}));
         ZV_VERIFY_NO_MESSAGE(desk);
+
+        // A page that cannot be opened is said so; the site opened on the way
+        // out has nobody to tell.
+        desk.setOpenUrlResult(false);
+        choose({"Ajuda", "Help"});
+        QCOMPARE(desk.messageTexts(), QStringList{addressNotOpenedText(kMaker.help)});
+        QCOMPARE(desk.lastMessage().kind, Desktop::Kind::Warning);
+        QVERIFY(menu->close());
+        QCOMPARE(desk.messages().size(), 1);
+        QCOMPARE(desk.openedUrls().last(), QUrl(kMaker.site));
     }
 
     void shellScreensOpenFromTheMenus() {

@@ -5,15 +5,14 @@
 #include "shell/church_settings_row.h"
 #include "shell/login_rules.h"
 #include "shell/secretary_church.h"
-#include "shell/sibling_programs.h"
 #include "shell/user_rules.h"
 
 #include "data/app_settings.h"
 #include "data/dataset.h"
 #include "data/db_error.h"
+#include "data/testing/ini_file.h"
 
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 class SecretaryShellRulesTest : public QObject {
@@ -265,21 +264,15 @@ private slots:
     }
 
     void firstMasterFromTheSettingsFile() {
-        QTemporaryDir dir;
-        const QString ini = dir.filePath(QStringLiteral("Orvel.ini"));
-        {
-            QSettings s(ini, QSettings::IniFormat);
-            s.setValue(QStringLiteral("FirstRun/MasterUser"), QStringLiteral("secretaria"));
-            s.setValue(QStringLiteral("FirstRun/MasterPassword"), QStringLiteral("123456"));
-        }
-        qputenv("ORVEL_INI", ini.toUtf8());
+        const ScopedIniFile ini(
+            "ORVEL_INI", QStringLiteral("Orvel.ini"),
+            {{"FirstRun/MasterUser", "secretaria"}, {"FirstRun/MasterPassword", "123456"}});
         AppSettings settings = TTab::programSettings();
         QVERIFY(FirstMaster::createFromSettings(f.db(), settings));
-        qunsetenv("ORVEL_INI");
         QVERIFY(LoginRules::authenticate(f.db(), QStringLiteral("secretaria"),
                                          QStringLiteral("123456")));
         // The password does not stay in the file.
-        QSettings after(ini, QSettings::IniFormat);
+        QSettings after(ini.path(), QSettings::IniFormat);
         QVERIFY(!after.contains(QStringLiteral("FirstRun/MasterPassword")));
         QVERIFY(!after.contains(QStringLiteral("FirstRun/MasterUser")));
         // A later run with nothing in the file changes nothing.
@@ -369,17 +362,11 @@ private slots:
     }
 
     void churchIdentityComesFromTheSettingsFileOnce() {
-        QTemporaryDir dir;
-        const QString ini = dir.filePath(QStringLiteral("Orvel.ini"));
-        {
-            QSettings s(ini, QSettings::IniFormat);
-            s.setValue(QStringLiteral("Igreja/Igreja"), QStringLiteral("Igreja Batista da Paz"));
-            s.setValue(QStringLiteral("Igreja/Cidade"), QStringLiteral("Olinda"));
-            s.setValue(QStringLiteral("Igreja/Uf"), QStringLiteral("PEX"));
-        }
-        qputenv("ORVEL_INI", ini.toUtf8());
+        const ScopedIniFile ini("ORVEL_INI", QStringLiteral("Orvel.ini"),
+                                {{"Igreja/Igreja", "Igreja Batista da Paz"},
+                                 {"Igreja/Cidade", "Olinda"},
+                                 {"Igreja/Uf", "PEX"}});
         const AppSettings settings = TTab::programSettings();
-        qunsetenv("ORVEL_INI");
         QVERIFY(ChurchSettingsRow::fillFromSettings(f.db(), settings));
         QCOMPARE(f.db().scalar(QStringLiteral("SELECT Igreja FROM Orvel")).toString(),
                  QStringLiteral("Igreja Batista da Paz"));
@@ -390,19 +377,6 @@ private slots:
         QVERIFY(!ChurchSettingsRow::fillFromSettings(f.db(), settings));
         QCOMPARE(f.db().scalar(QStringLiteral("SELECT Igreja FROM Orvel")).toString(),
                  QStringLiteral("Outra"));
-    }
-
-    void siblingProgramsLieInTheirFolder() {
-        const auto& programs = SiblingPrograms::all();
-        QCOMPARE(programs.size(), 4);
-        QStringList lines;
-        for (const SiblingProgram& p : programs)
-            lines << SiblingPrograms::path(QStringLiteral("/opt/orvel"), p) + QLatin1Char(' ') +
-                         p.argument;
-        QCOMPARE(lines, QStringList({"/opt/orvel/Orvel_Credencial Credencial",
-                                     "/opt/orvel/Orvel_Cartas Cartas",
-                                     "/opt/orvel/Orvel_CerBat Certificado",
-                                     "/opt/orvel/Orvel_Certific Certific"}));
     }
 };
 

@@ -11,6 +11,7 @@
 
 #include "data/app_settings.h"
 #include "data/dataset.h"
+#include "data/testing/ini_file.h"
 #include "ui/db_check_box.h"
 #include "ui/db_grid.h"
 #include "ui/db_line_edit.h"
@@ -18,39 +19,26 @@
 #include "ui/db_navigator.h"
 #include "ui/db_picture.h"
 #include "ui/testing/scripted_desktop.h"
+#include "ui/testing/typing.h"
+#include "ui/testing/windows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+using zvtest::showActive;
+using zvtest::typeInto;
+
 namespace {
-
-// Types text key by key; accented letters go one at a time as key events
-// carrying their text.
-void typeInto(QWidget* w, const QString& text) {
-    w->setFocus();
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(w, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::KeyAction::Click, w, Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
-    }
-}
-
-bool showActive(QWidget* w) {
-    w->show();
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
-}
 
 void replaceText(QLineEdit* edit, const QString& text) {
     edit->selectAll();
@@ -79,7 +67,7 @@ class SecretaryShellScreensTest : public QObject {
 
     // Opens "Login Acesso" and logs in.
     std::unique_ptr<TFLoginAcesso> loginAccess(const QString& user, const QString& password) {
-        auto screen = std::make_unique<TFLoginAcesso>();
+        auto screen = std::make_unique<TFLoginAcesso>(f.tab());
         if (!showActive(screen.get()))
             qWarning("the screen did not become active");
         typeInto(screen->loginUserEdit(), user);
@@ -120,7 +108,7 @@ private slots:
                      QStringLiteral("Boa Vista"), QStringLiteral("Recife"), QStringLiteral("PE")});
         f.tab().TbOrvel->refresh();
 
-        TFLogin login(kMaker);
+        TFLogin login(f.tab(), kMaker);
         login.now = [] { return QTime(12, 0); };
         QVERIFY(showActive(&login));
         QCOMPARE(login.greeting(), QStringLiteral("BOA TARDE !"));
@@ -150,7 +138,7 @@ private slots:
 
     void startUpLoginIsLeftOnlyThroughItsButtons() {
         ScriptedDesktop desk;
-        TFLogin login(kMaker);
+        TFLogin login(f.tab(), kMaker);
         login.now = [] { return QTime(5, 59); };
         login.show();
         QCOMPARE(login.greeting(), QStringLiteral("JÁ É MADRUGADA !"));
@@ -316,7 +304,7 @@ private slots:
                     {QStringLiteral("Igreja Esperança"), red, moved});
         f.tab().TbOrvel->refresh();
 
-        TFRegistro screen;
+        TFRegistro screen(f.tab());
         screen.show();
         // Logo 1 shows; logo 2's file went away: its place stays empty.
         QVERIFY(screen.logoPreview(1)->hasPicture());
@@ -372,7 +360,7 @@ private slots:
 
     void churchSettingsAskBeforeDroppingChanges() {
         ScriptedDesktop desk;
-        TFRegistro screen;
+        TFRegistro screen(f.tab());
         screen.show();
         typeInto(screen.edit("Secretario"), QStringLiteral("Maria"));
         desk.answer(Desktop::Yes);
@@ -385,7 +373,7 @@ private slots:
 
     void firstMasterDialog() {
         ScriptedDesktop desk;
-        TFPrimeiroAcesso dialog;
+        TFPrimeiroAcesso dialog(f.db());
         dialog.show();
         typeInto(dialog.userEdit(), QStringLiteral("secretaria"));
         typeInto(dialog.passwordEdit(), QStringLiteral("abc"));
@@ -404,10 +392,8 @@ private slots:
 
     void startUpWithoutUsersAsksForTheMaster() {
         ScriptedDesktop desk;
-        QTemporaryDir dir;
-        qputenv("ORVEL_INI", dir.filePath("Orvel.ini").toUtf8());
+        const ScopedIniFile ini("ORVEL_INI", QStringLiteral("Orvel.ini"));
         AppSettings settings = TTab::programSettings();
-        qunsetenv("ORVEL_INI");
         // The dialog comes up; giving up ends the start.
         QTimer::singleShot(0, [] {
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -425,22 +411,15 @@ private slots:
 
     void aDatabaseThatCannotBeOpenedGivesOneClearMessage() {
         ScriptedDesktop desk;
-        QTemporaryDir dir;
-        const QString file = dir.filePath("bd_Orvel.db");
+        ScopedIniFile ini("ORVEL_INI", QStringLiteral("Orvel.ini"));
+        const QString file = ini.folder() + QStringLiteral("/bd_Orvel.db");
         {
             QFile junk(file);
             QVERIFY(junk.open(QIODevice::WriteOnly));
             junk.write("não sou um banco de dados, sou uma lista de compras");
         }
-        const QString ini = dir.filePath("Orvel.ini");
-        {
-            QSettings s(ini, QSettings::IniFormat);
-            s.setValue("Database/Engine", "sqlite");
-            s.setValue("Database/File", file);
-        }
-        qputenv("ORVEL_INI", ini.toUtf8());
+        ini.write({{"Database/Engine", "sqlite"}, {"Database/File", file}});
         const AppSettings settings = TTab::programSettings();
-        qunsetenv("ORVEL_INI");
         TTab tab;
         QVERIFY(!StartUp::openDatabase(tab, settings));
         QCOMPARE(desk.messages().size(), 1);
@@ -449,19 +428,19 @@ private slots:
         QVERIFY(!tab.db().isOpen());
 
         // A new file beside it is created whole, with the church from the settings.
-        const QString fresh = dir.filePath("novo.db");
-        {
-            QSettings s(ini, QSettings::IniFormat);
-            s.setValue("Database/File", fresh);
-            s.setValue("Igreja/Igreja", QStringLiteral("Igreja Nova Aliança"));
-        }
-        qputenv("ORVEL_INI", ini.toUtf8());
+        const QString fresh = ini.folder() + QStringLiteral("/novo.db");
+        ini.write(
+            {{"Database/File", fresh}, {"Igreja/Igreja", QStringLiteral("Igreja Nova Aliança")}});
         const AppSettings second = TTab::programSettings();
-        qunsetenv("ORVEL_INI");
         TTab tab2;
         QVERIFY(StartUp::openDatabase(tab2, second));
         QCOMPARE(tab2.TbOrvel->text("Igreja"), QStringLiteral("Igreja Nova Aliança"));
-        QCOMPARE(desk.messages().size(), 1);
+        // The one word on it says where the new file is.
+        QCOMPARE(desk.messages().size(), 2);
+        QCOMPARE(desk.lastMessage().kind, Desktop::Kind::Information);
+        QCOMPARE(desk.lastMessage().text,
+                 QStringLiteral("O banco de dados foi criado em %1.")
+                     .arg(QDir::toNativeSeparators(QFileInfo(fresh).absoluteFilePath())));
     }
 };
 
