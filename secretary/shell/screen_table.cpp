@@ -21,6 +21,7 @@
 #include "data/migrations.h"
 #include "database/membership_schema.h"
 #include "database/tab.h"
+#include "queries/query_screens.h"
 
 namespace {
 
@@ -148,4 +149,7 @@ void installSecretaryScreens() {
     };
     for (const auto& [id, def] : screens)
         ScreenRegistry::define(id, def);
+    // The screens that each subsystem has built take the place of their
+    // entries above.
+    installMemberQueryScreens();
 }
