@@ -9,7 +9,8 @@ QString fromDate(const QDate& date) {
 }
 
 QString fromTyped(const QString& dayMonth) {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,2})\\s*/\\s*(\\d{1,2})\\s*$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*(\\d{1,2})\\s*/\\s*(\\d{1,2})\\s*$"));
     QString text = dayMonth;
     text.remove(QLatin1Char('_'));
     const QRegularExpressionMatch m = pattern.match(text);

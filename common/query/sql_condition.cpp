@@ -5,13 +5,15 @@ SqlCondition SqlCondition::andAlso(const SqlCondition& other) const {
         return *this;
     if (isEmpty())
         return other;
-    return SqlCondition(QStringLiteral("(%1) and (%2)").arg(text, other.text), params + other.params);
+    return SqlCondition(QStringLiteral("(%1) and (%2)").arg(text, other.text),
+                        params + other.params);
 }
 
 SqlCondition SqlCondition::orElse(const SqlCondition& other) const {
     if (isEmpty() || other.isEmpty())
         return {};
-    return SqlCondition(QStringLiteral("(%1) or (%2)").arg(text, other.text), params + other.params);
+    return SqlCondition(QStringLiteral("(%1) or (%2)").arg(text, other.text),
+                        params + other.params);
 }
 
 QString SqlCondition::whereLine() const {

@@ -5,14 +5,14 @@
 
 QString matchFormCaption(MatchForm form) {
     switch (form) {
-    case MatchForm::Exactly:
-        return QStringLiteral("Exatamente");
-    case MatchForm::Contains:
-        return QStringLiteral("Contenha");
-    case MatchForm::StartsWith:
-        return QStringLiteral("Inicie com");
-    case MatchForm::EndsWith:
-        return QStringLiteral("Termine com");
+        case MatchForm::Exactly:
+            return QStringLiteral("Exatamente");
+        case MatchForm::Contains:
+            return QStringLiteral("Contenha");
+        case MatchForm::StartsWith:
+            return QStringLiteral("Inicie com");
+        case MatchForm::EndsWith:
+            return QStringLiteral("Termine com");
     }
     return {};
 }
@@ -40,14 +40,14 @@ QString likePattern(const QString& typed, MatchForm form) {
         escaped += c;
     }
     switch (form) {
-    case MatchForm::Exactly:
-        return escaped;
-    case MatchForm::Contains:
-        return QLatin1Char('%') + escaped + QLatin1Char('%');
-    case MatchForm::StartsWith:
-        return escaped + QLatin1Char('%');
-    case MatchForm::EndsWith:
-        return QLatin1Char('%') + escaped;
+        case MatchForm::Exactly:
+            return escaped;
+        case MatchForm::Contains:
+            return QLatin1Char('%') + escaped + QLatin1Char('%');
+        case MatchForm::StartsWith:
+            return escaped + QLatin1Char('%');
+        case MatchForm::EndsWith:
+            return QLatin1Char('%') + escaped;
     }
     return escaped;
 }

@@ -1,0 +1,65 @@
+#include "query/lookup_choice_combo.h"
+
+#include "data/dataset.h"
+
+LookupChoiceCombo::LookupChoiceCombo(Database& db, const QString& table, const QString& keyColumn,
+                                     const QString& nameColumn, QWidget* parent)
+    : QComboBox(parent), db_(db), table_(table), keyColumn_(keyColumn), nameColumn_(nameColumn) {
+    connect(this, &QComboBox::activated, this, &LookupChoiceCombo::chosen);
+}
+
+void LookupChoiceCombo::setAllItem(const QString& caption) {
+    allItem_ = caption;
+}
+
+void LookupChoiceCombo::reload() {
+    const QVariant kept = key();
+    const bool allWasChosen = isAllChosen();
+    const bool noneWasChosen = currentIndex() < 0;
+    Dataset rows(db_);
+    rows.setTable(table_);
+    rows.setFilter(filter_.text, filter_.params);
+    rows.setOrder(nameColumn_);  // Portuguese order, as every list of names
+    rows.open();
+
+    const QSignalBlocker quiet(this);
+    clear();
+    if (!allItem_.isEmpty())
+        addItem(allItem_, QVariant());
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        rows.moveTo(r);
+        addItem(rows.text(nameColumn_), rows.value(keyColumn_));
+    }
+    if (noneWasChosen)
+        setCurrentIndex(-1);
+    else if (allWasChosen)
+        setCurrentIndex(0);
+    else
+        setKey(kept);
+}
+
+QVariant LookupChoiceCombo::key() const {
+    return currentIndex() < 0 ? QVariant() : currentData();
+}
+
+void LookupChoiceCombo::setKey(const QVariant& key) {
+    if (key.isNull()) {
+        setCurrentIndex(allItem_.isEmpty() ? -1 : 0);
+        return;
+    }
+    const int first = allItem_.isEmpty() ? 0 : 1;
+    for (int i = first; i < count(); ++i)
+        if (itemData(i) == key || itemData(i).toString() == key.toString()) {
+            setCurrentIndex(i);
+            return;
+        }
+    setCurrentIndex(-1);
+}
+
+void LookupChoiceCombo::clearChoice() {
+    setCurrentIndex(-1);
+}
+
+bool LookupChoiceCombo::isAllChosen() const {
+    return !allItem_.isEmpty() && currentIndex() == 0;
+}
