@@ -1,0 +1,1 @@
+zv_add_test(label_sheet_test SOURCES label_sheet_test.cpp LIBS zv_report_testing)
