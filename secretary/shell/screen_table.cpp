@@ -17,11 +17,17 @@
 #include "queries/member_export_screen.h"
 
 #include "backup/backup_screen.h"
+#include "cells/cells_screens.h"
+#include "correspondence/correspondence_screens.h"
 #include "data/app_settings.h"
 #include "data/migrations.h"
 #include "database/membership_schema.h"
 #include "database/tab.h"
 #include "queries/query_screens.h"
+#include "records/contact_screens.h"
+#include "records/document_screens.h"
+#include "school/school_screens.h"
+#include "visitors/visitor_screens.h"
 
 namespace {
 
@@ -152,4 +158,10 @@ void installSecretaryScreens() {
     // The screens that each subsystem has built take the place of their
     // entries above.
     installMemberQueryScreens();
+    installVisitorScreens();
+    installCellScreens();
+    installSchoolScreens();
+    installCorrespondenceScreens();
+    installDocumentScreens();
+    installContactScreens();
 }

@@ -1,0 +1,3 @@
+#include "cells/cells_screens.h"
+
+void installCellScreens() {}

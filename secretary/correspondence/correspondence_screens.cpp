@@ -1,0 +1,3 @@
+#include "correspondence/correspondence_screens.h"
+
+void installCorrespondenceScreens() {}

@@ -1,0 +1,3 @@
+#include "records/contact_screens.h"
+
+void installContactScreens() {}

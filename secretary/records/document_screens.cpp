@@ -1,0 +1,3 @@
+#include "records/document_screens.h"
+
+void installDocumentScreens() {}

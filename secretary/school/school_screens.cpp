@@ -1,0 +1,3 @@
+#include "school/school_screens.h"
+
+void installSchoolScreens() {}

@@ -1,0 +1,3 @@
+#include "visitors/visitor_screens.h"
+
+void installVisitorScreens() {}
