@@ -26,6 +26,7 @@
 #include "queries/query_screens.h"
 #include "records/contact_screens.h"
 #include "records/document_screens.h"
+#include "records/patrimony_screens.h"
 #include "school/school_screens.h"
 #include "visitors/visitor_screens.h"
 
@@ -164,4 +165,5 @@ void installSecretaryScreens() {
     installCorrespondenceScreens();
     installDocumentScreens();
     installContactScreens();
+    installPatrimonyScreens();
 }

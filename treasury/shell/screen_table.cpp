@@ -11,9 +11,11 @@
 #include "database/tab.h"
 #include "database/treasury_schema.h"
 #include "payables/payables_screens.h"
+#include "payroll/payroll_screens.h"
 #include "receipts/firstfruits_screens.h"
 #include "receipts/receipt_screens.h"
 #include "registers/register_openers.h"
+#include "registers/supplier_screens.h"
 #include "reports/reports_screens.h"
 #include "shell/about_screen.h"
 #include "shell/settings_screens.h"
@@ -77,9 +79,9 @@ void openDebits(QWidget* parent) {
 // Each subsystem offers the screens it has built; they take the place of
 // the table's entries of the same name.
 void addSubsystemScreens(QHash<QString, ScreenOpener>& screens) {
-    for (const ScreenEntries& entries :
-         {settingsScreens(), entryQueryScreens(), bankScreens(), payablesScreens(),
-          receiptScreens(), firstfruitsScreens(), reportsScreens()})
+    for (const ScreenEntries& entries : {settingsScreens(), entryQueryScreens(), bankScreens(),
+                                         payablesScreens(), receiptScreens(), firstfruitsScreens(),
+                                         reportsScreens(), payrollScreens(), supplierScreens()})
         for (const ScreenEntry& entry : entries)
             screens.insert(entry.screenClass, entry.open);
 }

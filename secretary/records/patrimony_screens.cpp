@@ -1,0 +1,3 @@
+#include "records/patrimony_screens.h"
+
+void installPatrimonyScreens() {}

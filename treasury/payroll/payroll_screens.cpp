@@ -1,0 +1,5 @@
+#include "payroll/payroll_screens.h"
+
+ScreenEntries payrollScreens() {
+    return {};
+}

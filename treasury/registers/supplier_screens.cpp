@@ -1,0 +1,5 @@
+#include "registers/supplier_screens.h"
+
+ScreenEntries supplierScreens() {
+    return {};
+}
