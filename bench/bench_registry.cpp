@@ -7,8 +7,9 @@
 
 #include <QElapsedTimer>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
-#include <limits>
+#include <exception>
 
 std::vector<BenchAction>& benchActions() {
     static std::vector<BenchAction> actions;
@@ -21,24 +22,32 @@ BenchRegistrar::BenchRegistrar(BenchAction action) {
 
 namespace {
 
-double timeBest(Database& db, const BenchAction& a, const std::function<void(Database&)>& fn) {
-    double best = std::numeric_limits<double>::max();
-    for (int i = 0; i < a.repetitions; ++i) {
-        if (a.prepare)
-            a.prepare(db);
-        QElapsedTimer t;
-        t.start();
-        fn(db);
-        best = qMin(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
+constexpr int kMinimumRepetitions = 5;
+
+double timeOnce(Database& db, const BenchAction& a, const std::function<void(Database&)>& fn) {
+    if (a.prepare)
+        a.prepare(db);
+    QElapsedTimer t;
+    t.start();
+    fn(db);
+    return t.nsecsElapsed() / 1e6;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+QString ms(double value) {
+    return QString::number(value, 'f', 1);
 }
 
 }  // namespace
 
 int runBenchmarks(const std::vector<BenchDatabase>& databases, const QString& filter) {
     QTextStream out(stdout);
-    out << "action engine ms bare_ms ratio\n";
+    out << "action engine ms bare_ms ratio min max\n";
     out.flush();
     int failures = 0;
     for (const BenchDatabase& target : databases) {
@@ -48,13 +57,34 @@ int runBenchmarks(const std::vector<BenchDatabase>& databases, const QString& fi
             try {
                 Database db;
                 db.open(target.settings, false);
-                const double program = timeBest(db, a, a.program);
-                const double bare = timeBest(db, a, a.bare);
+                std::vector<double> program, bare;
+                const int repetitions = std::max(a.repetitions, kMinimumRepetitions);
+                std::exception_ptr failure;
+                try {
+                    for (int i = 0; i < repetitions; ++i) {
+                        if (i % 2 == 0) {
+                            program.push_back(timeOnce(db, a, a.program));
+                            bare.push_back(timeOnce(db, a, a.bare));
+                        } else {
+                            bare.push_back(timeOnce(db, a, a.bare));
+                            program.push_back(timeOnce(db, a, a.program));
+                        }
+                    }
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+                if (a.finish)
+                    a.finish(db);
+                if (failure)
+                    std::rethrow_exception(failure);
+                const double p = median(program);
+                const double b = median(bare);
                 QString name = a.name;
                 name.replace(QLatin1Char(' '), QLatin1Char('_'));
-                out << name << ' ' << target.engineName << ' ' << QString::number(program, 'f', 1)
-                    << ' ' << QString::number(bare, 'f', 1) << ' '
-                    << QString::number(bare > 0 ? program / bare : 0.0, 'f', 2) << '\n';
+                out << name << ' ' << target.engineName << ' ' << ms(p) << ' ' << ms(b) << ' '
+                    << QString::number(b > 0 ? p / b : 0.0, 'f', 2) << ' '
+                    << ms(*std::min_element(program.begin(), program.end())) << ' '
+                    << ms(*std::max_element(program.begin(), program.end())) << '\n';
                 out.flush();
             } catch (const std::exception& e) {
                 ++failures;

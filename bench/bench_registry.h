@@ -8,17 +8,22 @@
 
 class Database;
 
-// One heavy action of the program and the bare SQL that does the same work.
-// Both run on the same data in the same run; the report prints
-// "action engine ms bare_ms ratio" per action.
+// One heavy action of the program and the bare work that does the same job.
+// Both run on the same data in the same run, in turns whose order changes
+// every repetition (so neither side always finds the caches warmed by the
+// other); the report prints "action engine ms bare_ms ratio min max" per
+// action: the medians, their ratio, and the program's fastest and slowest.
 struct BenchAction {
     QString name;
-    // Prepares the data (not timed). Called before each of the two timings,
-    // so each starts from the same state.
+    // Prepares the data (not timed). Called before every timing, so each
+    // starts from the same state.
     std::function<void(Database&)> prepare;
     std::function<void(Database&)> program;  // the program's own code path
-    std::function<void(Database&)> bare;     // the bare SQL doing the same work
-    int repetitions = 3;                     // the best of n is reported
+    std::function<void(Database&)> bare;     // the bare work doing the same job
+    int repetitions = 5;                     // of each side; never fewer than 5
+    // Called once after the last timing (not timed): undoes what the timed
+    // writes committed, so the next action finds the data as generated.
+    std::function<void(Database&)> finish = {};
 };
 
 std::vector<BenchAction>& benchActions();

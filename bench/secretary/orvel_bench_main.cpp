@@ -10,6 +10,8 @@
 
 #include "bench_registry.h"
 #include "large_membership.h"
+#include "screen_timing.h"
+#include "startup_child.h"
 
 #include "data/database.h"
 #include "data/db_error.h"
@@ -50,6 +52,9 @@ void generate(const ConnectionSettings& settings, const QString& engineName) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    bool emptyWindow = false;
+    if (StartUpChild::requested(argc, argv, &emptyWindow))
+        return runStartUpChild(argc, argv, emptyWindow);
     QApplication app(argc, argv);
     installPortugueseLocale(app);
     QCommandLineParser parser;

@@ -6,9 +6,10 @@
 //   custom format against psql copying every table out with COPY.
 // * restore: the program's whole restore (the backup checked first, the old
 //   database kept aside, the copy put in place in one transaction, the
-//   connection opened again and the schema brought up to date) against a
-//   plain file copy (SQLite) or one psql transaction that empties every
-//   table and copies the rows back in with COPY (PostgreSQL).
+//   connection opened again and the schema brought up to date) against the
+//   least a safe restore does: on SQLite one consistency check of the backup
+//   and the engine's online backup into the live file; on PostgreSQL
+//   pg_restore --single-transaction of the same dump.
 //
 // The restores go into a database of their own, a copy of the large church,
 // so that the other benchmarks keep running on data that was never replaced.
@@ -19,6 +20,7 @@
 #include "backup/backup_program.h"
 #include "backup/backup_rules.h"
 #include "backup/postgres_backup.h"
+#include "backup/sqlite_backup.h"
 #include "data/database.h"
 #include "data/db_error.h"
 #include "data/migrations.h"
@@ -64,21 +66,10 @@ QStringList tables() {
     return names;
 }
 
-// One psql run of `script`, the password through the environment only.
-void runPsql(const ConnectionSettings& s, const QString& script) {
-    const QString file = folder().filePath(QStringLiteral("copy.sql"));
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(script.toUtf8()) < 0)
-        throw DbError(QStringLiteral("não foi possível escrever %1").arg(file));
-    out.close();
-    QStringList args = {QStringLiteral("--no-psqlrc"),
-                        QStringLiteral("--quiet"),
-                        QStringLiteral("--single-transaction"),
-                        QStringLiteral("--set=ON_ERROR_STOP=1"),
-                        QStringLiteral("--no-password"),
-                        QStringLiteral("--port=") + QString::number(s.port),
-                        QStringLiteral("--dbname=") + s.database,
-                        QStringLiteral("--file=") + file};
+// One run of a PostgreSQL tool on `s`, the password through the environment only.
+void runTool(const QString& tool, const ConnectionSettings& s, QStringList args) {
+    args << QStringLiteral("--no-password") << QStringLiteral("--port=") + QString::number(s.port)
+         << QStringLiteral("--dbname=") + s.database;
     if (!s.host.isEmpty())
         args << QStringLiteral("--host=") + s.host;
     if (!s.user.isEmpty())
@@ -86,13 +77,26 @@ void runPsql(const ConnectionSettings& s, const QString& script) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!s.password.isEmpty())
         env.insert(QStringLiteral("PGPASSWORD"), s.password);
-    QProcess psql;
-    psql.setProcessEnvironment(env);
-    psql.start(PostgresBackup::toolPath(QStringLiteral("psql")), args);
-    if (!psql.waitForFinished(300000) || psql.exitStatus() != QProcess::NormalExit ||
-        psql.exitCode() != 0)
-        throw DbError(QStringLiteral("psql falhou: ") +
-                      QString::fromLocal8Bit(psql.readAllStandardError()));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(PostgresBackup::toolPath(tool), args);
+    if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        throw DbError(tool + QStringLiteral(" falhou: ") +
+                      QString::fromLocal8Bit(process.readAllStandardError()));
+}
+
+// One psql run of `script` in one transaction.
+void runPsql(const ConnectionSettings& s, const QString& script) {
+    const QString file = folder().filePath(QStringLiteral("copy.sql"));
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(script.toUtf8()) < 0)
+        throw DbError(QStringLiteral("não foi possível escrever %1").arg(file));
+    out.close();
+    runTool(QStringLiteral("psql"), s,
+            {QStringLiteral("--no-psqlrc"), QStringLiteral("--quiet"),
+             QStringLiteral("--single-transaction"), QStringLiteral("--set=ON_ERROR_STOP=1"),
+             QStringLiteral("--file=") + file});
 }
 
 // The file of one table's rows; our own temporary folder, so no quote in it.
@@ -107,13 +111,6 @@ void copyOut(const ConnectionSettings& s) {
     QString script;
     for (const QString& table : tables())
         script += QStringLiteral("\\copy %1 TO '%2'\n").arg(table, copyFile(table));
-    runPsql(s, script);
-}
-
-void copyIn(const ConnectionSettings& s) {
-    QString script = QStringLiteral("TRUNCATE %1;\n").arg(tables().join(QStringLiteral(", ")));
-    for (const QString& table : tables())
-        script += QStringLiteral("\\copy %1 FROM '%2'\n").arg(table, copyFile(table));
     runPsql(s, script);
 }
 
@@ -219,15 +216,12 @@ RestoreTarget& targetFor(Database& db) {
         s.database = t->serverDatabase;
         t->db.open(s, false);
         migrate(t->db, treasuryMigrations());
-        copyOut(db.settings());
     }
     return *t;
 }
 
 void prepareRestore(Database& db) {
     RestoreTarget& t = targetFor(db);
-    if (db.engine() == Engine::SQLite)
-        removeFile(path(engineOf(db), QStringLiteral("restaurado.db")));
     if (!t.db.isOpen())
         throw DbError(QStringLiteral("a base da restauração não está aberta"));
 }
@@ -244,11 +238,17 @@ void restoreByProgram(Database& db) {
 void restoreBare(Database& db) {
     RestoreTarget& t = targetFor(db);
     if (db.engine() == Engine::SQLite) {
-        if (!QFile::copy(t.backup, path(engineOf(db), QStringLiteral("restaurado.db"))))
-            throw DbError(QStringLiteral("a cópia do arquivo falhou"));
+        try {
+            SqliteBackup::readContents(t.backup);
+            SqliteBackup::copyInto(t.backup, t.db.settings().sqliteFile);
+        } catch (const BackupFailure& failure) {
+            throw DbError(failure.reason());
+        }
         return;
     }
-    copyIn(t.db.settings());
+    runTool(QStringLiteral("pg_restore"), t.db.settings(),
+            {QStringLiteral("--single-transaction"), QStringLiteral("--clean"),
+             QStringLiteral("--if-exists"), QStringLiteral("--no-owner"), t.backup});
 }
 
 const BenchRegistrar backingUp{

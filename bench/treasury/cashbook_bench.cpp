@@ -4,6 +4,7 @@
 // doing the same work.
 
 #include "bench_registry.h"
+#include "cashbook_bare.h"
 
 #include "cashbook/confirmation.h"
 #include "cashbook/credit_data.h"
@@ -48,21 +49,6 @@ TTab& tabFor(Database& db) {
     return *session.tab;
 }
 
-// Reads every row and column, as a list would hold them.
-int readAll(Database& db, const QString& sql, const QVariantList& params) {
-    QSqlQuery q = db.exec(sql, params);
-    std::vector<QVariantList> rows;
-    const int columns = q.record().count();
-    while (q.next()) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            row << q.value(c);
-        rows.push_back(std::move(row));
-    }
-    return int(rows.size());
-}
-
 // --- opening the credit screen -------------------------------------------
 
 void prepareOpening(Database& db) {
@@ -84,47 +70,7 @@ void openByProgram(Database&) {
 }
 
 void openBare(Database& db) {
-    const OpenPeriod& p = session.period;
-    const QVariantList days = {p.first, p.last};
-    const QString byName = QStringLiteral(" ORDER BY ") + Dialect::fold(QStringLiteral("Nome")) +
-                           QStringLiteral(", Nome");
-    readAll(
-        db,
-        QStringLiteral("SELECT Cod, Nome, CdCongreg, CdMinisterio FROM Doador WHERE Ativo = ?") +
-            byName,
-        {true});
-    readAll(db, QStringLiteral("SELECT Cod, Nome FROM Oferta WHERE Ativo = ?") + byName, {true});
-    readAll(db, QStringLiteral("SELECT Cod, Nome FROM Depart WHERE Ativo = ?") + byName, {true});
-    readAll(db, QStringLiteral("SELECT Cod, Nome FROM Congreg") + byName, {});
-    readAll(db, QStringLiteral("SELECT Cod, Nome FROM Ministerio") + byName, {});
-    readAll(db, QStringLiteral("SELECT Cod, Nome FROM FormaPgto") + byName, {});
-    const int waiting = readAll(
-        db,
-        QStringLiteral("SELECT c.*, d.Nome, o.Nome, p.Nome, g.Nome, m.Nome FROM Creditos c "
-                       "LEFT JOIN Doador d ON d.Cod = c.CdDoador "
-                       "LEFT JOIN Oferta o ON o.Cod = c.CdOferta "
-                       "LEFT JOIN Depart p ON p.Cod = c.CdDepart "
-                       "LEFT JOIN Congreg g ON g.Cod = c.CdCongreg "
-                       "LEFT JOIN Ministerio m ON m.Cod = c.CdMinisterio "
-                       "WHERE c.Baixa = ? AND c.Data >= ? AND c.Data <= ? ORDER BY c.Data, c.Cod"),
-        QVariantList{false} + days);
-    if (waiting != 2000)
-        throw DbError(QStringLiteral("a consulta leu %1 créditos aguardando").arg(waiting));
-    const QVariant donor = db.scalar(
-        QStringLiteral("SELECT CdDoador FROM Creditos WHERE Baixa = ? AND Data >= ? AND Data <= ? "
-                       "ORDER BY Data DESC, Cod DESC"),
-        QVariantList{false} + days);
-    readAll(db,
-            QStringLiteral("SELECT * FROM Creditos WHERE Data >= ? AND Data <= ? AND CdDoador = ? "
-                           "ORDER BY Data, Cod"),
-            days + QVariantList{donor});
-    db.scalar(
-        QStringLiteral("SELECT SUM(Credito) FROM Creditos WHERE Baixa IN (?, ?) AND Data >= ? "
-                       "AND Data <= ?"),
-        QVariantList{false, true} + days);
-    db.scalar(QStringLiteral("SELECT SUM(Debito) FROM Debitos WHERE Baixa IN (?, ?) AND Data >= ? "
-                             "AND Data <= ?"),
-              QVariantList{false, true} + days);
+    creditScreenBare(db, session.period);
 }
 
 // --- confirming the waiting credits --------------------------------------

@@ -2,10 +2,10 @@
 // departments and 3,000 entries, and reversing twelve closed months. Each
 // is timed beside the bare SQL that does the same work.
 //
-// The benchmark builds its own months far ahead in the calendar, inside one
-// transaction that the timed step rolls back: the large church is the same
-// before and after, and the other benchmarks never see these rows. The
-// timings therefore end with a rollback where the program ends with a commit.
+// The benchmark builds its own months far ahead in the calendar and sets the
+// church's own open month aside meanwhile. The timed step commits, as the
+// program does; the rows built are removed again before the next build and
+// after the last timing, so the other benchmarks find the church as generated.
 
 #include "bench_registry.h"
 
@@ -44,6 +44,7 @@ struct Month {
 struct Scenario {
     QVector<int> departments;
     QVector<Month> months;  // the closed ones, then the open one
+    QVector<int> setAside;  // CaixaFech rows of the church that were open
 };
 Scenario built;
 
@@ -73,14 +74,35 @@ void insertRows(Database& db, const QString& head, int columns, const QVariantLi
     }
 }
 
-// Opens the transaction and builds `closed` closed months and one open
-// month after them, each with 2,000 credits and 1,000 debits confirmed in
-// 30 departments, with books that add up. The church's own open months are
-// set aside meanwhile.
-void build(Database& db, int closed) {
-    db.begin();
-    db.exec(QStringLiteral("UPDATE CaixaFech SET Ok = ? WHERE Ok = ?"), {true, false});
+// Removes what the last build left and opens the church's months again.
+void clear(Database& db) {
+    Transaction t(db);
+    const QDate first = monthOf(db, kFirstPeriod).first;
+    db.exec(QStringLiteral("DELETE FROM Creditos WHERE Data >= ?"), {first});
+    db.exec(QStringLiteral("DELETE FROM Debitos WHERE Data >= ?"), {first});
+    db.exec(QStringLiteral("DELETE FROM DepartSaldo WHERE CdPeriodo >= ?"), {kFirstPeriod});
+    db.exec(QStringLiteral("DELETE FROM CaixaFech WHERE CdPeriodo >= ?"), {kFirstPeriod});
+    for (int cod : std::as_const(built.departments))
+        db.exec(QStringLiteral("DELETE FROM Depart WHERE Cod = ?"), {cod});
+    for (int cod : std::as_const(built.setAside))
+        db.exec(QStringLiteral("UPDATE CaixaFech SET Ok = ? WHERE Cod = ?"), {false, cod});
+    t.commit();
     built = Scenario();
+}
+
+// Builds `closed` closed months and one open month after them, each with
+// 2,000 credits and 1,000 debits confirmed in 30 departments, with books
+// that add up, and commits them. The church's own open months are set aside
+// meanwhile.
+void build(Database& db, int closed) {
+    clear(db);
+    Transaction t(db);
+    {
+        QSqlQuery open = db.exec(QStringLiteral("SELECT Cod FROM CaixaFech WHERE Ok = ?"), {false});
+        while (open.next())
+            built.setAside << open.value(0).toInt();
+    }
+    db.exec(QStringLiteral("UPDATE CaixaFech SET Ok = ? WHERE Ok = ?"), {true, false});
     for (int d = 0; d < kDepartments; ++d)
         built.departments << db.insertReturning(
                                    QStringLiteral("INSERT INTO Depart (Nome, Ativo) VALUES (?, ?)"),
@@ -146,17 +168,15 @@ void build(Database& db, int closed) {
                 .toInt();
         built.months << month;
     }
+    t.commit();
 }
 
-// Runs the timed work and gives back the transaction that prepare opened.
-void rolledBack(Database& db, const std::function<void()>& work) {
-    try {
-        work();
-    } catch (...) {
-        db.rollback();
-        throw;
-    }
-    db.rollback();
+// Runs the timed work in one committed transaction, as the program's
+// actions do.
+void committed(Database& db, const std::function<void()>& work) {
+    Transaction t(db);
+    work();
+    t.commit();
 }
 
 // --- closing -------------------------------------------------------------
@@ -166,14 +186,14 @@ void prepareClosing(Database& db) {
 }
 
 void closeByProgram(Database& db) {
-    rolledBack(db, [&] {
+    committed(db, [&] {
         const Month& m = built.months.last();
         MonthClosing::close(db, m.period, m.last);
     });
 }
 
 void closeBare(Database& db) {
-    rolledBack(db, [&] {
+    committed(db, [&] {
         const Month& m = built.months.last();
         const QVariantList days = {m.first, m.last};
         db.scalar(QStringLiteral("SELECT COUNT(*) FROM Creditos WHERE Baixa = ? AND Data >= ? "
@@ -218,11 +238,11 @@ void prepareReversal(Database& db) {
 }
 
 void reverseByProgram(Database& db) {
-    rolledBack(db, [&] { MonthReversal::reverseFrom(db, built.months.first().caixaCod); });
+    committed(db, [&] { MonthReversal::reverseFrom(db, built.months.first().caixaCod); });
 }
 
 void reverseBare(Database& db) {
-    rolledBack(db, [&] {
+    committed(db, [&] {
         const Month& m = built.months.first();
         db.exec(QStringLiteral("UPDATE Creditos SET Baixa = ? WHERE Baixa = ? AND Data >= ?"),
                 {false, true, m.first});
@@ -244,8 +264,8 @@ void reverseBare(Database& db) {
 }
 
 const BenchRegistrar closing{{QStringLiteral("month closing (30 departments, 3000 entries)"),
-                              prepareClosing, closeByProgram, closeBare}};
-const BenchRegistrar reversal{
-    {QStringLiteral("month reversal (12 months)"), prepareReversal, reverseByProgram, reverseBare}};
+                              prepareClosing, closeByProgram, closeBare, 5, clear}};
+const BenchRegistrar reversal{{QStringLiteral("month reversal (12 months)"), prepareReversal,
+                               reverseByProgram, reverseBare, 5, clear}};
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The treasury's benchmarks: builds the large church once per engine and
-// times each registered action beside its bare SQL.
+// times each registered action beside its bare work.
 //
 //   zelvara_bench [--engine sqlite|postgresql|both] [--filter text] [--check]
 //
@@ -9,17 +9,20 @@
 
 #include "bench_registry.h"
 #include "large_church.h"
+#include "screen_timing.h"
+#include "startup_child.h"
 
 #include "closing/books_check.h"
 #include "data/database.h"
 #include "data/db_error.h"
 #include "data/migrations.h"
 #include "database/treasury_schema.h"
+#include "ui/locale.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -68,10 +71,16 @@ void generate(const ConnectionSettings& settings, const QString& engineName, boo
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Printing to PDF draws text, which needs a GUI application (offscreen).
+    // Printing to PDF and showing the screens need a widget application
+    // (offscreen).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    bool emptyWindow = false;
+    if (StartUpChild::requested(argc, argv, &emptyWindow))
+        return runStartUpChild(argc, argv, emptyWindow);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zelvara"));
+    installPortugueseLocale(app);
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption engineOption(QStringLiteral("engine"),

@@ -245,7 +245,7 @@ RestoreOutcome restoreBackup(const BackupProgram& program, Database& db, const Q
     const QString kept = BackupNames::keptFileName(target);
     if (existed) {
         try {
-            SqliteBackup::copyDatabase(target, kept);
+            SqliteBackup::keepCopy(target, kept);
         } catch (const BackupFailure& failure) {
             throw restoreRefused(
                 QStringLiteral("o banco de dados atual não pôde ser guardado em \"%1\" (%2)")
@@ -275,10 +275,12 @@ RestoreOutcome restoreBackup(const BackupProgram& program, Database& db, const Q
     }
 
     // The file in place must be what was checked, and the program must be able
-    // to work on it; otherwise the old data goes back.
+    // to work on it; otherwise the old data goes back. The copy went page for
+    // page from the checked backup, so its consistency is not checked again.
     QString problem;
     try {
-        const SqliteBackup::Contents c = SqliteBackup::readContents(target);
+        const SqliteBackup::Contents c =
+            SqliteBackup::readContents(target, SqliteBackup::Check::None);
         problem = refusalReason(program, c.tables, c.schemaVersion);
         if (problem.isEmpty() && live) {
             reopen(db, settings, readOnly);

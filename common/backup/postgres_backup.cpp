@@ -189,7 +189,10 @@ void dump(const ConnectionSettings& settings, const QString& target, const Progr
         throw BackupFailure(QStringLiteral("a pasta \"%1\" não existe").arg(info.absolutePath()));
     const QString partial = BackupNames::partialFileName(info.absoluteFilePath());
     QFile::remove(partial);
-    QStringList args = {QStringLiteral("--format=custom"), QStringLiteral("--file=") + partial};
+    // Light compression: most of the custom format's default effort buys little
+    // size on these tables and costs most of the time of a back-up.
+    QStringList args = {QStringLiteral("--format=custom"), QStringLiteral("--compress=1"),
+                        QStringLiteral("--file=") + partial};
     args << connectionArguments(settings) << QStringLiteral("--dbname=") + settings.database;
     ToolResult result;
     try {

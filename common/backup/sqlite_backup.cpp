@@ -7,7 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 #include <sqlite3.h>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -242,6 +247,78 @@ void copyInto(const QString& source, const QString& target, const Progress& prog
     to.close();
 }
 
+namespace {
+
+// Copies the bytes of `from` to `to` and makes them reach the disk.
+void copyFileDurably(const QString& from, const QString& to) {
+    std::error_code ec;
+    std::filesystem::copy_file(fsPath(from), fsPath(to),
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    if (!ec) {
+        QFile written(to);
+        if (!written.open(QIODevice::ReadWrite))
+            ec = std::make_error_code(std::errc::io_error);
+#ifdef Q_OS_UNIX
+        else if (::fsync(written.handle()) != 0)
+            ec = std::error_code(errno, std::generic_category());
+#endif
+    }
+    if (ec)
+        throw BackupFailure(QStringLiteral("o arquivo \"%1\" não pôde ser gravado (%2)")
+                                .arg(to, QString::fromLocal8Bit(ec.message())));
+}
+
+}  // namespace
+
+void keepCopy(const QString& source, const QString& target) {
+    requireFile(source);
+    requireFolderOf(target);
+    if (BackupNames::sameFile(source, target))
+        throw BackupFailure(QStringLiteral("a cópia não pode ser gravada sobre o próprio banco"));
+    const QString partial = BackupNames::partialFileName(target);
+    removeQuietly(partial);
+    removeCompanions(partial);
+    bool whole = false;
+    try {
+        Connection writer(source, SQLITE_OPEN_READWRITE);
+        proveDatabase(writer);
+        // Nobody commits while the file is copied; readers go on reading.
+        const int rc = sqlite3_exec(writer.raw(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            throw BackupFailure(describeFailure(rc, writer));
+        // The connection holding the lock cannot fold the log in itself. The
+        // other one reads first, so that it knows the file is in WAL mode.
+        Connection folder(source, SQLITE_OPEN_READWRITE);
+        proveDatabase(folder);
+        int logFrames = 0;
+        int folded = 0;
+        const int ck = sqlite3_wal_checkpoint_v2(folder.raw(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                                 &logFrames, &folded);
+        // Not in WAL mode the engine reports -1 frames: the file holds it all.
+        whole = ck == SQLITE_OK && folded == logFrames;
+        if (whole)
+            copyFileDurably(source, partial);
+        folder.close();
+        sqlite3_exec(writer.raw(), "ROLLBACK", nullptr, nullptr, nullptr);
+        writer.close();
+    } catch (...) {
+        removeQuietly(partial);
+        throw;
+    }
+    if (!whole) {
+        copyDatabase(source, target);
+        return;
+    }
+    removeCompanions(target);
+    std::error_code ec;
+    std::filesystem::rename(fsPath(partial), fsPath(target), ec);
+    if (ec) {
+        removeQuietly(partial);
+        throw BackupFailure(QStringLiteral("o arquivo \"%1\" não pôde ser gravado (%2)")
+                                .arg(target, QString::fromLocal8Bit(ec.message())));
+    }
+}
+
 void vacuumInto(const QString& source, const QString& target) {
     requireFile(source);
     requireFolderOf(target);
@@ -270,7 +347,7 @@ void vacuumInto(const QString& source, const QString& target) {
     }
 }
 
-Contents readContents(const QString& file) {
+Contents readContents(const QString& file, Check check) {
     requireFile(file);
     Connection connection(file, SQLITE_OPEN_READONLY);
     proveDatabase(connection);
@@ -284,10 +361,12 @@ Contents readContents(const QString& file) {
         const QStringList version = connection.column("SELECT max(Version) FROM SchemaVersion");
         contents.schemaVersion = version.isEmpty() ? 0 : version.first().toInt();
     }
-    const QStringList check = connection.column("PRAGMA quick_check");
-    if (check != QStringList{QStringLiteral("ok")})
+    if (check == Check::None)
+        return contents;
+    const QStringList problems = connection.column("PRAGMA quick_check");
+    if (problems != QStringList{QStringLiteral("ok")})
         throw BackupFailure(QStringLiteral("o arquivo está danificado (%1)")
-                                .arg(check.mid(0, 3).join(QStringLiteral("; "))));
+                                .arg(problems.mid(0, 3).join(QStringLiteral("; "))));
     return contents;
 }
 

@@ -25,6 +25,14 @@ void copyDatabase(const QString& source, const QString& target, const Progress& 
 // created when missing.
 void copyInto(const QString& source, const QString& target, const Progress& progress = {});
 
+// Keeps a copy of the live database `source` in the new file `target` before
+// a restore writes over it: workstations are held off writing meanwhile, the
+// write-ahead log is folded into the file, and the file is copied as it is
+// (much faster than page by page). When another workstation still reads an
+// older state the engine copies page by page instead. A workstation in the
+// middle of a save makes it fail (after the usual wait) with the reason.
+void keepCopy(const QString& source, const QString& target);
+
 // Compacts `source` into the new file `target` (VACUUM INTO).
 void vacuumInto(const QString& source, const QString& target);
 
@@ -33,8 +41,10 @@ struct Contents {
     QStringList tables;
     int schemaVersion = 0;  // 0 when there is no SchemaVersion table
 };
+enum class Check { Consistency, None };
 // Throws BackupFailure when the file is missing, is not an SQLite database or
-// fails the engine's own consistency check.
-Contents readContents(const QString& file);
+// (with Check::Consistency) fails the engine's own consistency check. A file
+// just written page for page from a checked one needs no second check.
+Contents readContents(const QString& file, Check check = Check::Consistency);
 
 }  // namespace SqliteBackup

@@ -1,12 +1,28 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QRectF>
 #include <QString>
+
+#include <optional>
 
 class QPaintDevice;
 class QPainter;
+
+// What was last set on the painter, so that items set a font, a pen or a
+// clip only when it changes: a PDF page of a list has thousands of texts in
+// a handful of fonts.
+struct PainterState {
+    std::optional<QFont> font;
+    std::optional<QFontMetricsF> metrics;  // of `font` on the device
+    double widestLetter = 0;               // its widest character, in dots
+    std::optional<QColor> textPen;         // empty after a line or box set another
+    bool clipped = false;
+};
 
 // What items need to measure and draw themselves on one device.
 struct ItemPaintEnv {
@@ -16,6 +32,7 @@ struct ItemPaintEnv {
     QFont defaultFont;
     // Pictures read once per printing; a null image stands for a missing file.
     QHash<QString, QImage>* pictures = nullptr;
+    PainterState* state = nullptr;  // with the painter
 
     double toDots(double mm) const { return mm * dotsPerMm; }
 };

@@ -40,6 +40,69 @@ QRectF fitted(const QRectF& box, const QSizeF& picture) {
     return rect;
 }
 
+void useFont(const ItemPaintEnv& env, const QFont& font) {
+    PainterState& state = *env.state;
+    if (state.font && *state.font == font)
+        return;
+    env.painter->setFont(font);
+    state.font = font;
+    state.metrics.emplace(font, env.device);
+    state.widestLetter = state.metrics->maxWidth();
+}
+
+void useTextPen(const ItemPaintEnv& env, const QColor& color) {
+    PainterState& state = *env.state;
+    if (state.textPen && *state.textPen == color)
+        return;
+    env.painter->setPen(QPen(color));
+    state.textPen = color;
+}
+
+void useOtherPen(const ItemPaintEnv& env, const QPen& pen) {
+    env.painter->setPen(pen);
+    env.state->textPen.reset();
+}
+
+void clipTo(const ItemPaintEnv& env, const QRectF* rect) {
+    PainterState& state = *env.state;
+    if (rect) {
+        env.painter->setClipRect(*rect);
+        state.clipped = true;
+    } else if (state.clipped) {
+        env.painter->setClipping(false);
+        state.clipped = false;
+    }
+}
+
+// One line of text at its place in `box`, as QPainter::drawText(rect) puts
+// it, without laying it out as a paragraph; clipped only when it does not
+// fit. Measuring a text costs about as much as drawing it, so left-aligned
+// text that cannot be too wide even in the font's widest letters is not
+// measured.
+void drawLine(const ItemPaintEnv& env, const QRectF& box, Qt::Alignment alignment,
+              const QString& text) {
+    const PainterState& state = *env.state;
+    const QFontMetricsF& metrics = *state.metrics;
+    const bool left = !(alignment & (Qt::AlignRight | Qt::AlignHCenter));
+    const bool surelyFits = left && text.size() * state.widestLetter <= box.width();
+    const double width = surelyFits ? 0 : metrics.horizontalAdvance(text);
+    double x = box.left();
+    if (alignment & Qt::AlignRight)
+        x = box.right() - width;
+    else if (alignment & Qt::AlignHCenter)
+        x = box.left() + (box.width() - width) / 2;
+    double baseline;
+    if (alignment & Qt::AlignTop)
+        baseline = box.top() + metrics.ascent();
+    else if (alignment & Qt::AlignBottom)
+        baseline = box.bottom() - metrics.descent();
+    else
+        baseline = box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent();
+    const bool tooWide = !surelyFits && width > box.width();
+    clipTo(env, tooWide ? &box : nullptr);
+    env.painter->drawText(QPointF(x, baseline), text);
+}
+
 }  // namespace
 
 QFont ReportItem::resolvedFont(const ItemPaintEnv& env) const {
@@ -99,13 +162,15 @@ void ReportItem::paint(const ItemPaintEnv& env, const QPointF& bandOrigin, doubl
     switch (kind_) {
         case Kind::Line: {
             const QLineF line = line_.translated(bandOrigin);
-            painter.setPen(pen);
+            clipTo(env, nullptr);
+            useOtherPen(env, pen);
             painter.drawLine(QLineF(env.toDots(line.x1()), env.toDots(line.y1()),
                                     env.toDots(line.x2()), env.toDots(line.y2())));
             return;
         }
         case Kind::Box:
-            painter.setPen(pen);
+            clipTo(env, nullptr);
+            useOtherPen(env, pen);
             painter.setBrush(fill_ ? QBrush(*fill_) : QBrush(Qt::NoBrush));
             painter.drawRect(dots);
             return;
@@ -117,6 +182,7 @@ void ReportItem::paint(const ItemPaintEnv& env, const QPointF& bandOrigin, doubl
             const QImage& image = loadPicture(env, path);
             if (image.isNull())
                 return;
+            clipTo(env, nullptr);
             painter.drawImage(keepAspect_ ? fitted(dots, image.size()) : dots, image);
             return;
         }
@@ -137,8 +203,13 @@ void ReportItem::paint(const ItemPaintEnv& env, const QPointF& bandOrigin, doubl
             const QString text = displayText(context);
             if (text.isEmpty())
                 return;
-            painter.setFont(resolvedFont(env));
-            painter.setPen(QPen(penColor_));
+            useFont(env, resolvedFont(env));
+            useTextPen(env, penColor_);
+            if (!wrap_ && !text.contains(QLatin1Char('\n'))) {
+                drawLine(env, dots, alignment_, text);
+                return;
+            }
+            clipTo(env, nullptr);
             painter.drawText(dots, textFlags(), text);
             return;
         }

@@ -38,7 +38,9 @@ int Report::render(QPagedPaintDevice& device) {
     if (!painter.begin(&device))
         return 0;
     painter.setRenderHint(QPainter::Antialiasing);
+    PainterState state;
     env.painter = &painter;
+    env.state = &state;
 
     // A printer may refuse margins narrower than its own; keep the report
     // where it was laid out on the sheet.

@@ -2,6 +2,7 @@
 
 #include "schema_columns.h"
 #include "step1_tables.h"
+#include "step3_name_search.h"
 
 #include "data/migrations.h"
 
@@ -41,5 +42,6 @@ QList<Migration> membershipMigrations() {
     return {
         {1, QStringLiteral("Tabelas da secretaria e dados iniciais"), &step1::apply},
         {2, QStringLiteral("Redes sociais dos membros"), &applyStep2},
+        {3, QStringLiteral("Nome dos membros sem acentos, para a busca"), &step3::apply},
     };
 }

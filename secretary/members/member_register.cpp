@@ -1,5 +1,6 @@
 #include "members/member_register.h"
 
+#include "database/step3_name_search.h"
 #include "database/tab.h"
 #include "members/dead_archive.h"
 
@@ -12,9 +13,9 @@ namespace {
 
 const QString kRegistro = QStringLiteral("Registro");
 
-QString orderLine(MemberRegister::Order order) {
+QString orderLine(MemberRegister::Order order, Engine engine) {
     return order == MemberRegister::Order::ByName
-               ? QStringLiteral("Order by zv_fold(Nome), Nome, Registro")
+               ? QStringLiteral("Order by %1, Nome, Registro").arg(foldedMemberName(engine))
                : QStringLiteral("Order by Registro");
 }
 
@@ -27,7 +28,7 @@ MemberRegister::MemberRegister(TTab& tab, QObject* parent)
       member_(new Dataset(tab.db(), this)) {
     list_->sql().setLines({QStringLiteral("Select Registro, Nome, Fone, Celular"),
                            QStringLiteral("From Membros"), QStringLiteral("Where Ativo = ?"),
-                           orderLine(order_)});
+                           orderLine(order_, tab_.db().engine())});
     list_->setParams({true});
     connect(list_, &Dataset::currentChanged, this, &MemberRegister::loadCurrent);
     configureMember();
@@ -99,7 +100,7 @@ bool MemberRegister::isOpen() const {
 
 void MemberRegister::reopenList(const QVariant& keep) {
     list_->sql().setLine(2, QStringLiteral("Where Ativo = ?"));
-    list_->sql().setLine(3, orderLine(order_));
+    list_->sql().setLine(3, orderLine(order_, tab_.db().engine()));
     list_->setParams({!deadArchive_});
     loading_ = true;
     try {

@@ -5,6 +5,7 @@
 #include "data/db_error.h"
 #include "data/dialect.h"
 #include "data/text_fold.h"
+#include "database/step3_name_search.h"
 
 namespace {
 
@@ -42,6 +43,11 @@ const QStringList& MemberSearch::columns() {
 
 MemberSearch::Condition MemberSearch::condition(const QString& column, Mode mode,
                                                 const QString& text) {
+    return condition(Engine::SQLite, column, mode, text);
+}
+
+MemberSearch::Condition MemberSearch::condition(Engine engine, const QString& column, Mode mode,
+                                                const QString& text) {
     // The column comes from the fixed list, never from what was typed.
     QString name;
     for (const QString& c : columns())
@@ -49,7 +55,8 @@ MemberSearch::Condition MemberSearch::condition(const QString& column, Mode mode
             name = c;
     if (name.isEmpty())
         throw RuleError(QStringLiteral("Campo para pesquisa inválido: %1").arg(column));
-    const QString folded = Dialect::fold(name);
+    const QString folded =
+        name == QLatin1String("Nome") ? foldedMemberName(engine) : Dialect::fold(name);
     const QString like = folded + QStringLiteral(" Like ? Escape '!'");
     const QString typed = likeLiteral(foldText(text));
     switch (mode) {
@@ -76,7 +83,7 @@ void MemberSearch::open() {
 int MemberSearch::run(const QString& column, Mode mode, const QString& text) {
     if (text.isEmpty())
         return -1;
-    const Condition c = condition(column, mode, text);
+    const Condition c = condition(result_->database().engine(), column, mode, text);
     result_->sql().setLine(2, c.where);
     result_->setParams(c.params);
     result_->open();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/connection_settings.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -42,7 +44,11 @@ public:
         QString where;
         QVariantList params;
     };
+    // This form folds the column as it reads, on either engine;
     static Condition condition(const QString& column, Mode mode, const QString& text);
+    // this one reads the name as `engine` keeps it folded (the search's own).
+    static Condition condition(Engine engine, const QString& column, Mode mode,
+                               const QString& text);
 
 private:
     Dataset* result_;

@@ -6,14 +6,28 @@
 #include <QImageReader>
 #include <QPainter>
 
+namespace {
+
+// Decoded once per run: each main window and each return to the built-in
+// picture share it.
+const QPixmap& builtInPicture() {
+    static const QPixmap picture = [] {
+        initShellResources();
+        return QPixmap(QStringLiteral(":/shell/background.jpg"));
+    }();
+    return picture;
+}
+
+}  // namespace
+
 BackgroundPicture::BackgroundPicture(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     showBuiltIn();
 }
 
 void BackgroundPicture::showBuiltIn() {
-    initShellResources();
-    pixmap_ = QPixmap(QStringLiteral(":/shell/background.jpg"));
+    pixmap_ = builtInPicture();
+    scaled_ = QPixmap();
     builtIn_ = true;
     update();
 }
@@ -27,6 +41,7 @@ bool BackgroundPicture::load(const QString& path) {
     if (image.isNull())
         return false;
     pixmap_ = QPixmap::fromImage(image);
+    scaled_ = QPixmap();
     builtIn_ = false;
     update();
     return true;
@@ -39,8 +54,9 @@ void BackgroundPicture::paintEvent(QPaintEvent*) {
         return;
     }
     const QSize covered = pixmap_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+    if (scaled_.size() != covered)
+        scaled_ = pixmap_.scaled(covered, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QRect target(QPoint(0, 0), covered);
     target.moveCenter(rect().center());
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(target, pixmap_);
+    p.drawPixmap(target.topLeft(), scaled_);
 }

@@ -23,5 +23,8 @@ protected:
 
 private:
     QPixmap pixmap_;
+    // pixmap_ scaled to the last size painted: scaling a large picture
+    // smoothly on every paint would cost more than the rest of the window.
+    QPixmap scaled_;
     bool builtIn_ = true;
 };

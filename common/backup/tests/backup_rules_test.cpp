@@ -26,6 +26,8 @@ private slots:
     void refusedFileLeavesDataAlone();
     void failedUpgradePutsOldDataBack();
     void restoreWaitsForAWorkstationThenGivesUp();
+    void keptDatabaseIsWholeWhileAWorkstationReads();
+    void restoreKeepsAFoldedColumnAndItsIndexes();
     void restoreIntoAnotherFolderLeavesProgramDatabase();
     void readOnlySessionRestoresNothing();
     void backupWhileAnotherConnectionWrites();
@@ -237,6 +239,65 @@ void BackupRulesTest::restoreWaitsForAWorkstationThenGivesUp() {
     other.rollback();
     QVERIFY(db_->isOpen());
     QCOMPARE(entries(*db_), current);
+}
+
+void BackupRulesTest::keptDatabaseIsWholeWhileAWorkstationReads() {
+    if (db_->engine() != Engine::SQLite)
+        QSKIP("only an SQLite restore keeps the replaced database beside it");
+    const QString file = backupPath(QStringLiteral("d.bkp"));
+    BackupRules::createBackup(*db_, QString(), file);
+    const QStringList backedUp = entries(*db_);
+
+    // Another workstation is reading an older state of the books, so the
+    // log cannot be folded into the file while it reads; the saves made
+    // after that state must still be in the kept database.
+    Database reader;
+    reader.open(tdb_->settings(), false);
+    reader.exec(QStringLiteral("BEGIN"));
+    reader.scalar(QStringLiteral("SELECT count(*) FROM Lanc"));
+    addBatch(*db_, 7, 3);
+    addBatch(*db_, 8, 2, 12.25);
+    const QStringList current = entries(*db_);
+
+    const BackupRules::RestoreOutcome outcome =
+        BackupRules::restoreBackup(program(), *db_, file, QString());
+    reader.exec(QStringLiteral("ROLLBACK"));
+    QCOMPARE(entries(*db_), backedUp);
+    Database old;
+    ConnectionSettings s;
+    s.sqliteFile = QDir::fromNativeSeparators(outcome.keptFile);
+    old.open(s, false);
+    QCOMPARE(entries(old), current);
+}
+
+// The secretary keeps members' names folded in a column PostgreSQL computes
+// with zv_fold, indexed through pg_trgm: a back-up and restore must bring
+// the column, its indexes and the function they depend on back whole.
+void BackupRulesTest::restoreKeepsAFoldedColumnAndItsIndexes() {
+    if (db_->engine() != Engine::PostgreSQL)
+        QSKIP("SQLite folds in the program and keeps no folded column");
+    db_->exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm"));
+    db_->exec(QStringLiteral("ALTER TABLE Lanc ADD COLUMN DescrFold varchar(60) GENERATED ALWAYS "
+                             "AS (zv_fold(Descr)) STORED"));
+    db_->exec(QStringLiteral("CREATE INDEX Lanc_DescrBusca ON Lanc USING gin (DescrFold "
+                             "gin_trgm_ops)"));
+    const QString file = backupPath(QStringLiteral("e.bkp"));
+    BackupRules::createBackup(*db_, QString(), file);
+    const QStringList before = entries(*db_);
+    addBatch(*db_, 9, 2);
+
+    BackupRules::restoreBackup(program(), *db_, file, QString());
+    QCOMPARE(entries(*db_), before);
+    const QString found = QStringLiteral("SELECT count(*) FROM Lanc WHERE DescrFold LIKE ?");
+    QCOMPARE(db_->scalar(found, {QStringLiteral("%cao%")}).toInt(), before.size());
+    // The engine still folds what is written after the restore.
+    db_->exec(QStringLiteral("INSERT INTO Lanc (Lote, Valor, Descr) VALUES (?, ?, ?)"),
+              {10, 1.0, QStringLiteral("AÇÃO")});
+    QCOMPARE(db_->scalar(found, {QStringLiteral("acao")}).toInt(), 1);
+    QCOMPARE(db_->scalar(QStringLiteral("SELECT count(*) FROM pg_indexes WHERE indexname = ?"),
+                         {QStringLiteral("lanc_descrbusca")})
+                 .toInt(),
+             1);
 }
 
 void BackupRulesTest::restoreIntoAnotherFolderLeavesProgramDatabase() {

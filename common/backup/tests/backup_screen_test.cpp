@@ -215,6 +215,7 @@ void BackupScreenTest::treasuryBacksUpRestoresAndRemembersTheFolder() {
                  QDir::toNativeSeparators(backupFile));
 
         desk.clearRecord();
+        desk.answer(Desktop::Yes);
         push(screen.get(), "BtnRestaurar")->click();
         QCOMPARE(desk.messages().size(), 2);
         const ScriptedDesktop::Message question = desk.messages().first();
@@ -304,6 +305,7 @@ void BackupScreenTest::refusedRestoreSaysWhyAndKeepsData() {
     auto screen = makeScreen(secretary);
     desk.answerFileName(bad);
     push(screen.get(), "BtnLocalizarBackup")->click();
+    desk.answer(Desktop::Yes);
     push(screen.get(), "BtnRestaurar")->click();
 
     QCOMPARE(desk.messages().size(), 2);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "cashbook/open_period.h"
+
+class Database;
+
+// The bare SQL behind the cash book's two screens for the open month: the
+// lists of their drop-downs, the entries waiting with their names joined,
+// the entries of the current one's donor or item, and the month's sums.
+// Throws DbError when the large church does not hold what it should.
+void creditScreenBare(Database& db, const OpenPeriod& period);
+void debitScreenBare(Database& db, const OpenPeriod& period);
