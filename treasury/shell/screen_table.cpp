@@ -7,6 +7,7 @@
 #include "cashbook/entry_query_screens.h"
 #include "cashbook/register_links.h"
 #include "closing/closing_screens.h"
+#include "closing/statement_screens.h"
 #include "data/migrations.h"
 #include "database/tab.h"
 #include "database/treasury_schema.h"
@@ -79,9 +80,10 @@ void openDebits(QWidget* parent) {
 // Each subsystem offers the screens it has built; they take the place of
 // the table's entries of the same name.
 void addSubsystemScreens(QHash<QString, ScreenOpener>& screens) {
-    for (const ScreenEntries& entries : {settingsScreens(), entryQueryScreens(), bankScreens(),
-                                         payablesScreens(), receiptScreens(), firstfruitsScreens(),
-                                         reportsScreens(), payrollScreens(), supplierScreens()})
+    for (const ScreenEntries& entries :
+         {settingsScreens(), entryQueryScreens(), bankScreens(), payablesScreens(),
+          receiptScreens(), firstfruitsScreens(), reportsScreens(), payrollScreens(),
+          supplierScreens(), statementScreens()})
         for (const ScreenEntry& entry : entries)
             screens.insert(entry.screenClass, entry.open);
 }
