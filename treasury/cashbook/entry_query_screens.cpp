@@ -1,5 +1,11 @@
 #include "cashbook/entry_query_screens.h"
 
+#include "cashbook/entry_query_screen.h"
+#include "cashbook/pending_screen.h"
+
 ScreenEntries entryQueryScreens() {
-    return {};
+    return {
+        {QStringLiteral("TFPendencia"), &openPendingScreen},
+        {QStringLiteral("TFConsCreDeb"), &openEntryQueryScreen},
+    };
 }

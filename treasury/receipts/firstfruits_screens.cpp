@@ -1,5 +1,7 @@
 #include "receipts/firstfruits_screens.h"
 
+#include "receipts/firstfruits_screen.h"
+
 ScreenEntries firstfruitsScreens() {
-    return {};
+    return {{QStringLiteral("TFPrimicias"), &openFirstfruitsScreen}};
 }

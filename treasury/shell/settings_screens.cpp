@@ -1,5 +1,17 @@
 #include "shell/settings_screens.h"
 
+#include "calendar/calendar_screen.h"
+#include "shell/background_screen.h"
+#include "shell/church_settings_screen.h"
+
 ScreenEntries settingsScreens() {
-    return {};
+    return {
+        {QStringLiteral("TFUsuario"),
+         [](QWidget* parent) { openChurchSettingsScreen(parent, TFUsuario::Igreja); }},
+        // "Logo da Igreja": the same screen on its pictures page.
+        {QStringLiteral("TFUsuario/Imagens"),
+         [](QWidget* parent) { openChurchSettingsScreen(parent, TFUsuario::Imagens); }},
+        {QStringLiteral("TFFundoTela"), &openBackgroundScreen},
+        {QStringLiteral("TFCalendario"), &openCalendarScreen},
+    };
 }
