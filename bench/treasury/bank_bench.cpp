@@ -15,9 +15,7 @@
 #include "bank/statement_import.h"
 #include "data/database.h"
 #include "data/db_error.h"
-#include "data/migrations.h"
 #include "data/money.h"
-#include "database/step2_bank.h"
 #include "database/tab.h"
 
 #include <QDate>
@@ -111,8 +109,6 @@ void ensureAccounts(Database& db) {
     if (Tab == bank.tab.get())
         Tab = nullptr;
     bank.tab.reset();
-    // Until the program's own list of steps carries the bank's step.
-    migrate(db, {{2, QStringLiteral("Contas bancárias"), &step2::apply}});
     bank.tab = std::make_unique<TTab>(db);
     bank.connection = name;
     bank.accounts.clear();
@@ -123,25 +119,25 @@ void ensureAccounts(Database& db) {
     if (!bank.accounts.isEmpty())
         return;
     Transaction t(db);
-    const int bankName = db.insertReturning(QStringLiteral("INSERT INTO BanNome (Banco) VALUES (?)"),
-                                            {QStringLiteral("Banco do Brasil")},
-                                            QStringLiteral("Cod"))
-                             .toInt();
+    const int bankName =
+        db.insertReturning(QStringLiteral("INSERT INTO BanNome (Banco) VALUES (?)"),
+                           {QStringLiteral("Banco do Brasil")}, QStringLiteral("Cod"))
+            .toInt();
     const int history =
         db.insertReturning(QStringLiteral("INSERT INTO BanHist (Historico, Cred, Deb) "
                                           "VALUES (?, ?, ?)"),
                            {QStringLiteral("Movimento"), true, true}, QStringLiteral("Cod"))
             .toInt();
     for (int a = 1; a <= kAccounts; ++a) {
-        const int account = db.insertReturning(
-                                  QStringLiteral("INSERT INTO BanAgen (CdBanco, Agencia, Conta, "
-                                                 "Nome, InicioAtividade, Abertura, Ativo) "
-                                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                                  {bankName, QStringLiteral("1234"), QString::number(a),
-                                   QStringLiteral("Conta Bench %1").arg(a),
-                                   firstDayOf(kFirstPeriod), true, true},
-                                  QStringLiteral("Cod"))
-                                .toInt();
+        const int account =
+            db.insertReturning(
+                  QStringLiteral("INSERT INTO BanAgen (CdBanco, Agencia, Conta, "
+                                 "Nome, InicioAtividade, Abertura, Ativo) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                  {bankName, QStringLiteral("1234"), QString::number(a),
+                   QStringLiteral("Conta Bench %1").arg(a), firstDayOf(kFirstPeriod), true, true},
+                  QStringLiteral("Cod"))
+                .toInt();
         generateAccount(db, account, history);
         bank.accounts << account;
     }
@@ -149,9 +145,9 @@ void ensureAccounts(Database& db) {
 }
 
 int openPeriodCod(Database& db, int account) {
-    return scalarInt(db,
-                     QStringLiteral("SELECT Cod FROM BanFech WHERE CdAdmConta = ? AND CdPeriodo = ?"),
-                     {account, kOpenPeriod});
+    return scalarInt(
+        db, QStringLiteral("SELECT Cod FROM BanFech WHERE CdAdmConta = ? AND CdPeriodo = ?"),
+        {account, kOpenPeriod});
 }
 
 // --- the movement screen ---------------------------------------------------
@@ -245,13 +241,15 @@ void closeMonthBare(Database& db) {
             keys << movement;
         }
         params << true;
-        db.exec(QStringLiteral("UPDATE BanMov SET Saldo = CASE Cod%1 END, Baixa = ? WHERE Cod IN "
-                               "(%2)")
-                    .arg(cases, QStringList(keys.size(), QStringLiteral("?")).join(QLatin1Char(','))),
-                params + keys);
+        db.exec(
+            QStringLiteral("UPDATE BanMov SET Saldo = CASE Cod%1 END, Baixa = ? WHERE Cod IN "
+                           "(%2)")
+                .arg(cases, QStringList(keys.size(), QStringLiteral("?")).join(QLatin1Char(','))),
+            params + keys);
     }
-    db.exec(QStringLiteral("UPDATE BanFech SET Creditos = ?, Debitos = ?, SaldoFim = ? WHERE Cod = ?"),
-            {credits.toDouble(), debits.toDouble(), running.toDouble(), cod});
+    db.exec(
+        QStringLiteral("UPDATE BanFech SET Creditos = ?, Debitos = ?, SaldoFim = ? WHERE Cod = ?"),
+        {credits.toDouble(), debits.toDouble(), running.toDouble(), cod});
     db.exec(QStringLiteral("INSERT INTO BanFech (CdAdmConta, CdPeriodo, CdMes, SaldoIni, Ok) "
                            "VALUES (?, ?, ?, ?, ?)"),
             {account, kOpenPeriod + 1, 2, running.toDouble(), false});
@@ -266,9 +264,9 @@ void prepareClosing(Database& db) {
 // --- reopening twelve months ---------------------------------------------------
 
 int reopenedFrom(Database& db) {
-    return scalarInt(db,
-                     QStringLiteral("SELECT Cod FROM BanFech WHERE CdAdmConta = ? AND CdPeriodo = ?"),
-                     {bank.accounts.at(2), kOpenPeriod - kReopenedMonths});
+    return scalarInt(
+        db, QStringLiteral("SELECT Cod FROM BanFech WHERE CdAdmConta = ? AND CdPeriodo = ?"),
+        {bank.accounts.at(2), kOpenPeriod - kReopenedMonths});
 }
 
 // The twelve months closed again, the open one as generated.
@@ -307,8 +305,9 @@ void reopenMonthsBare(Database& db) {
 
 QByteArray ofxStatement() {
     static const QByteArray file = [] {
-        QByteArray out = "OFXHEADER:100\r\nDATA:OFXSGML\r\nCHARSET:1252\r\n\r\n<OFX><BANKMSGSRSV1>"
-                         "<STMTTRNRS><STMTRS><BANKTRANLIST>\r\n";
+        QByteArray out =
+            "OFXHEADER:100\r\nDATA:OFXSGML\r\nCHARSET:1252\r\n\r\n<OFX><BANKMSGSRSV1>"
+            "<STMTTRNRS><STMTRS><BANKTRANLIST>\r\n";
         for (int i = 0; i < kImportLines; ++i) {
             const bool credit = i % 3 != 0;
             out += "<STMTTRN><TRNTYPE>" + QByteArray(credit ? "CREDIT" : "DEBIT") +

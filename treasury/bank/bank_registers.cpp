@@ -1,0 +1,167 @@
+#include "bank/bank_registers.h"
+
+#include "bank/bank_accounts.h"
+#include "bank/bank_openers.h"
+#include "data/database.h"
+#include "data/dataset.h"
+#include "database/tab.h"
+#include "ui/db_date_edit.h"
+#include "ui/db_grid.h"
+#include "ui/db_navigator.h"
+#include "ui/read_only_edit.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kCod = QStringLiteral("Cod");
+const QString kInicio = QStringLiteral("InicioAtividade");
+
+}  // namespace
+
+TFBancoNome::TFBancoNome(QWidget* parent) : RegisterScreen(parent) {
+    setObjectName(QStringLiteral("TFBancoNome"));
+    setWindowTitle(QStringLiteral("Cadastro de Bancos"));
+    Tab->TbBanNome->setOrder(QStringLiteral("Banco"));
+    RegisterArea* area = addArea(Tab->TbBanNome);
+    area->addText(QStringLiteral("Nome"), QStringLiteral("Banco"));
+    area->require(QStringLiteral("Banco"));
+    area->setNavigator();
+    area->setList({QStringLiteral("Banco")});
+}
+
+TFBancoHisto::TFBancoHisto(QWidget* parent) : RegisterScreen(parent) {
+    setObjectName(QStringLiteral("TFBancoHisto"));
+    setWindowTitle(QStringLiteral("Histórico Bancário"));
+    Tab->TbBanHist->setOrder(QStringLiteral("Historico"));
+    RegisterArea* area = addArea(Tab->TbBanHist);
+    area->addText(QStringLiteral("Historico"), QStringLiteral("Historico"));
+    area->addRow(QString(), new QLabel(QStringLiteral("Mostrar em:")));
+    area->addCheck(QStringLiteral("Credito"), QStringLiteral("Cred"));
+    area->addCheck(QStringLiteral("Debito"), QStringLiteral("Deb"));
+    area->require(QStringLiteral("Historico"));
+    // Offered nowhere until one of the boxes is ticked.
+    area->setNewRowValue(QStringLiteral("Cred"), false);
+    area->setNewRowValue(QStringLiteral("Deb"), false);
+    area->setNavigator();
+    area->setList({QStringLiteral("Historico")});
+}
+
+TFBancoAgencia::TFBancoAgencia(QWidget* parent) : RegisterScreen(parent) {
+    setObjectName(QStringLiteral("TFBancoAgencia"));
+    setWindowTitle(QStringLiteral("Administração de Contas Bancárias"));
+    useShared(Tab->TbBanNome);
+    // Every account, active or not.
+    TbBanAgen = new Dataset(Tab->db(), this);
+    TbBanAgen->setObjectName(QStringLiteral("TbBanAgen"));
+    TbBanAgen->setTable(QStringLiteral("BanAgen"));
+    TbBanAgen->setOrder(QStringLiteral("Nome"));
+    TbBanAgen->addLookup(QStringLiteral("Ban_co"), QStringLiteral("CdBanco"), Tab->TbBanNome, kCod,
+                         QStringLiteral("Banco"), QStringLiteral("Banco"));
+    useOwn(TbBanAgen);
+    refreshWhenLeaving(Tab->TbBanAgen);
+
+    RegisterArea* area = addArea(TbBanAgen);
+    area->addChoice(QStringLiteral("Banco +"), QStringLiteral("CdBanco"),
+                    Choice(Tab->TbBanNome)
+                        .showing(kCod, QStringLiteral("Banco"))
+                        .opening(&openBankNameRegister));
+    if (QWidget* caption = area->captionOf(QStringLiteral("CdBanco")))
+        caption->setToolTip(QStringLiteral("Novo Banco"));
+    area->addText(QStringLiteral("Agencia"), QStringLiteral("Agencia"));
+    area->addText(QStringLiteral("Conta"), QStringLiteral("Conta"));
+    area->addText(QStringLiteral("Nome"), QStringLiteral("Nome"));
+    DbDateEdit* start = area->addDate(QStringLiteral("Inicio Atividade"), kInicio);
+    start->setFieldReadOnly(true);
+    start->setFocusPolicy(Qt::NoFocus);
+    area->addCheck(QStringLiteral("Ativo"), QStringLiteral("Ativo"));
+    for (const QString& field : {QStringLiteral("CdBanco"), QStringLiteral("Agencia"),
+                                 QStringLiteral("Conta"), QStringLiteral("Nome"), kInicio})
+        area->require(field);
+    area->setNewRowValue(QStringLiteral("Abertura"), false);
+    area->setNewRowValue(QStringLiteral("Ativo"), true);
+    area->beforeSave([](Dataset& account) {
+        if (!account.asBool(QStringLiteral("Abertura")))
+            account.setValue(QStringLiteral("Abertura"), true);
+    });
+    // The first bank period is written with the account: both or neither.
+    // It is the month whose first day "Confirmar" put into InicioAtividade.
+    area->afterWrite([](Dataset& account) {
+        Database& db = account.database();
+        const int cod = account.value(kCod).toInt();
+        if (db.scalar(QStringLiteral("SELECT Cod FROM BanFech WHERE CdAdmConta = ? LIMIT 1"), {cod})
+                .isValid())
+            return;
+        const QVariant periodo = db.scalar(
+            QStringLiteral("SELECT Cod FROM Periodo WHERE DataIni = ?"), {account.value(kInicio)});
+        if (!periodo.isValid())
+            throw RuleError(BankAccounts::choosePeriodText(), kInicio);
+        BankAccounts::openFirstPeriod(db, cod, periodo.toInt());
+    });
+    area->setNavigator();
+    DbGrid* list = area->setList({QStringLiteral("Ban_co"), QStringLiteral("Agencia"),
+                                  QStringLiteral("Conta"), QStringLiteral("Nome")});
+    list->setColumnWidths({160, 80, 100, 200});
+
+    // The start panel: the treasury months begun by today, the latest proposed.
+    TbPeriodo = new Dataset(Tab->db(), this);
+    TbPeriodo->setObjectName(QStringLiteral("TbPeriodo"));
+    TbPeriodo->setTable(QStringLiteral("Periodo"));
+    TbPeriodo->setOrder(kCod);
+    TbPeriodo->addKeyLookup(QStringLiteral("Me_s"), QStringLiteral("CdMes"), QStringLiteral("Mes"),
+                            kCod, QStringLiteral("Nome"), QStringLiteral("Mes"));
+    TbPeriodo->setCaption(QStringLiteral("DataIni"), QStringLiteral("Data Inicio"));
+    PanelIniciar = new QGroupBox(QStringLiteral(" Iniciar Registros Bancários "), this);
+    PanelIniciar->setObjectName(QStringLiteral("PanelIniciar"));
+    auto* panel = new QVBoxLayout(PanelIniciar);
+    panel->addWidget(
+        new QLabel(QStringLiteral("Data para incio dos registos desta conta"), PanelIniciar));
+    GridPeriodo = new DbGrid(PanelIniciar);
+    GridPeriodo->setObjectName(QStringLiteral("GridPeriodo"));
+    GridPeriodo->bind(TbPeriodo, {QStringLiteral("Me_s"), QStringLiteral("DataIni")});
+    GridPeriodo->setColumnWidths({120, 100});
+    GridPeriodo->setMinimumHeight(140);
+    panel->addWidget(GridPeriodo);
+    NavPeriodo = new DbNavigator(PanelIniciar);
+    NavPeriodo->bind(TbPeriodo);
+    panel->addWidget(NavPeriodo);
+    EdDataIni = new DbDateEdit(TbPeriodo, QStringLiteral("DataIni"), PanelIniciar);
+    EdDataIni->setObjectName(QStringLiteral("EdDataIni"));
+    EdDataIni->setFieldReadOnly(true);
+    EdDataIni->setFocusPolicy(Qt::NoFocus);
+    panel->addWidget(EdDataIni);
+    BtnConfirmar = new QPushButton(QStringLiteral("Confirmar"), PanelIniciar);
+    BtnConfirmar->setObjectName(QStringLiteral("BtnConfirmar"));
+    panel->addWidget(BtnConfirmar);
+    connect(BtnConfirmar, &QPushButton::clicked, this, &TFBancoAgencia::BtnConfirmarClick);
+    body()->addWidget(PanelIniciar);
+    PanelIniciar->hide();
+    connect(TbBanAgen, &Dataset::stateChanged, this, [this] {
+        if (TbBanAgen->state() == Dataset::State::Insert) {
+            if (PanelIniciar->isHidden())
+                showStartPanel();
+        } else {
+            PanelIniciar->hide();
+            TbPeriodo->close();
+        }
+    });
+}
+
+void TFBancoAgencia::showStartPanel() {
+    attempt([this] {
+        TbPeriodo->setFilter(QStringLiteral("DataIni <= ?"), {Tab->today()});
+        TbPeriodo->open();
+        TbPeriodo->last();
+    });
+    PanelIniciar->show();
+}
+
+void TFBancoAgencia::BtnConfirmarClick() {
+    if (!TbPeriodo->isOpen() || TbPeriodo->isEmpty() || !TbBanAgen->isEditing())
+        return;
+    TbBanAgen->setValue(kInicio, TbPeriodo->value(QStringLiteral("DataIni")));
+    PanelIniciar->hide();
+}
