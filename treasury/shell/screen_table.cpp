@@ -13,6 +13,7 @@
 #include "database/treasury_schema.h"
 #include "payables/payables_screens.h"
 #include "payroll/payroll_screens.h"
+#include "receipts/dues_screens.h"
 #include "receipts/firstfruits_screens.h"
 #include "receipts/receipt_screens.h"
 #include "registers/register_openers.h"

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "report/band.h"
+#include "report/church_identity.h"
+
+#include <QRectF>
+#include <QString>
+
+// The look shared by the receipts of the dues and of the donors: a framed
+// card with a soft band along its top, the church's logo and its block of
+// name, address and CNPJ.
+namespace receiptlook {
+
+// The card's frame and top band, drawn first so the rest prints over them.
+void addCard(Band& band, const QRectF& card);
+// The logo at the left of the card's top and the church block beside it;
+// returns the height they take (mm).
+double addChurchBlock(Band& band, const QRectF& card, const ChurchIdentity& church);
+// "name - address - district", "city - state - postal code", "CNPJ: ..."
+QString churchLines(const ChurchIdentity& church);
+// A signature line with the name over it and the caption under it.
+void addSignature(Band& band, const QRectF& place, const QString& name, const QString& caption);
+
+}  // namespace receiptlook

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "receipts/donor_receipts.h"
+#include "ui/screen.h"
+
+#include <QList>
+
+class DbDateEdit;
+class QCheckBox;
+class QComboBox;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QStandardItemModel;
+class QTableView;
+class TTab;
+
+// "Recibo de Dadores / Dizimístas": the donors who gave in a period with
+// their credits, the two messages of the receipts, and the receipts printed
+// two by two ("Via Caixa") or one by one, for one donor or all; and each
+// donor's statement of a whole year ("Informe Anual").
+class TFReciboDad : public Screen {
+    Q_OBJECT
+public:
+    explicit TFReciboDad(TTab& tab, QWidget* parent = nullptr);
+    ~TFReciboDad() override;
+
+    void CbMesChange();
+    void EdAnoChange();
+    void BtnPesquisarClick();
+    void BtnImprimir1Click();
+    void BtnImprimir2Click();
+    void BtnInformeAnualClick();
+    void BtnSalvarMensagensClick();
+    void BtnCancelarMensagensClick();
+
+    const QList<donorreceipts::Receipt>& listed() const { return receipts_; }
+    void selectDonorRow(int row);
+
+private:
+    void print(bool twoCopies, bool all);
+    void showCredits();
+    int currentRow() const;
+
+    TTab& tab_;
+    QSpinBox* year_ = nullptr;
+    QComboBox* month_ = nullptr;
+    DbDateEdit* first_ = nullptr;
+    DbDateEdit* last_ = nullptr;
+    QStandardItemModel* donors_ = nullptr;
+    QTableView* donorView_ = nullptr;
+    QStandardItemModel* credits_ = nullptr;
+    QPlainTextEdit* general_ = nullptr;
+    QPlainTextEdit* birthday_ = nullptr;
+    QCheckBox* all1_ = nullptr;
+    QCheckBox* all2_ = nullptr;
+    QCheckBox* allAnnual_ = nullptr;
+    QList<donorreceipts::Receipt> receipts_;
+};
