@@ -124,7 +124,8 @@ void addDonorCard(Band& band, const QRectF& card, const ChurchIdentity& church,
     band.add(ReportItem::field(QStringLiteral("Mensagem"), QRectF(x, y, w, 16))
                  .italic()
                  .fontSize(8)
-                 .wrapped());
+                 .wrapped()
+                 .aligned(Qt::AlignLeft | Qt::AlignTop));
     y += 17;
     band.add(ReportItem::text(longDate(today), QRectF(x, y, w, 5)).fontSize(8));
     y += 9;
