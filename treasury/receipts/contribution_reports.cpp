@@ -114,7 +114,8 @@ void addDonorCard(Band& band, const QRectF& card, const ChurchIdentity& church,
     y += 5;
     band.add(ReportItem::field(QStringLiteral("Descricao"), QRectF(x, y, w, 40))
                  .fontSize(7.5)
-                 .wrapped());
+                 .wrapped()
+                 .aligned(Qt::AlignLeft | Qt::AlignTop));
     y += 41;
     band.add(ReportItem::field(QStringLiteral("Total"), QRectF(x, y, w, 6), QStringLiteral(",0.00"))
                  .withPrefix(QStringLiteral("Total: R$ "))
