@@ -22,16 +22,15 @@ namespace {
 // Every table the treasury program works with, named independently of the
 // schema code so that a table left out of it is noticed.
 const QStringList kTables = {
-    "Zelvara",         "Doador",       "Cidade",     "Bairro",       "Oferta",
-    "Depart",          "DepartSaldo",  "Creditos",   "Debitos",      "CaixaFech",
-    "Desp1",           "Desp2",        "Periodo",    "Congreg",      "Login",
-    "Acesso",          "BanMov",       "BanAgen",    "FormaPgto",    "Mes",
-    "BanNome",         "Ministerio",   "BanFech",    "BanHist",      "DepartTrans",
-    "FornecAtividade", "Sexo",         "Campo",      "HoleriteDesc", "HoleriteFunc",
-    "HoleriteFolha",   "HoleriteItem", "Pend",       "CaixaResumo",  "ChqEmit",
-    "ChqReceb",        "Pgto",         "ReciboPgto", "Mensalidades", "Primicias",
-    "AgeFon",          "Fornec",       "Patrim",     "TmpResuDesp",  "TmpDebCred",
-    "TmpResCampo"};
+    "Zelvara", "Doador", "Cidade", "Bairro", "Oferta", "Depart", "DepartSaldo", "Creditos",
+    "Debitos", "CaixaFech", "Desp1", "Desp2", "Periodo", "Congreg", "Login", "Acesso", "BanMov",
+    "BanAgen", "FormaPgto", "Mes", "BanNome", "Ministerio", "BanFech", "BanHist", "DepartTrans",
+    "FornecAtividade", "Sexo", "Campo", "HoleriteDesc", "HoleriteFunc", "HoleriteFolha",
+    "HoleriteItem", "Pend", "CaixaResumo", "ChqEmit", "ChqReceb", "Pgto", "ReciboPgto",
+    "Mensalidades", "Primicias", "AgeFon", "Fornec", "Patrim", "TmpResuDesp", "TmpDebCred",
+    "TmpResCampo",
+    // Added by later steps.
+    "BanExtratoCsv"};
 
 QStringList column(Dataset& ds, const QString& field) {
     QStringList out;
