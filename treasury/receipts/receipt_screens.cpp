@@ -1,5 +1,7 @@
 #include "receipts/receipt_screens.h"
 
+#include "receipts/receipt_screen.h"
+
 ScreenEntries receiptScreens() {
-    return {};
+    return {{QStringLiteral("TFRecibo"), &openReceiptScreen}};
 }
