@@ -126,34 +126,37 @@ QString seriesDoneText() {
 
 int generateSeries(Database& db, const SeriesRequest& r) {
     const QDate first = checkSeries(r);
-    Transaction t(db);
-    QList<QPair<int, int>> donors;  // donor, congregation
-    QSqlQuery q =
-        r.onlyDonor
-            ? db.exec(QStringLiteral("Select Cod, CdCongreg, Nome From Doador Where Cod = ?"),
-                      {r.onlyDonor})
-            : db.exec(QStringLiteral("Select Cod, CdCongreg, Nome From Doador "
-                                     "Where Ativo = ? and Mensalidade = ?"),
-                      {true, true});
-    QList<std::tuple<QString, int, int>> found;
-    while (q.next())
-        found.append({foldText(q.value(2).toString()), q.value(0).toInt(), q.value(1).toInt()});
-    std::sort(found.begin(), found.end());
-    for (const auto& [name, cod, congregation] : found)
-        donors.append({cod, congregation});
+    // One statement writes the whole series: every donor crossed with the
+    // series' dues, in name order, each donor's dues one after the other.
+    QStringList dues;
+    QVariantList dueParams;
+    // PostgreSQL reads the values of a union as text unless told their type.
+    const QString day =
+        db.engine() == Engine::PostgreSQL ? QStringLiteral("Cast(? As Date)") : QStringLiteral("?");
+    for (int k = 0; k < r.count; ++k) {
+        dues << QStringLiteral("Select Cast(? As Integer) As K, ? As Parcela, %1 As DataVc")
+                    .arg(day);
+        dueParams << k << QStringLiteral("%1/%2").arg(k + 1).arg(r.count)
+                  << monthSeriesDate(first, k);
+    }
     const double value = r.value.toDouble();
-    int written = 0;
-    for (const auto& [donor, congregation] : donors)
-        for (int k = 0; k < r.count; ++k) {
-            db.exec(QStringLiteral("Insert Into Mensalidades (CdDoador, Parcela, DataCd, DataVc, "
-                                   "Valor, Desconto, Acrescimo, Total, CdOferta, CdDepart, "
-                                   "CdCongreg, LancadoCaixa, Status) "
-                                   "Values (?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?)"),
-                    {donor, QStringLiteral("%1/%2").arg(k + 1).arg(r.count), r.today,
-                     monthSeriesDate(first, k), value, value, r.offering, r.department,
-                     congregation, false, int(Pending)});
-            ++written;
-        }
+    QVariantList params = {r.today, value, value, r.offering, r.department, false, int(Pending)};
+    params += dueParams;
+    SqlCondition donors =
+        r.onlyDonor ? SqlCondition::equals(QStringLiteral("d.Cod"), r.onlyDonor)
+                    : SqlCondition::equals(QStringLiteral("d.Ativo"), true)
+                          .andAlso(SqlCondition::equals(QStringLiteral("d.Mensalidade"), true));
+    params += donors.params;
+    Transaction t(db);
+    const int written = db.execAffected(
+        QStringLiteral("Insert Into Mensalidades (CdDoador, Parcela, DataCd, DataVc, Valor, "
+                       "Desconto, Acrescimo, Total, CdOferta, CdDepart, CdCongreg, LancadoCaixa, "
+                       "Status) "
+                       "Select d.Cod, s.Parcela, ?, s.DataVc, ?, 0, 0, ?, ?, ?, d.CdCongreg, ?, ? "
+                       "From Doador d Cross Join (%1) s %2 Order By %3, d.Cod, s.K")
+            .arg(dues.join(QStringLiteral(" Union All ")), donors.whereLine(),
+                 Dialect::fold(QStringLiteral("d.Nome"))),
+        params);
     t.commit();
     return written;
 }
