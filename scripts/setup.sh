@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     libqt6sql6-sqlite libqt6sql6-psql
-    qt6-charts-dev qt6-translations-l10n
+    qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
     libxlsxwriter-dev libsodium-dev libsqlite3-dev sqlite3
     poppler-utils libbenchmark-dev postgresql
     pkg-config cmake ninja-build g++ make libgl-dev

@@ -3,6 +3,7 @@
 #include "schema_columns.h"
 #include "step1_tables.h"
 #include "step3_name_search.h"
+#include "step4_documents.h"
 
 #include "data/migrations.h"
 
@@ -28,6 +29,7 @@ Schema buildSchema() {
     // A later step that adds or changes a table applies the same change
     // here, after the tables of step 1.
     schema.add(socialNetworkTable());
+    step4::extendSchema(schema);
     return schema;
 }
 
@@ -43,5 +45,7 @@ QList<Migration> membershipMigrations() {
         {1, QStringLiteral("Tabelas da secretaria e dados iniciais"), &step1::apply},
         {2, QStringLiteral("Redes sociais dos membros"), &applyStep2},
         {3, QStringLiteral("Nome dos membros sem acentos, para a busca"), &step3::apply},
+        {4, QStringLiteral("Cartas, eventos, datas comemorativas e número único das atas"),
+         &step4::apply},
     };
 }

@@ -1,0 +1,155 @@
+#include "correspondence/introduction_letter.h"
+
+#include "correspondence/letter_report.h"
+#include "database/tab.h"
+
+#include "report/flowing_text_report.h"
+#include "ui/db_grid.h"
+#include "ui/picture_file.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLocale>
+
+TFCartaApres::TFCartaApres(TTab& tab, QWidget* parent)
+    : LetterScreen(tab, QStringLiteral("CartaApresen"), parent),
+      members_(new Dataset(tab.db(), this)) {
+    setObjectName(QStringLiteral("FCartaApres"));
+    setWindowTitle(QStringLiteral("Carta de Apresentação"));
+    addTool(QStringLiteral("Imprimir"), [this] { ToolImprimirClick(); });
+    addCopyTool([this] { return document(); }, [this] { return CmbNome->currentText(); });
+    addTool(
+        QStringLiteral("Sair"), [this] { close(); }, false);
+
+    members_->sql().setLines({QStringLiteral("Select Registro, Nome, Endereco, CdBairro, CdCidade, "
+                                             "Fone, CPF, Identidade, DataAdmissao, Foto"),
+                              QStringLiteral("From Membros"),
+                              QStringLiteral("Where CdSituEcl1 = ?"),
+                              QStringLiteral("Order by Nome")});
+    members_->setParams({1});
+    members_->addKeyLookup(QStringLiteral("Cida_de"), QStringLiteral("CdCidade"),
+                           QStringLiteral("Cidade"), QStringLiteral("Cod"), QStringLiteral("Nome"));
+    members_->addKeyLookup(QStringLiteral("U_F"), QStringLiteral("CdCidade"),
+                           QStringLiteral("Cidade"), QStringLiteral("Cod"), QStringLiteral("UF"));
+    attempt([this] { members_->open(); });
+
+    QWidget* page = addPage(QStringLiteral("Carta"));
+    CmbNome = new QComboBox(page);
+    CmbNome->setObjectName(QStringLiteral("CmbNome"));
+    const int nome = members_->fieldIndex(QStringLiteral("Nome"));
+    for (int row = 0; row < members_->recordCount(); ++row)
+        CmbNome->addItem(members_->displayTextAt(row, nome), row);
+    CmbNome->setCurrentIndex(-1);
+    ImgFoto = new QLabel(page);
+    ImgFoto->setObjectName(QStringLiteral("ImgFoto"));
+    ImgFoto->setFixedSize(90, 110);
+    ImgFoto->setFrameShape(QFrame::Box);
+    formOf(page)->addRow(QStringLiteral("Nome"), CmbNome);
+    formOf(page)->addRow(QString(), ImgFoto);
+    connect(CmbNome, &QComboBox::currentIndexChanged, this, &TFCartaApres::CmbNomeChange);
+
+    addText(page, QStringLiteral("Saudação"), QStringLiteral("Saudacao"));
+    addRichText(page, QStringLiteral("Texto"), QStringLiteral("Text"));
+    const QString signatures = QStringLiteral(" Assinaturas ");
+    GrpPastor = addChoices(page, signatures, {"Pastor", "Pastora", "Nenhum"}, 0);
+    GrpSecretario = addChoices(page, signatures, {"Secretario", "Secretaria", "Nenhum"}, 0);
+    GrpTesoureiro = addChoices(page, signatures, {"Tesoureiro", "Tesoureira", "Nenhum"}, 0);
+    addList(page, {QStringLiteral("Cod")})->setMaximumHeight(90);
+    setNavigator(DbNavigator::Buttons(DbNavigator::kMoveButtons) | DbNavigator::Insert |
+                 DbNavigator::Edit | DbNavigator::Post | DbNavigator::Cancel);
+    openLetters(QStringLiteral("Cod"));
+    resize(760, 700);
+}
+
+QString TFCartaApres::noMemberMessage() {
+    return QStringLiteral("Ops! Para Qual Membro ?");
+}
+
+void TFCartaApres::CmbNomeChange() {
+    const int row = CmbNome->currentData().toInt();
+    if (CmbNome->currentIndex() < 0 || row >= members_->recordCount()) {
+        ImgFoto->clear();
+        return;
+    }
+    members_->moveTo(row);
+    // A member without a photo, or one whose file is gone, shows a blank place.
+    ImgFoto->setPixmap(QPixmap::fromImage(
+        PictureFile::loadFitted(members_->text(QStringLiteral("Foto")), ImgFoto->size())));
+}
+
+void TFCartaApres::ToolImprimirClick() {
+    // Not modal in the old program; the preview returns to the screen.
+    if (auto doc = document())
+        desktop().preview(*doc, this);
+}
+
+std::unique_ptr<PrintableDocument> TFCartaApres::document() {
+    if (CmbNome->currentIndex() < 0) {
+        desktop().information(noMemberMessage(), QString(), this);
+        CmbNome->setFocus();
+        return nullptr;
+    }
+    members_->moveTo(CmbNome->currentData().toInt());
+    const LetterChurch church = letterChurch(*tab().TbOrvel);
+    auto doc = letterDocument(QStringLiteral("Carta de Apresentação"), church, true);
+    const double width = doc->report().contentWidth();
+
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString place =
+        church.church.cidade + QStringLiteral(" - ") + church.church.uf + QStringLiteral(", ") +
+        QLocale(QLocale::Portuguese, QLocale::Brazil).toString(now, "dd/MM/yyyy hh:mm");
+    Band& top = doc->beforeText();
+    top.add(ReportItem::text(QStringLiteral("Carta de Apresentação"), QRectF(0, 2, width, 9))
+                .fontSize(15)
+                .bold()
+                .aligned(Qt::AlignHCenter | Qt::AlignVCenter));
+    top.add(
+        ReportItem::pictureField(QStringLiteral("Foto"), QRectF(0, 14, 26, 32)).keepingAspect());
+    const QList<QPair<QString, QString>> memberLines = {
+        {"Nome:", "Nome"},         {"End.:", "Endereco"},
+        {"Municipio:", "Cida_de"}, {"UF:", "U_F"},
+        {"CPF:", "CPF"},           {"RG:", "Identidade"},
+        {"Fone:", "Fone"},         {"Data Admissão:", "DataAdmissao"}};
+    double y = 14;
+    for (const auto& [caption, field] : memberLines) {
+        addLabelled(
+            top, 30, y, caption, 26, field, 80,
+            field == QLatin1String("DataAdmissao") ? QStringLiteral("dd/MM/yyyy") : QString());
+        y += 4.6;
+    }
+    top.add(ReportItem::text(place, QRectF(width - 70, 14, 70, 5))
+                .fontSize(9)
+                .aligned(Qt::AlignRight | Qt::AlignVCenter));
+    top.add(ReportItem::field(QStringLiteral("Saudacao"), QRectF(0, y + 4, width, 6)).fontSize(11));
+    top.setHeight(y + 12);
+
+    // Three columns; "Nenhum" leaves its column blank.
+    Band& foot = doc->afterText();
+    const double column = width / 3;
+    const auto sign = [&](int index, QButtonGroup* group, const QString& name,
+                          const QStringList& titles, const QString& phone) {
+        const int chosen = choice(group);
+        if (chosen < 0 || chosen >= titles.size())
+            return;
+        addSignature(foot, QRectF(index * column, 14, column, 20), name, titles[chosen], phone);
+    };
+    const bool titled = !church.funPst.isEmpty();
+    sign(0, GrpPastor, church.pastor,
+         {titled ? church.funPst : QStringLiteral("Pastor"),
+          titled ? church.funPst : QStringLiteral("Pastora")},
+         church.fonePst);
+    sign(1, GrpSecretario, church.secretario, {"Secretario", "Secretaria"}, church.foneSecr);
+    sign(2, GrpTesoureiro, church.tesoureiro, {"Tesoureiro", "Tesoureira"}, church.foneTes);
+    foot.setHeight(36);
+
+    QVariantMap row;
+    for (const QString& field : members_->fieldNames())
+        row.insert(field, members_->value(field));
+    row.insert(QStringLiteral("Saudacao"), letters()->value(QStringLiteral("Saudacao")));
+    row.insert(QStringLiteral("Text"), letters()->value(QStringLiteral("Text")));
+    doc->setText(0, width, QFont(QStringLiteral("Arial"), 11));
+    doc->setRows({row}, QStringLiteral("Text"));
+    return doc;
+}
