@@ -1,3 +1,13 @@
 #include "cells/cells_screens.h"
 
-void installCellScreens() {}
+#include "cells/cell_screens.h"
+#include "shell/screen_registry.h"
+
+void installCellScreens() {
+    ScreenRegistry::define(QStringLiteral("TFCelulaLider"),
+                           ScreenDef{ScreenKind::Mdi, &makeScreen<TFCelulaLider>, {}});
+    ScreenRegistry::define(QStringLiteral("TFCelulaTipo"),
+                           ScreenDef{ScreenKind::Mdi, &makeScreen<TFCelulaTipo>, {}});
+    ScreenRegistry::define(QStringLiteral("TFCelulaGrafico"),
+                           ScreenDef{ScreenKind::Mdi, &makeScreen<TFCelulaGrafico>, {}});
+}

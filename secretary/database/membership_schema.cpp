@@ -4,6 +4,7 @@
 #include "step1_tables.h"
 #include "step3_name_search.h"
 #include "step4_documents.h"
+#include "step5_groups.h"
 
 #include "data/migrations.h"
 
@@ -47,5 +48,6 @@ QList<Migration> membershipMigrations() {
         {3, QStringLiteral("Nome dos membros sem acentos, para a busca"), &step3::apply},
         {4, QStringLiteral("Cartas, eventos, datas comemorativas e número único das atas"),
          &step4::apply},
+        {5, QStringLiteral("Índices das chamadas de células e classes"), &step5::apply},
     };
 }

@@ -19,17 +19,18 @@ namespace {
 // Every table of the membership file, named independently of the schema code
 // so that a table left out of it is noticed.
 const QStringList kTables = {
-    "Orvel",         "Membros",       "FuncEclesMem",   "FamiliaExtra",   "Bairro",
-    "Cidade",        "Ceps",          "EstadoCivil",    "Sexo",           "Profissao",
-    "NivelEscolar",  "Nacionalidade", "Sangue",         "Congreg",        "Admissao",
-    "Remocao",       "SituEclesia1",  "SituEclesia2",   "FuncEcles1",     "FuncEcles2",
-    "Credencial",    "Parentesco",    "FaixaEtaria",    "Religiao",       "VisitaSitu",
-    "ContatosAtiv",  "CelulaTipo",    "CelulaChamada",  "EscolaTipo",     "EscolaChamada",
-    "LoginAcesso",   "Acesso",        "CelulaLider",    "CelulaMembros",  "CelulaAmigos",
-    "CelulaDataReu", "CelulaPresMem", "CelulaPresAmig", "EscolaLider",    "EscolaMembros",
-    "EscolaAmigos",  "EscolaDataReu", "EscolaPresMem",  "EscolaPresAmig", "Agenda",
-    "Atas",          "AtasVoto",      "Contatos",       "Documento",      "Igrejas",
-    "AgendaContato", "RedeSocial"};
+    "Orvel", "Membros", "FuncEclesMem", "FamiliaExtra", "Bairro", "Cidade", "Ceps", "EstadoCivil",
+    "Sexo", "Profissao", "NivelEscolar", "Nacionalidade", "Sangue", "Congreg", "Admissao",
+    "Remocao", "SituEclesia1", "SituEclesia2", "FuncEcles1", "FuncEcles2", "Credencial",
+    "Parentesco", "FaixaEtaria", "Religiao", "VisitaSitu", "ContatosAtiv", "CelulaTipo",
+    "CelulaChamada", "EscolaTipo", "EscolaChamada", "LoginAcesso", "Acesso", "CelulaLider",
+    "CelulaMembros", "CelulaAmigos", "CelulaDataReu", "CelulaPresMem", "CelulaPresAmig",
+    "EscolaLider", "EscolaMembros", "EscolaAmigos", "EscolaDataReu", "EscolaPresMem",
+    "EscolaPresAmig", "Agenda", "Atas", "AtasVoto", "Contatos", "Documento", "Igrejas",
+    "AgendaContato", "RedeSocial",
+    // Letters, events and commemorative dates.
+    "CartaAniver", "CartaApresen", "CartaConvite", "CartaEnvioTrans", "CartaPedidoTrans", "Evento",
+    "Comemoracao"};
 
 // Points ORVEL_INI at a settings file for the given connection while it lives.
 class ProgramIni {

@@ -1,0 +1,230 @@
+// Cells on the large membership (200 cells, 500,000 roll-call rows): the
+// cell screen opened on a cell and shown, the roll-call of a meeting of 40
+// people generated, and the attendance chart of all cells over a year. Each
+// is timed beside the bare SQL that reads or writes the same rows.
+
+#include "bench_registry.h"
+#include "screen_timing.h"
+
+#include "cells/attendance.h"
+#include "cells/cell_screens.h"
+#include "cells/group_data.h"
+#include "cells/group_rules.h"
+#include "cells/member_picker.h"
+#include "database/tab.h"
+
+#include "data/database.h"
+#include "data/db_error.h"
+#include "data/dialect.h"
+#include "ui/db_date_edit.h"
+
+#include <QCheckBox>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const GroupModel& cells() {
+    return GroupModel::cells();
+}
+
+// The cell the screen opens on, half-way down the list.
+constexpr int kCell = 100;
+
+struct Session {
+    QString connection;
+    std::unique_ptr<TTab> tab;
+    int meeting = 0;  // the roll-call's meeting
+    QList<int> enrolled;
+};
+Session session;
+
+TTab& tabFor(Database& db) {
+    const QString name = db.handle().connectionName();
+    if (session.connection != name || !session.tab) {
+        session.tab.reset();
+        session.tab = std::make_unique<TTab>(db);
+        session.connection = name;
+    }
+    return *session.tab;
+}
+
+void expect(bool ok, const QString& what) {
+    if (!ok)
+        throw DbError(what);
+}
+
+int readAll(Database& db, const QString& sql, const QVariantList& params = {}) {
+    QSqlQuery q = db.exec(sql, params);
+    std::vector<QVariantList> rows;
+    const int columns = q.record().count();
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            row << q.value(c);
+        rows.push_back(std::move(row));
+    }
+    return int(rows.size());
+}
+
+// --- the cell screen ------------------------------------------------------------
+
+void prepareScreen(Database& db) {
+    tabFor(db);
+}
+
+void screenByProgram(Database&) {
+    TFCelulaLider screen(*session.tab);
+    expect(screen.data().moveToGroup(kCell), QStringLiteral("a célula não foi encontrada"));
+    expect(screen.data().members().recordCount() == 25,
+           QStringLiteral("a célula abriu com %1 participantes")
+               .arg(screen.data().members().recordCount()));
+    expect(screen.data().memberMarks().recordCount() == 25,
+           QStringLiteral("a chamada da última reunião não veio"));
+    showAndPaint(screen);
+    screen.hide();
+}
+
+// The same without the window: the member list of the pickers and the
+// cell's lists, as the screen reads them.
+void dataByProgram(Database& db) {
+    MemberChoices members;
+    members.read(db);
+    GroupData data(db, cells());
+    data.open();
+    expect(data.moveToGroup(kCell), QStringLiteral("a célula não foi encontrada"));
+    expect(members.rowCount() == 20000 && data.memberMarks().recordCount() == 25,
+           QStringLiteral("a célula abriu sem a sua chamada"));
+}
+
+void screenBare(Database& db) {
+    // The member pickers, the cells, and the chosen cell's rows.
+    const QString byName = QStringLiteral(" Order By ") + Dialect::fold(QStringLiteral("Nome"));
+    readAll(db, QStringLiteral("Select Registro, Nome From Membros") + byName);
+    readAll(db, QStringLiteral("Select * From CelulaLider") + byName);
+    readAll(db,
+            QStringLiteral("Select p.*, m.Nome, m.Foto From CelulaMembros p Left Join Membros m "
+                           "On m.Registro = p.CdMembro Where p.CdCelula = ? And p.Ativo = ? "
+                           "Order By p.Ordem"),
+            {kCell, true});
+    readAll(db, QStringLiteral("Select * From CelulaAmigos Where CdCelula = ? And Ativo = ?"),
+            {kCell, true});
+    readAll(db, QStringLiteral("Select * From CelulaDataReu Where CdCelula = ? Order By Data"),
+            {kCell});
+    const QVariant last =
+        db.scalar(QStringLiteral("Select Max(Cod) From CelulaDataReu Where CdCelula = ?"), {kCell});
+    const int marks = readAll(
+        db,
+        QStringLiteral("Select r.*, m.Nome, c.Nome From CelulaPresMem r Left Join Membros m On "
+                       "m.Registro = r.CdMembro Left Join CelulaChamada c On c.Cod = r.CdChamada "
+                       "Where r.CdData = ?"),
+        {last});
+    expect(marks == 25, QStringLiteral("a consulta leu %1 marcas").arg(marks));
+}
+
+// --- the roll-call of a meeting of 40 -----------------------------------------------
+
+void prepareRollCall(Database& db) {
+    tabFor(db);
+    if (session.meeting == 0) {
+        // Fifteen more people in the cell, and a meeting of their own.
+        Transaction t(db);
+        for (int i = 0; i < 15; ++i) {
+            const int member = 15000 + i;
+            db.exec(QStringLiteral("Insert Into CelulaMembros (CdCelula, Ordem, CdMembro, Ativo) "
+                                   "Values (?, ?, ?, ?)"),
+                    {kCell, QStringLiteral("z%1").arg(i), member, true});
+            session.enrolled << member;
+        }
+        session.meeting =
+            db.insertReturning(
+                  QStringLiteral("Insert Into CelulaDataReu (CdCelula, Data) Values (?, ?)"),
+                  {kCell, QDateTime(QDate(2030, 1, 1), QTime(19, 30))}, QStringLiteral("Cod"))
+                .toInt();
+        t.commit();
+    }
+    db.exec(QStringLiteral("Delete From CelulaPresMem Where CdData = ?"), {session.meeting});
+}
+
+void rollCallByProgram(Database& db) {
+    const grouprules::RollCallResult r = grouprules::generateRollCall(db, cells(), session.meeting);
+    expect(r.membersAdded == 40, QStringLiteral("a chamada lançou %1").arg(r.membersAdded));
+}
+
+void rollCallBare(Database& db) {
+    Transaction t(db);
+    const int added = db.execAffected(
+        QStringLiteral("Insert Into CelulaPresMem (CdCelula, CdMembro, CdData, CdChamada) "
+                       "Select p.CdCelula, p.CdMembro, d.Cod, 0 From CelulaMembros p, "
+                       "CelulaDataReu d Where d.Cod = ? And p.CdCelula = d.CdCelula "
+                       "And p.Ativo = ?"),
+        {session.meeting, true});
+    t.commit();
+    expect(added == 40, QStringLiteral("a consulta lançou %1").arg(added));
+}
+
+void finishRollCall(Database& db) {
+    Transaction t(db);
+    db.exec(QStringLiteral("Delete From CelulaPresMem Where CdData = ?"), {session.meeting});
+    db.exec(QStringLiteral("Delete From CelulaDataReu Where Cod = ?"), {session.meeting});
+    for (int member : session.enrolled)
+        db.exec(QStringLiteral("Delete From CelulaMembros Where CdCelula = ? And CdMembro = ?"),
+                {kCell, member});
+    t.commit();
+    session.meeting = 0;
+    session.enrolled.clear();
+}
+
+// --- the chart of all cells over a year ----------------------------------------------
+
+const DateRange kYear{QDate(2022, 1, 1), QDate(2022, 12, 31)};
+
+std::unique_ptr<TFCelulaGrafico> chart;
+
+void prepareChart(Database& db) {
+    tabFor(db);
+    chart = std::make_unique<TFCelulaGrafico>(*session.tab);
+    chart->EdtDataIni->setDate(kYear.first);
+    chart->EdtDataFim->setDate(kYear.last);
+    chart->ChkVerTodos->setChecked(true);
+}
+
+void chartByProgram(Database&) {
+    chart->Compute(attendance::Who::All);
+    expect(chart->counts().total == 200 * 52 * 25,
+           QStringLiteral("o gráfico contou %1").arg(chart->counts().total));
+}
+
+void chartBare(Database& db) {
+    const SqlCondition c = kYear.condition(QStringLiteral("d.Data"));
+    readAll(db,
+            QStringLiteral("Select d.* From CelulaDataReu d ") + c.whereLine() +
+                QStringLiteral(" Order By d.Data"),
+            c.params);
+    const int codes = readAll(
+        db,
+        QStringLiteral("Select r.CdChamada, Count(*) From CelulaPresMem r Join CelulaDataReu d "
+                       "On d.Cod = r.CdData ") +
+            c.whereLine() + QStringLiteral(" Group By r.CdChamada"),
+        c.params);
+    expect(codes > 0, QStringLiteral("a contagem não achou marcas"));
+}
+
+void finishChart(Database&) {
+    chart.reset();
+}
+
+const BenchRegistrar screenOpen{
+    {QStringLiteral("cells screen on a cell"), &prepareScreen, &screenByProgram, &screenBare}};
+const BenchRegistrar dataOpen{
+    {QStringLiteral("cells data on a cell"), &prepareScreen, &dataByProgram, &screenBare}};
+const BenchRegistrar rollCall{{QStringLiteral("cells roll-call of 40"), &prepareRollCall,
+                               &rollCallByProgram, &rollCallBare, 5, &finishRollCall}};
+const BenchRegistrar yearChart{{QStringLiteral("cells chart all cells one year"), &prepareChart,
+                                &chartByProgram, &chartBare, 5, &finishChart}};
+
+}  // namespace
