@@ -5,6 +5,7 @@
 #include "step3_name_search.h"
 #include "step4_documents.h"
 #include "step5_groups.h"
+#include "step6_patrimony.h"
 
 #include "data/migrations.h"
 
@@ -31,6 +32,7 @@ Schema buildSchema() {
     // here, after the tables of step 1.
     schema.add(socialNetworkTable());
     step4::extendSchema(schema);
+    step6::extendSchema(schema);
     return schema;
 }
 
@@ -49,5 +51,6 @@ QList<Migration> membershipMigrations() {
         {4, QStringLiteral("Cartas, eventos, datas comemorativas e número único das atas"),
          &step4::apply},
         {5, QStringLiteral("Índices das chamadas de células e classes"), &step5::apply},
+        {6, QStringLiteral("Patrimônio"), &step6::apply},
     };
 }

@@ -5,6 +5,7 @@
 #include "step3_payables.h"
 #include "step4_cashbook.h"
 #include "step5_reports.h"
+#include "step6_payroll.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ Schema buildSchema() {
     step3::extendSchema(schema);
     step4::extendSchema(schema);
     step5::extendSchema(schema);
+    step6::extendSchema(schema);
     return schema;
 }
 
@@ -35,5 +37,7 @@ QList<Migration> treasuryMigrations() {
         {3, QStringLiteral("Pagamentos e recibos"), &step3::apply},
         {4, QStringLiteral("Pendências e primícias"), &step4::apply},
         {5, QStringLiteral("Resumos e listagens"), &step5::apply},
+        {6, QStringLiteral("Chave das linhas do holerite e número único do patrimônio"),
+         &step6::apply},
     };
 }
