@@ -6,6 +6,7 @@
 #include "step4_documents.h"
 #include "step5_groups.h"
 #include "step6_patrimony.h"
+#include "step7_visitors.h"
 
 #include "data/migrations.h"
 
@@ -33,6 +34,7 @@ Schema buildSchema() {
     schema.add(socialNetworkTable());
     step4::extendSchema(schema);
     step6::extendSchema(schema);
+    step7::extendSchema(schema);
     return schema;
 }
 
@@ -52,5 +54,6 @@ QList<Migration> membershipMigrations() {
          &step4::apply},
         {5, QStringLiteral("Índices das chamadas de células e classes"), &step5::apply},
         {6, QStringLiteral("Patrimônio"), &step6::apply},
+        {7, QStringLiteral("Visitantes, aconselhamento e presença nos cultos"), &step7::apply},
     };
 }

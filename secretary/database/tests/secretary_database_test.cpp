@@ -30,7 +30,7 @@ const QStringList kTables = {
     "AgendaContato", "RedeSocial",
     // Letters, events and commemorative dates.
     "CartaAniver", "CartaApresen", "CartaConvite", "CartaEnvioTrans", "CartaPedidoTrans", "Evento",
-    "Comemoracao", "Patrimonio"};
+    "Comemoracao", "Patrimonio", "Visita", "VisitaAtiv", "Aconselhamento", "PresencaCulto"};
 
 // Points ORVEL_INI at a settings file for the given connection while it lives.
 class ProgramIni {

@@ -1,0 +1,202 @@
+#include "records/counselling_screen.h"
+
+#include "database/tab.h"
+#include "shell/login_rules.h"
+
+#include "data/db_error.h"
+#include "ui/db_date_edit.h"
+#include "ui/db_grid.h"
+#include "ui/db_lookup_combo.h"
+#include "ui/db_memo.h"
+#include "ui/desktop.h"
+#include "ui/password_edit.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TFAconselhamento::TFAconselhamento(TTab& tab, QWidget* parent)
+    : RegisterScreen(parent), tab_(tab), consultations_(new Dataset(tab.db(), this)) {
+    setObjectName(QStringLiteral("FAconselhamento"));
+    setWindowTitle(QStringLiteral("Aconselhamento Pastoral"));
+    setTools(Exit);
+
+    consultations_->setTable(QStringLiteral("Aconselhamento"));
+    consultations_->setOrder(QStringLiteral("Data"));
+    consultations_->setFilter(QStringLiteral("1 = 0"));
+    consultations_->addKeyLookup(QStringLiteral("No_me"), QStringLiteral("CdMembro"),
+                                 QStringLiteral("Membros"), QStringLiteral("Registro"),
+                                 QStringLiteral("Nome"));
+    consultations_->setCaption(QStringLiteral("Descricao"), QStringLiteral("Descrição"));
+    consultations_->setCaption(QStringLiteral("Historico"), QStringLiteral("Histórico"));
+    useShared(tab.TbMembros);
+    useOwn(consultations_);
+
+    // The entry panel.
+    PnAcesso = new QGroupBox(QStringLiteral("Acesso"), this);
+    PnAcesso->setObjectName(QStringLiteral("PnAcesso"));
+    auto* access = new QFormLayout(PnAcesso);
+    EdUsuario = new QLineEdit(PnAcesso);
+    EdUsuario->setObjectName(QStringLiteral("EdUsuario"));
+    EdSenha = new QLineEdit(PnAcesso);
+    EdSenha->setObjectName(QStringLiteral("EdSenha"));
+    makePasswordEdit(EdSenha, LoginRules::MaxPasswordLength);
+    EdUsuario->setMaxLength(LoginRules::MaxUserLength);
+    BtnEntrar = new QPushButton(QStringLiteral("Entrar"), PnAcesso);
+    BtnEntrar->setObjectName(QStringLiteral("BtnEntrar"));
+    access->addRow(QStringLiteral("Usuário"), EdUsuario);
+    access->addRow(QStringLiteral("Senha"), EdSenha);
+    access->addRow(QString(), BtnEntrar);
+    body()->addWidget(PnAcesso);
+    connect(BtnEntrar, &QPushButton::clicked, this, &TFAconselhamento::BtnEntrarClick);
+
+    // The records panel, hidden until a pastor has entered.
+    PnRegistros = new QWidget(this);
+    PnRegistros->setObjectName(QStringLiteral("PnRegistros"));
+    auto* records = new QVBoxLayout(PnRegistros);
+    records->setContentsMargins(0, 0, 0, 0);
+    auto* top = new QFormLayout;
+    LbPastor = new QLabel(PnRegistros);
+    LbPastor->setObjectName(QStringLiteral("LbPastor"));
+    CmbMembro = new DbLookupCombo(PnRegistros);
+    CmbMembro->setObjectName(QStringLiteral("CmbMembro"));
+    CmbMembro->setListSource(tab.TbMembros, QStringLiteral("Registro"), QStringLiteral("Nome"));
+    top->addRow(QStringLiteral("Pastor"), LbPastor);
+    top->addRow(QStringLiteral("Membro"), CmbMembro);
+    records->addLayout(top);
+    auto* filter = new QGroupBox(QStringLiteral(" Filtro "), PnRegistros);
+    auto* filterRow = new QHBoxLayout(filter);
+    RbEsteMembro = new QRadioButton(QStringLiteral("Este Membro"), filter);
+    RbTodosMembros = new QRadioButton(QStringLiteral("Todos Membros"), filter);
+    RbEsteMembro->setChecked(true);
+    filterRow->addWidget(RbEsteMembro);
+    filterRow->addWidget(RbTodosMembros);
+    records->addWidget(filter);
+
+    RegisterArea* area = addArea(consultations_);
+    body()->removeWidget(area);
+    records->addWidget(area, 1);
+    DbDateEdit* date = area->addDate(QStringLiteral("Data"), QStringLiteral("Data"));
+    area->addText(QStringLiteral("Descrição"), QStringLiteral("Descricao"));
+    auto* history = new DbMemo(this);
+    history->setObjectName(QStringLiteral("EdHistorico"));
+    history->bind(consultations_, QStringLiteral("Historico"));
+    keepEnterIn(history);
+    area->addRow(QStringLiteral("Histórico"), history);
+    area->addShown(QStringLiteral("Membro"), QStringLiteral("No_me"));
+    area->setList({QStringLiteral("Data")}, QStringLiteral("Datas"));
+    area->setNavigator(DbNavigator::Buttons(DbNavigator::kMoveButtons) | DbNavigator::Insert |
+                       DbNavigator::Delete | DbNavigator::Edit | DbNavigator::Post |
+                       DbNavigator::Cancel);
+    area->require(QStringLiteral("Data"));
+    area->require(QStringLiteral("Descricao"));
+    area->require(QStringLiteral("Historico"));
+    area->setFocusOnNew(false);
+    area->beforeNew([this] {
+        if (!pastor_)
+            throw RuleError(CounsellingGate::refusalText());
+        if (member_.isNull())
+            throw RuleError(QStringLiteral("Escolha um membro!"));
+    });
+    area->onNewRow([this, date](Dataset& row) {
+        // The member chosen on this screen, never the shared table's row.
+        row.setValue(QStringLiteral("CdPastor"), pastor_->cdMembro);
+        row.setValue(QStringLiteral("CdMembro"), member_);
+        date->setFocus();
+    });
+    area->beforeSave([this](Dataset& row) {
+        if (!pastor_ || row.value(QStringLiteral("CdPastor")).toInt() != pastor_->cdMembro)
+            throw RuleError(CounsellingGate::refusalText());
+    });
+    body()->addWidget(PnRegistros, 1);
+    PnRegistros->hide();
+
+    connect(CmbMembro, &DbLookupCombo::keyPicked, this, &TFAconselhamento::CmbMembroChange);
+    connect(RbEsteMembro, &QRadioButton::clicked, this, &TFAconselhamento::FiltroChange);
+    connect(RbTodosMembros, &QRadioButton::clicked, this, &TFAconselhamento::FiltroChange);
+    // Closed, or the workstation locked: whoever comes next enters again.
+    connect(this, &Screen::closed, this, &TFAconselhamento::lockRecords);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden)
+                    lockRecords();
+            });
+    resize(760, 620);
+}
+
+void TFAconselhamento::BtnEntrarClick() {
+    QString refusal;
+    pastor_ = gate_.enter(tab_.db(), EdUsuario->text(), EdSenha->text(), now(), &refusal);
+    EdSenha->clear();
+    if (!pastor_) {
+        desktop().warning(refusal, QString(), this);
+        EdUsuario->setFocus();
+        return;
+    }
+    LbPastor->setText(pastor_->nome);
+    member_ = QVariant();
+    CmbMembro->setKey(QVariant());
+    RbEsteMembro->setChecked(true);
+    CmbMembro->setEnabled(true);
+    // Nothing is listed before a member is chosen.
+    consultations_->setWriteCondition(QStringLiteral("CdPastor = ?"), {pastor_->cdMembro});
+    PnAcesso->hide();
+    PnRegistros->show();
+    CmbMembro->setFocus();
+}
+
+void TFAconselhamento::lockRecords() {
+    if (consultations_->isEditing())
+        consultations_->cancel();
+    pastor_.reset();
+    member_ = QVariant();
+    PnRegistros->hide();
+    consultations_->setFilter(QStringLiteral("1 = 0"));
+    attempt([this] { consultations_->refresh(); });
+    PnAcesso->show();
+}
+
+void TFAconselhamento::reread(const QVariant& member) {
+    if (!pastor_)
+        return;
+    if (member.isNull())
+        consultations_->setFilter(QStringLiteral("CdPastor = ?"), {pastor_->cdMembro});
+    else
+        consultations_->setFilter(QStringLiteral("CdPastor = ? and CdMembro = ?"),
+                                  {pastor_->cdMembro, member});
+    // Changes are bound to the pastor as well as reads.
+    consultations_->setWriteCondition(QStringLiteral("CdPastor = ?"), {pastor_->cdMembro});
+    attempt([this] {
+        consultations_->close();
+        consultations_->open();
+        consultations_->last();
+    });
+}
+
+void TFAconselhamento::CmbMembroChange(const QVariant& registro) {
+    if (!mainArea()->save())
+        return;
+    member_ = registro;
+    reread(registro);
+}
+
+void TFAconselhamento::FiltroChange() {
+    if (!pastor_ || !mainArea()->save())
+        return;
+    if (RbTodosMembros->isChecked()) {
+        CmbMembro->setEnabled(false);
+        reread(QVariant());
+        return;
+    }
+    CmbMembro->setEnabled(true);
+    // This pastor and the member of the current consultation (or the
+    // pastor alone when none is listed).
+    reread(consultations_->isEmpty() ? QVariant()
+                                     : consultations_->value(QStringLiteral("CdMembro")));
+}

@@ -1,0 +1,674 @@
+#include "visitors_fixture.h"
+
+#include "records/agenda_rules.h"
+#include "records/agenda_screen.h"
+#include "records/attendance_screen.h"
+#include "records/church_rules.h"
+#include "records/church_screen.h"
+#include "records/contact_screens.h"
+#include "records/contacts_screen.h"
+#include "records/counselling_screen.h"
+#include "shell/screen_registry.h"
+#include "visitors/visitor_screens.h"
+
+#include "data/password_hash.h"
+#include "data/testing/ini_file.h"
+#include "register/register_area.h"
+#include "report/testing/pdf_text.h"
+#include "ui/db_date_edit.h"
+#include "ui/db_grid.h"
+#include "ui/db_line_edit.h"
+#include "ui/db_lookup_combo.h"
+#include "ui/db_memo.h"
+#include "ui/testing/scripted_desktop.h"
+#include "ui/testing/typing.h"
+#include "ui/testing/windows.h"
+#include "visitors/mail_links.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QtTest>
+
+namespace {
+
+void pick(DbLookupCombo* combo, const QString& name) {
+    const int index = combo->findText(name);
+    QVERIFY2(index >= 0, qPrintable(name));
+    combo->setCurrentIndex(index);
+}
+
+}  // namespace
+
+// The church records beside the membership, driven as the secretary and the
+// pastors use them.
+class ContactsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        PasswordHash::setCost(PasswordHash::Cost::Minimal);
+        installContactScreens();
+        installVisitorScreens();
+    }
+    void init() {
+        fx_.open();
+        desk_ = std::make_unique<ScriptedDesktop>();
+        setDesktop(desk_.get());
+        QVERIFY(pdfDir_.isValid());
+        desk_->setPdfFolder(pdfDir_.path());
+    }
+    void cleanup() {
+        setDesktop(nullptr);
+        desk_.reset();
+        fx_.close();
+    }
+
+    void everyScreenOpensFromItsId_data();
+    void everyScreenOpensFromItsId();
+    void counsellingEntry_data();
+    void counsellingEntry();
+    void counsellingLocksAfterFiveRefusals();
+    void eachPastorSeesOnlyHisConsultations();
+    void aNewConsultationTakesTheMemberChosenHere();
+
+    void seriesDates_data();
+    void seriesDates();
+    void nextBirthdays_data();
+    void nextBirthdays();
+    void aSeriesIsLaunchedOnceUnlessTheUserAsksAgain();
+    void seriesChecksAndQuestions();
+    void tasksAreDoneWhenTheirConclusionDateIsFilled();
+    void birthdaysGoIntoTheAgenda();
+
+    void churchMessagesAndTheGeneralList();
+    void churchLabelsAndRegister();
+
+    void contactsAreFoundByWordAndByActivity();
+    void serviceTotalsFilterAndReport();
+
+private:
+    QVariant member(const QString& nome) {
+        return fx_.add("Membros", {{"Nome", nome}}, "Registro");
+    }
+    void user(const QString& name, const QString& password, const QVariant& cdMembro, bool pastor,
+              bool active = true) {
+        fx_.add("LoginAcesso", {{"Usuario", name},
+                                {"Senha", PasswordHash::make(password)},
+                                {"CdMembro", cdMembro},
+                                {"Pastor", pastor},
+                                {"Ativo", active},
+                                {"Master", false}});
+    }
+    void enter(TFAconselhamento& screen, const QString& name, const QString& password) {
+        screen.EdUsuario->setText(name);
+        screen.EdSenha->setText(password);
+        QTest::mouseClick(screen.BtnEntrar, Qt::LeftButton);
+    }
+
+    VisitorsFixture fx_;
+    std::unique_ptr<ScriptedDesktop> desk_;
+    QTemporaryDir pdfDir_;
+};
+
+void ContactsTest::everyScreenOpensFromItsId_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("caption");
+    const QList<std::pair<const char*, const char*>> screens = {
+        {"TFVisitas", "Cadastro de Visitas"},
+        {"TFVisitaSitu", "Cadastro: Situação de Visitantes"},
+        {"TFVisitasRel", "Etiquetas e Relatórios de Visitantes"},
+        {"TFExportaVisitas", "Exporta Visitantes"},
+        {"TFAgenda", "Agenda de Tarefas"},
+        {"TFIgrejas", "Cadastro de Igrejas"},
+        {"TFContatos", "Agenda de Contatos"},
+        {"TFContatosAtiv", "Atividade dos Contatos"},
+        {"TFAconselhamento", "Aconselhamento Pastoral"},
+        {"TFPresencaCulto", "Presença nos Cultos"}};
+    for (const auto& [id, caption] : screens)
+        QTest::newRow(id) << QString::fromLatin1(id) << QString::fromUtf8(caption);
+}
+
+void ContactsTest::everyScreenOpensFromItsId() {
+    QFETCH(QString, id);
+    QFETCH(QString, caption);
+    const ScreenDef* def = ScreenRegistry::find(id);
+    QVERIFY(def && def->create);
+    QCOMPARE(def->kind, ScreenKind::Mdi);
+    std::unique_ptr<Screen> screen(def->create(fx_.tab(), nullptr));
+    QVERIFY(zvtest::showActive(screen.get()));
+    QCOMPARE(screen->windowTitle(), caption);
+    QVERIFY2(screen->width() <= 1366 && screen->height() <= 768,
+             qPrintable(QStringLiteral("%1 x %2").arg(screen->width()).arg(screen->height())));
+    ZV_VERIFY_NO_MESSAGE(*desk_);
+    zvtest::press(Qt::Key_Escape);
+    QVERIFY(!screen->isVisible());
+}
+
+void ContactsTest::counsellingEntry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("enters");
+    QTest::newRow("pastor") << "pr.joao"
+                            << "certa" << true;
+    QTest::newRow("wrong password") << "pr.joao"
+                                    << "errada" << false;
+    QTest::newRow("unknown user") << "ninguem"
+                                  << "certa" << false;
+    QTest::newRow("not a pastor") << "secretaria"
+                                  << "certa" << false;
+    QTest::newRow("inactive pastor") << "pr.antigo"
+                                     << "certa" << false;
+    QTest::newRow("pastor without member number") << "pr.sem"
+                                                  << "certa" << false;
+    QTest::newRow("letter case of the name") << "PR.JOAO"
+                                             << "certa" << false;
+}
+
+void ContactsTest::counsellingEntry() {
+    QFETCH(QString, name);
+    QFETCH(QString, password);
+    QFETCH(bool, enters);
+    const QVariant joao = member(QStringLiteral("João Pastor"));
+    user("pr.joao", "certa", joao, true);
+    user("secretaria", "certa", member("Maria"), false);
+    user("pr.antigo", "certa", member("Pedro"), true, false);
+    user("pr.sem", "certa", QVariant(), true);
+    TFAconselhamento screen(fx_.tab());
+    QVERIFY(zvtest::showActive(&screen));
+    QVERIFY(!screen.PnRegistros->isVisible());
+
+    enter(screen, name, password);
+    QCOMPARE(screen.PnRegistros->isVisible(), enters);
+    QCOMPARE(screen.PnAcesso->isVisible(), !enters);
+    QVERIFY(screen.EdSenha->text().isEmpty());
+    if (enters) {
+        ZV_VERIFY_NO_MESSAGE(*desk_);
+        QCOMPARE(screen.LbPastor->text(), QStringLiteral("João Pastor"));
+        QCOMPARE(screen.pastor()->cdMembro, joao.toInt());
+    } else {
+        // Every refusal reads the same: nothing tells which part was wrong.
+        QCOMPARE(desk_->messages().size(), 1);
+        QCOMPARE(desk_->lastMessage().text, QStringLiteral("Dados incorretos!"));
+    }
+}
+
+void ContactsTest::counsellingLocksAfterFiveRefusals() {
+    user("pr.joao", "certa", member("João"), true);
+    TFAconselhamento screen(fx_.tab());
+    QDateTime clock(QDate(2025, 6, 10), QTime(9, 0));
+    screen.now = [&clock] { return clock; };
+    QVERIFY(zvtest::showActive(&screen));
+    for (int attempt = 1; attempt <= 5; ++attempt)
+        enter(screen, "pr.joao", "errada");
+    const QString locked = CounsellingGate::lockedText();
+    QCOMPARE(desk_->messageTexts().mid(3),
+             QStringList({QStringLiteral("Dados incorretos!"), locked}));
+    // The right password waits for the minute to pass.
+    clock = clock.addSecs(59);
+    enter(screen, "pr.joao", "certa");
+    QCOMPARE(desk_->lastMessage().text, locked);
+    QVERIFY(!screen.PnRegistros->isVisible());
+    clock = clock.addSecs(2);
+    enter(screen, "pr.joao", "certa");
+    QVERIFY(screen.PnRegistros->isVisible());
+    QCOMPARE(desk_->messages().size(), 6);
+}
+
+void ContactsTest::eachPastorSeesOnlyHisConsultations() {
+    const QVariant a = member("Pastor A");
+    const QVariant b = member("Pastor B");
+    const QVariant ana = member("Ana");
+    const QVariant rui = member("Rui");
+    user("pa", "a", a, true);
+    user("pb", "b", b, true);
+    const auto consult = [this](const QVariant& pastor, const QVariant& who, const QDate& d,
+                                const QString& what) {
+        fx_.add("Aconselhamento", {{"CdPastor", pastor},
+                                   {"CdMembro", who},
+                                   {"Data", d},
+                                   {"Descricao", what},
+                                   {"Historico", "..."}});
+    };
+    consult(a, ana, QDate(2025, 1, 5), "A com Ana 1");
+    consult(a, ana, QDate(2025, 3, 5), "A com Ana 2");
+    consult(a, rui, QDate(2025, 2, 5), "A com Rui");
+    consult(b, ana, QDate(2025, 4, 5), "B com Ana");
+
+    TFAconselhamento screen(fx_.tab());
+    QVERIFY(zvtest::showActive(&screen));
+    QVERIFY(screen.consultations()->isEmpty());
+    enter(screen, "pb", "b");
+    QVERIFY(screen.consultations()->isEmpty());  // before any choice
+    pick(screen.CmbMembro, "Ana");
+    QCOMPARE(shownColumn(screen.consultations(), "Descricao"), QStringList({"B com Ana"}));
+    screen.RbTodosMembros->click();
+    QVERIFY(!screen.CmbMembro->isEnabled());
+    QCOMPARE(shownColumn(screen.consultations(), "Descricao"), QStringList({"B com Ana"}));
+
+    // Locked, then closed: the records are hidden and nobody has entered.
+    screen.lockRecords();
+    QVERIFY(!screen.PnRegistros->isVisible());
+    QVERIFY(screen.consultations()->isEmpty());
+    enter(screen, "pb", "b");
+    screen.close();
+    QVERIFY(!screen.pastor());
+    QVERIFY(!screen.PnRegistros->isVisible());
+
+    // Pastor A at the next opening.
+    TFAconselhamento again(fx_.tab());
+    QVERIFY(zvtest::showActive(&again));
+    enter(again, "pa", "a");
+    pick(again.CmbMembro, "Ana");
+    QCOMPARE(shownColumn(again.consultations(), "Descricao"),
+             QStringList({"A com Ana 1", "A com Ana 2"}));
+    QCOMPARE(again.consultations()->text("Descricao"), QStringLiteral("A com Ana 2"));
+    QCOMPARE(again.findChild<DbLineEdit*>("EdtNo_me")->text(), QStringLiteral("Ana"));
+    again.RbTodosMembros->click();
+    QCOMPARE(shownColumn(again.consultations(), "Descricao"),
+             QStringList({"A com Ana 1", "A com Rui", "A com Ana 2"}));
+    again.RbEsteMembro->click();
+    QCOMPARE(shownColumn(again.consultations(), "Descricao"),
+             QStringList({"A com Ana 1", "A com Ana 2"}));
+    ZV_VERIFY_NO_MESSAGE(*desk_);
+}
+
+void ContactsTest::aNewConsultationTakesTheMemberChosenHere() {
+    const QVariant pastor = member("Pastor");
+    member("Ana");
+    const QVariant rui = member("Rui");
+    user("pr", "x", pastor, true);
+    TFAconselhamento screen(fx_.tab());
+    QVERIFY(zvtest::showActive(&screen));
+    enter(screen, "pr", "x");
+    pick(screen.CmbMembro, "Rui");
+    // Another screen moves the shared members table meanwhile.
+    fx_.tab().TbMembros->first();
+    QVERIFY(screen.mainArea()->startNew());
+    QCOMPARE(zvtest::focused()->objectName(), QStringLiteral("EdtData"));
+    // Without the account of the consultation, nothing is saved.
+    zvtest::typeText(QStringLiteral("10062025"));
+    zvtest::typeInto(screen.findChild<DbLineEdit*>("EdtDescricao"), QStringLiteral("Família"));
+    QVERIFY(!screen.mainArea()->save());
+    QCOMPARE(desk_->messages().size(), 1);
+    QCOMPARE(desk_->lastMessage().text, QStringLiteral("O campo 'Histórico' deve ser preenchido."));
+    QVERIFY(screen.consultations()->isEditing());
+    zvtest::typeInto(screen.findChild<DbMemo*>("EdHistorico"), QStringLiteral("Conversa"));
+    QVERIFY(screen.mainArea()->save());
+    QCOMPARE(fx_.scalar("SELECT CdMembro FROM Aconselhamento"), rui);
+    QCOMPARE(fx_.scalar("SELECT CdPastor FROM Aconselhamento"), pastor);
+}
+
+void ContactsTest::seriesDates_data() {
+    QTest::addColumn<int>("period");
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QList<QDate>>("dates");
+    using agenda::Period;
+    QTest::newRow("every month from 31 January, leap year")
+        << int(Period::Month) << QDate(2024, 1, 31) << 4 << 1
+        << QList<QDate>{{2024, 1, 31}, {2024, 2, 29}, {2024, 3, 31}, {2024, 4, 30}};
+    QTest::newRow("every month from 31 January")
+        << int(Period::Month) << QDate(2025, 1, 31) << 3 << 1
+        << QList<QDate>{{2025, 1, 31}, {2025, 2, 28}, {2025, 3, 31}};
+    QTest::newRow("every year from 29 February 2024")
+        << int(Period::Year) << QDate(2024, 2, 29) << 5 << 1
+        << QList<QDate>{{2024, 2, 29}, {2025, 2, 28}, {2026, 2, 28}, {2027, 2, 28}, {2028, 2, 29}};
+    QTest::newRow("every 10 days across the month")
+        << int(Period::Day) << QDate(2025, 1, 25) << 3 << 10
+        << QList<QDate>{{2025, 1, 25}, {2025, 2, 4}, {2025, 2, 14}};
+}
+
+void ContactsTest::seriesDates() {
+    QFETCH(int, period);
+    QFETCH(QDate, start);
+    QFETCH(int, count);
+    QFETCH(int, step);
+    QFETCH(QList<QDate>, dates);
+    agenda::Series s;
+    s.period = agenda::Period(period);
+    s.start = start;
+    s.count = count;
+    s.step = step;
+    QCOMPARE(agenda::seriesDates(s), dates);
+}
+
+void ContactsTest::nextBirthdays_data() {
+    QTest::addColumn<QDate>("birth");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDate>("task");
+    QTest::newRow("born today: next year")
+        << QDate(1980, 3, 10) << QDate(2025, 3, 10) << QDate(2026, 3, 10);
+    QTest::newRow("born tomorrow: this year")
+        << QDate(1980, 3, 11) << QDate(2025, 3, 10) << QDate(2025, 3, 11);
+    QTest::newRow("29 February in a common year")
+        << QDate(2000, 2, 29) << QDate(2025, 1, 10) << QDate(2025, 2, 28);
+    QTest::newRow("29 February in a leap year")
+        << QDate(2000, 2, 29) << QDate(2027, 3, 1) << QDate(2028, 2, 29);
+}
+
+void ContactsTest::nextBirthdays() {
+    QFETCH(QDate, birth);
+    QFETCH(QDate, today);
+    QFETCH(QDate, task);
+    QCOMPARE(agenda::nextBirthday(birth, today), task);
+}
+
+void ContactsTest::aSeriesIsLaunchedOnceUnlessTheUserAsksAgain() {
+    TFAgendaLanc screen(fx_.tab());
+    QVERIFY(zvtest::showActive(&screen));
+    screen.EdAtividade->setText(QStringLiteral("Reunião de obreiros"));
+    screen.EdObs->setText(QStringLiteral("Templo"));
+    screen.EdFone->setText(QStringLiteral("3333-0000"));
+    const auto fill = [&screen] {
+        screen.EdDataInicio->setText(QStringLiteral("31/01/2025"));
+        screen.EdHoras->setText(QStringLiteral("19:30"));
+        screen.EdQuant->setValue(3);
+        screen.EdPular->setValue(1);
+        screen.RbMes->click();
+    };
+    fill();
+    QVERIFY(screen.BtnLancamentos->isEnabled());
+    screen.BtnLancamentosClick();
+    ZV_VERIFY_NO_MESSAGE(*desk_);
+    QCOMPARE(fx_.column("SELECT Data FROM Agenda ORDER BY Data"),
+             QStringList({"2025-01-31", "2025-02-28", "2025-03-31"}));
+    QVERIFY(fx_.scalar("SELECT MAX(Fone) FROM Agenda").isNull());  // only "Dia" copies phones
+    QCOMPARE(fx_.scalar("SELECT COUNT(*) FROM Agenda WHERE Realizado = ?", {false}).toInt(), 3);
+    QVERIFY(!screen.BtnLancamentos->isEnabled());
+    QVERIFY(!screen.RbMes->isChecked());
+    QCOMPARE(screen.EdDataInicio->text(), QStringLiteral("31/01/2025"));
+
+    // The same series again: asked, and "No" writes nothing.
+    fill();
+    desk_->answer(Desktop::No);
+    screen.BtnLancamentosClick();
+    QCOMPARE(desk_->lastMessage().text, agenda::alreadyLaunchedQuestion());
+    QCOMPARE(fx_.scalar("SELECT COUNT(*) FROM Agenda").toInt(), 3);
+    fill();
+    desk_->answer(Desktop::Yes);
+    screen.BtnLancamentosClick();
+    QCOMPARE(fx_.scalar("SELECT COUNT(*) FROM Agenda").toInt(), 6);
+}
+
+void ContactsTest::seriesChecksAndQuestions() {
+    TFAgendaLanc screen(fx_.tab());
+    QVERIFY(zvtest::showActive(&screen));
+    screen.BtnLancamentosClick();
+    QCOMPARE(desk_->lastMessage().text, QStringLiteral("Qual a forma de lançamento??"));
+    screen.RbDia->click();
+    screen.BtnLancamentosClick();
+    QCOMPARE(desk_->lastMessage().text, QStringLiteral("Qual a data inicial??"));
+    QCOMPARE(zvtest::focused(), static_cast<QWidget*>(screen.EdDataInicio));
+    screen.EdDataInicio->setText(QStringLiteral("01/03/2025"));
+    screen.EdHoras->setText(QStringLiteral("25:00"));
+    screen.BtnLancamentosClick();
+    QCOMPARE(desk_->lastMessage().text, QStringLiteral("Hora inválida"));
+    screen.EdHoras->setText(QStringLiteral("08:00"));
+    screen.BtnLancamentosClick();
+    QCOMPARE(desk_->lastMessage().text, QStringLiteral("Qual a atividade??"));
+    screen.EdAtividade->setText(QStringLiteral("Visita"));
+    screen.EdFone->setText(QStringLiteral("3333-0000"));
+    // 25 tasks every 8 days: both questions; "No" to the second cancels.
+    screen.EdQuant->setValue(25);
+    screen.EdPular->setValue(8);
+    desk_->answer(Desktop::Yes);
+    desk_->answer(Desktop::No);
+    screen.BtnLancamentosClick();
+    QCOMPARE(desk_->messageTexts().mid(desk_->messages().size() - 3),
+             QStringList({"Confirma o Lançamento de \"25\" Taregas? ",
+                          "Confirma o Lançamento de \"25\" Tarefas a cada \"8\" dias? ",
+                          "Procedimento Cancelado."}));
+    QCOMPARE(fx_.scalar("SELECT COUNT(*) FROM Agenda").toInt(), 0);
+    screen.EdQuant->setValue(24);
+    screen.EdPular->setValue(0);
+    screen.EdPular->editingFinished();  // zero becomes 1
+    QCOMPARE(screen.EdPular->value(), 1);
+    screen.BtnLancamentosClick();  // 24 daily tasks: no question
+    QCOMPARE(fx_.scalar("SELECT COUNT(*) FROM Agenda WHERE Fone = '3333-0000'").toInt(), 24);
+}
+
+void ContactsTest::tasksAreDoneWhenTheirConclusionDateIsFilled() {
+    fx_.add("Agenda", {{"Data", QDate(2025, 6, 12)},
+                       {"Hora", QTime(9, 0)},
+                       {"Atividade", "Pendente"},
+                       {"Realizado", false}});
+    fx_.add("Agenda", {{"Data", QDate(2025, 6, 20)},
+                       {"Hora", QTime(9, 0)},
+                       {"Atividade", "Depois"},
+                       {"Realizado", false}});
+    fx_.add("Agenda", {{"Data", QDate(2025, 6, 1)},
+                       {"Hora", QTime(9, 0)},
+                       {"Atividade", "Feita"},
+                       {"Realizado", true},
+                       {"DataOk", QDate(2025, 6, 1)}});
+    TFAgenda screen(fx_.tab());
+    QVERIFY(zvtest::showActive(&screen));
+    QCOMPARE(screen.LbStatus->text(), QStringLiteral("Tarefas não realizadas até : 13/06/2025 !"));
+    QCOMPARE(shownColumn(screen.tasks(), "Atividade"), QStringList({"Pendente"}));
+    QCOMPARE(screen.Contador->text(), QStringLiteral("001"));
+
+    auto* done = screen.findChild<DbDateEdit*>("EdtDataOk");
+    done->setFocus();
+    done->selectAll();
+    zvtest::typeText(QStringLiteral("11062025"));
+    QVERIFY2(screen.mainArea()->save(), qPrintable(desk_->describe()));
+    QCOMPARE(fx_.scalar("SELECT Realizado FROM Agenda WHERE Atividade = 'Pendente'").toBool(),
+             true);
+    QCOMPARE(screen.LbStatus->text(), QStringLiteral("Alterações salvas!"));
+    QCOMPARE(screen.Contador->text(), QStringLiteral("000"));  // no longer pending
+    screen.BtnTodasClick();
+    QVERIFY(screen.tasks()->locate("Atividade", "Pendente"));
+    done->setFocus();
+    done->selectAll();
+    zvtest::press(Qt::Key_Delete);
+    QVERIFY(screen.mainArea()->save());
+    QCOMPARE(fx_.scalar("SELECT Realizado FROM Agenda WHERE Atividade = 'Pendente'").toBool(),
+             false);
+
+    screen.RbConcluidas->click();
+    screen.BtnAnterioresClick();
+    QCOMPARE(shownColumn(screen.tasks(), "Atividade"), QStringList({"Feita"}));
+    QCOMPARE(screen.LbStatus->text(), QStringLiteral("Tarefas realizadas até hoje!"));
+    screen.BtnTodasClick();
+    QVERIFY(screen.RbTodas->isChecked());
+    QCOMPARE(screen.Contador->text(), QStringLiteral("003"));
+    screen.CalendarioClick(QDate(2025, 6, 20));
+    QCOMPARE(shownColumn(screen.tasks(), "Atividade"), QStringList({"Depois"}));
+    QCOMPARE(screen.LbStatus->text(), QStringLiteral("Visualizando tarefas do dia 20/06/2025"));
+
+    // A new task typed on the screen, pending until it is done.
+    QVERIFY(screen.mainArea()->startNew());
+    QCOMPARE(screen.LbStatus->text(), QStringLiteral("Inerindo nova tarefa!"));
+    QCOMPARE(zvtest::focused()->objectName(), QStringLiteral("EdtData"));
+    screen.findChild<DbDateEdit*>("EdtData")->selectAll();
+    zvtest::typeText(QStringLiteral("01072025"));
+    zvtest::typeInto(screen.findChild<DbLineEdit*>("EdtHora"), QStringLiteral("19:30"));
+    zvtest::typeInto(screen.findChild<DbLineEdit*>("EdtAtividade"), QStringLiteral("Ensaio"));
+    QVERIFY2(screen.mainArea()->save(), qPrintable(desk_->describe()));
+    QCOMPARE(fx_.scalar("SELECT Hora FROM Agenda WHERE Atividade = 'Ensaio'").toTime(),
+             QTime(19, 30));
+    QCOMPARE(fx_.scalar("SELECT Realizado FROM Agenda WHERE Atividade = 'Ensaio'").toBool(), false);
+
+    screen.ToolImprimirClick();
+    ZV_VERIFY_NO_MESSAGE(*desk_);
+    QVERIFY(pdftest::pdfText(desk_->documents().last().pdfPath).contains("Agenda de Tarefas"));
+}
+
+void ContactsTest::birthdaysGoIntoTheAgenda() {
+    fx_.add("Membros",
+            {{"Nome", "Hoje"},
+             {"CdSituEcl1", 1},
+             {"DataNascimento", QDate(1980, 6, 10)},
+             {"Fone", "1111"}},
+            "Registro");
+    fx_.add("Membros",
+            {{"Nome", "Amanhã"}, {"CdSituEcl1", 1}, {"DataNascimento", QDate(1990, 6, 11)}},
+            "Registro");
+    fx_.add("Membros",
+            {{"Nome", "Bissexto"}, {"CdSituEcl1", 1}, {"DataNascimento", QDate(2000, 2, 29)}},
+            "Registro");
+    fx_.add("Membros",
+            {{"Nome", "Outra situação"}, {"CdSituEcl1", 4}, {"DataNascimento", QDate(1990, 7, 1)}},
+            "Registro");
+    TFAgendaLancAniv screen(fx_.tab());
+    QVERIFY(zvtest::showActive(&screen));
+    QCOMPARE(screen.members()->recordCount(), 3);
+    QCOMPARE(screen.EdAtividade->text(), QStringLiteral("Ligar para aniversariante"));
+    screen.ToolLancarClick();
+    QCOMPARE(desk_->lastMessage().text, QStringLiteral("Hora inválida"));
+    screen.EdHoras->setText(QStringLiteral("08:00"));
+    screen.EdObs->setText(QStringLiteral("Parabéns"));
+    desk_->answer(Desktop::Yes);
+    screen.ToolLancarClick();
+    QCOMPARE(fx_.column("SELECT Data FROM Agenda ORDER BY Data"),
+             QStringList({"2025-06-11", "2026-02-28", "2026-06-10"}));
+    QCOMPARE(fx_.scalar("SELECT Obs FROM Agenda WHERE Fone = '1111'").toString(),
+             QStringLiteral("Hoje\nParabéns"));
+    screen.chooseSituation(4);
+    QCOMPARE(shownColumn(screen.members(), "Nome"), QStringList({"Outra situação"}));
+}
+
+void ContactsTest::churchMessagesAndTheGeneralList() {
+    fx_.add("Igrejas", {{"Nome", "Igreja A"}, {"PrEmail", "pastor@a.org"}});
+    fx_.add("Igrejas", {{"Nome", "Igreja B"}});
+    fx_.add("Igrejas", {{"Nome", "Igreja C"}, {"Email", "c@c.org"}, {"TesEmail", "t@c.org"}});
+    QTemporaryDir exports;
+    ScopedIniFile ini("ORVEL_INI", "Orvel.ini", {{"Folders/Export", exports.path()}});
+    TFIgrejas screen(fx_.tab());
+    QVERIFY(zvtest::showActive(&screen));
+    QVERIFY(screen.churchTable()->locate("Nome", "Igreja A"));
+    screen.email(4);  // "TODOS": one separator, the pastor, two more
+    QCOMPARE(desk_->openedUrls().last().toString(QUrl::FullyDecoded),
+             QStringLiteral("mailto:; pastor@a.org; ; "));
+    screen.email(1);
+    QCOMPARE(desk_->openedUrls().last(), maillinks::mailTo({"pastor@a.org"}));
+
+    screen.emailList();
+    screen.emailList();  // a second list never replaces the first
+    const QStringList files = QDir(exports.path()).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(files, QStringList({"Emails (2).txt", "Emails.txt"}));
+    QCOMPARE(desk_->openedUrls().last(), QUrl::fromLocalFile(exports.filePath("Emails (2).txt")));
+    QFile list(exports.filePath("Emails.txt"));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(list.readAll()).split('\n'),
+             QStringList({"SELECIONE OS E-MAILS DESEJADOS, COPIE E COLE NO CAMPO DE \"PARA\", CC, "
+                          "OU CCO, DE SEU E-MAIL A ENVIAR",
+                          "", "", "pastor@a.org", "c@c.org", "t@c.org", ""}));
+    QCOMPARE(screen.churchTable()->text("Nome"), QStringLiteral("Igreja C"));
+}
+
+void ContactsTest::churchLabelsAndRegister() {
+    const QVariant recife = fx_.add("Cidade", {{"Nome", "Recife"}, {"UF", "PE"}});
+    fx_.add("Igrejas", {{"Nome", "Igreja A"},
+                        {"Pastor", "Pr. Abel"},
+                        {"Endereco", "Rua 1"},
+                        {"CEP", "50000-000"},
+                        {"CdCidade", recife},
+                        {"Missao", "Missão Sul"}});
+    fx_.add("Igrejas", {{"Nome", "Igreja B"}, {"Pastor", "Pr. Bento"}});
+    TFIgrejas screen(fx_.tab());
+    QVERIFY(zvtest::showActive(&screen));
+    QVERIFY(screen.churchTable()->locate("Nome", "Igreja A"));
+    screen.labels(1, true);
+    screen.labels(1, false);  // after "Todos", "Atual" is the church shown alone
+    QCOMPARE(desk_->documents().size(), 2);
+    const QString all = pdftest::pdfText(desk_->documents().at(0).pdfPath);
+    const QString one = pdftest::pdfText(desk_->documents().at(1).pdfPath);
+    QVERIFY(all.contains("Pr. Abel") && all.contains("Pr. Bento"));
+    QVERIFY(one.contains("Pr. Abel") && !one.contains("Pr. Bento"));
+    QVERIFY(pdftest::lineWith(one, "50000-000").simplified().startsWith("50000-000 Recife - PE"));
+    const QSizeF a4 = pdftest::pageSize(desk_->documents().at(1).pdfPath);
+    QCOMPARE(qRound(a4.width() * 25.4 / 72), 210);
+    QCOMPARE(qRound(a4.height() * 25.4 / 72), 297);
+
+    screen.report();
+    const QString reg = pdftest::pdfText(desk_->documents().last().pdfPath);
+    QVERIFY(reg.contains("CADASTRO DE IGREJAS"));
+    QVERIFY(pdftest::lineWith(reg, "Missão:").contains("Missão Sul"));
+    QVERIFY(reg.contains("Igreja B"));
+}
+
+void ContactsTest::contactsAreFoundByWordAndByActivity() {
+    const QVariant grafica = fx_.add("ContatosAtiv", {{"Nome", "Gráfica"}});
+    fx_.add("ContatosAtiv", {{"Nome", "Som"}});
+    fx_.add("Contatos", {{"Nome", "Maria da Silva"}, {"CdAtividade", grafica}});
+    fx_.add("Contatos", {{"Nome", "Silva"}});
+    fx_.add("Contatos", {{"Nome", "Dario Souza"}, {"CdAtividade", grafica}});
+    TFContatos screen(fx_.tab());
+    QVERIFY(zvtest::showActive(&screen));
+    auto* text = screen.findChild<QLineEdit*>("EdtPesquisa");
+    QVERIFY(text);
+    screen.findChild<QRadioButton*>("RbForma3")->click();  // "Exatamente"
+    for (const auto& [typed, found] : QList<std::pair<QString, QStringList>>{
+             {"SILVA", {"Maria da Silva"}}, {"DA", {"Maria da Silva"}}}) {
+        text->setText(typed);
+        screen.BtnPesquisaClick();
+        QCOMPARE(shownColumn(screen.generalResults(), "Nome"), found);
+    }
+
+    TFContatosAtiv activities(fx_.tab());
+    QVERIFY(zvtest::showActive(&activities));
+    QVERIFY(fx_.tab().TbContatosAtiv->locate("Nome", QStringLiteral("Gráfica")));
+    QCOMPARE(shownColumn(activities.contactsOfActivity(), "Nome"),
+             QStringList({"Dario Souza", "Maria da Silva"}));
+    QVERIFY(fx_.tab().TbContatosAtiv->locate("Nome", "Som"));
+    QVERIFY(activities.contactsOfActivity()->isEmpty());
+    // An activity without a name is refused and stays in edit.
+    QVERIFY(activities.mainArea()->startNew());
+    QVERIFY(!activities.mainArea()->save());
+    QCOMPARE(desk_->messages().size(), 1);
+    QVERIFY(fx_.tab().TbContatosAtiv->isEditing());
+    fx_.tab().TbContatosAtiv->cancel();
+}
+
+void ContactsTest::serviceTotalsFilterAndReport() {
+    fx_.add("PresencaCulto", {{"Data", QDate(2025, 6, 1)}, {"AdultoMem", 1}, {"TotalGeral", 1}});
+    fx_.add("PresencaCulto", {{"Data", QDate(2025, 6, 8)}, {"AdultoMem", 2}, {"TotalGeral", 2}});
+    TFPresencaCulto screen(fx_.tab());
+    QVERIFY(zvtest::showActive(&screen));
+    QCOMPARE(screen.services()->value("Data").toDate(), QDate(2025, 6, 8));  // the last service
+
+    QVERIFY(screen.mainArea()->startNew());
+    auto* date = screen.findChild<DbDateEdit*>("EdtData");
+    date->setFocus();
+    date->selectAll();
+    zvtest::typeText(QStringLiteral("15062025"));
+    for (const auto& [field, count] : QList<std::pair<QString, QString>>{{"AdultoMem", "10"},
+                                                                         {"AdultoVis", "2"},
+                                                                         {"JovemMem", "5"},
+                                                                         {"JovemVis", "1"},
+                                                                         {"CrianMem", "3"}})
+        zvtest::typeInto(screen.findChild<DbLineEdit*>("Edt" + field), count);
+    QVERIFY(screen.mainArea()->save());
+    QCOMPARE(fx_.scalar("SELECT TotalMem * 10000 + TotalVis * 100 + TotalGeral FROM PresencaCulto "
+                        "WHERE Data = ?",
+                        {QDate(2025, 6, 15)})
+                 .toInt(),
+             180321);
+
+    screen.BtnFiltroClick();
+    QCOMPARE(desk_->lastMessage().text, QStringLiteral("Qual a data inicial?"));
+    QCOMPARE(zvtest::focused(), static_cast<QWidget*>(screen.EdInicio));
+    screen.EdInicio->setText("08/06/2025");
+    screen.BtnFiltroClick();
+    QCOMPARE(desk_->lastMessage().text, QStringLiteral("Qual a data final?"));
+    screen.EdFinal->setText("08/06/2025");
+    screen.BtnFiltroClick();
+    QCOMPARE(shownColumn(screen.services(), "Data"), QStringList({"08/06/2025"}));
+
+    screen.ToolImprimirClick();
+    const QString pdf = pdftest::pdfText(desk_->documents().last().pdfPath);
+    QVERIFY(pdf.contains("Presença nos Cultos"));
+    QVERIFY(pdftest::lineWith(pdf, "Adulto").contains("Criança"));
+    QVERIFY(pdftest::lineWith(pdf, "08/06/2025").simplified().startsWith("08/06/2025 2"));
+}
+
+QTEST_MAIN(ContactsTest)
+#include "contacts_test.moc"

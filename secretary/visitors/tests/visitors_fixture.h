@@ -1,0 +1,83 @@
+#pragma once
+
+#include "database/membership_schema.h"
+#include "database/tab.h"
+
+#include "data/database.h"
+#include "data/dataset.h"
+#include "data/migrations.h"
+#include "data/testing/test_database.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <memory>
+
+namespace visitest {
+
+inline const Schema& schema() {
+    return membershipSchema();
+}
+
+}  // namespace visitest
+
+// A fresh membership database with the tables of these screens, its data
+// module installed as the program's Tab, and a fixed "today".
+class VisitorsFixture {
+public:
+    void open() {
+        tab_.reset();
+        Database& db = testDb_.open();
+        tab_ = std::make_unique<TTab>(db);
+        db.setSchema(&visitest::schema());
+        tab_->today = [this] { return today; };
+        Tab = tab_.get();
+    }
+    void close() {
+        tab_.reset();
+        Tab = nullptr;
+    }
+    TTab& tab() { return *tab_; }
+    Database& db() { return tab_->db(); }
+
+    QVariant add(const QString& table, const QVariantMap& values, const QString& key = "Cod") {
+        QStringList columns;
+        QStringList marks;
+        QVariantList params;
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            columns << it.key();
+            marks << QStringLiteral("?");
+            params << it.value();
+        }
+        return db().insertReturning(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+            params, key);
+    }
+    QVariant scalar(const QString& sql, const QVariantList& params = {}) {
+        return db().scalar(sql, params);
+    }
+    QStringList column(const QString& sql, const QVariantList& params = {}) {
+        QStringList out;
+        QSqlQuery q = db().exec(sql, params);
+        while (q.next())
+            out << q.value(0).toString();
+        return out;
+    }
+
+    QDate today{2025, 6, 10};
+
+private:
+    TestDatabase testDb_;
+    std::unique_ptr<TTab> tab_;
+};
+
+// The shown texts of a field, row by row.
+inline QStringList shownColumn(const Dataset* ds, const QString& field) {
+    QStringList out;
+    const int index = ds->fieldIndex(field);
+    for (int row = 0; row < ds->recordCount(); ++row)
+        out << ds->displayTextAt(row, index);
+    return out;
+}
