@@ -4,6 +4,7 @@
 // is timed beside the bare SQL that reads or writes the same rows.
 
 #include "bench_registry.h"
+#include "bench_sql.h"
 #include "screen_timing.h"
 
 #include "cells/attendance.h"
@@ -26,6 +27,9 @@
 #include <vector>
 
 namespace {
+
+using bench::expect;
+using bench::readAll;
 
 const GroupModel& cells() {
     return GroupModel::cells();
@@ -50,25 +54,6 @@ TTab& tabFor(Database& db) {
         session.connection = name;
     }
     return *session.tab;
-}
-
-void expect(bool ok, const QString& what) {
-    if (!ok)
-        throw DbError(what);
-}
-
-int readAll(Database& db, const QString& sql, const QVariantList& params = {}) {
-    QSqlQuery q = db.exec(sql, params);
-    std::vector<QVariantList> rows;
-    const int columns = q.record().count();
-    while (q.next()) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            row << q.value(c);
-        rows.push_back(std::move(row));
-    }
-    return int(rows.size());
 }
 
 // --- the cell screen ------------------------------------------------------------

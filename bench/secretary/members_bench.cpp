@@ -5,6 +5,7 @@
 // bare side also draws them.
 
 #include "bench_registry.h"
+#include "bench_sql.h"
 #include "screen_timing.h"
 
 #include "database/step3_name_search.h"
@@ -29,6 +30,9 @@
 
 namespace {
 
+using bench::expect;
+using bench::readAll;
+
 const QString kSurname = QStringLiteral("oliveira");
 
 // The data module and the register on the connection the runner hands
@@ -52,26 +56,6 @@ TTab& tabFor(Database& db) {
         session.connection = name;
     }
     return *session.tab;
-}
-
-// Reads every row and column, as a list would hold them.
-int readAll(Database& db, const QString& sql, const QVariantList& params = {}) {
-    QSqlQuery q = db.exec(sql, params);
-    std::vector<QVariantList> rows;
-    const int columns = q.record().count();
-    while (q.next()) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            row << q.value(c);
-        rows.push_back(std::move(row));
-    }
-    return int(rows.size());
-}
-
-void expect(bool ok, const QString& what) {
-    if (!ok)
-        throw DbError(what);
 }
 
 // --- opening the register ----------------------------------------------------

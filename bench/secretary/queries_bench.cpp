@@ -5,6 +5,7 @@
 // sheets) to PDF beside the bare drawing of the same labels.
 
 #include "bench_registry.h"
+#include "bench_sql.h"
 
 #include "database/tab.h"
 #include "queries/address_labels.h"
@@ -37,6 +38,9 @@
 
 namespace {
 
+using bench::expect;
+using bench::readAll;
+
 // The data module and the screens on the connection the runner hands over;
 // made again when it opens another connection.
 struct Session {
@@ -57,25 +61,6 @@ MemberQueryScreen& screenFor(Database& db, const QString& id) {
     if (!screen)
         screen.reset(makeMemberQuery(id, *session.tab));
     return *screen;
-}
-
-void expect(bool ok, const QString& what) {
-    if (!ok)
-        throw DbError(what);
-}
-
-int readAll(Database& db, const QString& sql, const QVariantList& params = {}) {
-    QSqlQuery q = db.exec(sql, params);
-    std::vector<QVariantList> rows;
-    const int columns = q.record().count();
-    while (q.next()) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            row << q.value(c);
-        rows.push_back(std::move(row));
-    }
-    return int(rows.size());
 }
 
 // --- searches ------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 // work; what a timed step commits is undone before the next timing.
 
 #include "bench_registry.h"
+#include "bench_sql.h"
 #include "screen_timing.h"
 
 #include "bank/account_picker.h"
@@ -25,6 +26,8 @@
 #include <memory>
 
 namespace {
+
+using bench::insertRows;
 
 constexpr int kAccounts = 5;
 constexpr int kPerMonth = 200;
@@ -49,18 +52,6 @@ Bank bank;
 
 int scalarInt(Database& db, const QString& sql, const QVariantList& params = {}) {
     return db.scalar(sql, params).toInt();
-}
-
-void insertRows(Database& db, const QString& head, int columns, const QVariantList& values) {
-    const QString one = QLatin1Char('(') +
-                        QStringList(columns, QStringLiteral("?")).join(QLatin1Char(',')) +
-                        QLatin1Char(')');
-    const int rows = int(values.size()) / columns;
-    for (int start = 0; start < rows; start += kRowsPerInsert) {
-        const int n = qMin(kRowsPerInsert, rows - start);
-        db.exec(head + QStringLiteral(" VALUES ") + QStringList(n, one).join(QLatin1Char(',')),
-                values.mid(start * columns, n * columns));
-    }
 }
 
 // One account's fifteen closed years and its open month, with running

@@ -1,4 +1,5 @@
 #include "cashbook_bare.h"
+#include "bench_sql.h"
 
 #include "cashbook/open_period.h"
 #include "data/database.h"
@@ -13,20 +14,7 @@
 
 namespace {
 
-// Reads every row and column, as a list would hold them.
-int readAll(Database& db, const QString& sql, const QVariantList& params) {
-    QSqlQuery q = db.exec(sql, params);
-    std::vector<QVariantList> rows;
-    const int columns = q.record().count();
-    while (q.next()) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            row << q.value(c);
-        rows.push_back(std::move(row));
-    }
-    return int(rows.size());
-}
+using bench::readAll;
 
 QString byName() {
     return QStringLiteral(" ORDER BY ") + Dialect::fold(QStringLiteral("Nome")) +

@@ -8,6 +8,7 @@
 // after the last timing, so the other benchmarks find the church as generated.
 
 #include "bench_registry.h"
+#include "bench_sql.h"
 
 #include "closing/month_closing.h"
 #include "closing/month_reversal.h"
@@ -24,11 +25,12 @@
 
 namespace {
 
+using bench::insertRows;
+
 constexpr int kDepartments = 30;
 constexpr int kCreditsPerMonth = 2000;
 constexpr int kDebitsPerMonth = 1000;
 constexpr int kReversedMonths = 12;
-constexpr int kRowsPerInsert = 100;
 // January 2090: months no real book reaches.
 constexpr int kFirstPeriod = (2090 - 2000) * 12 + 1;
 
@@ -59,19 +61,6 @@ Month monthOf(Database& db, int period) {
     m.first = Dialect::fromDb(q.value(1), ColType::Date).toDate();
     m.last = Dialect::fromDb(q.value(2), ColType::Date).toDate();
     return m;
-}
-
-// Rows of `columns` values each, a hundred rows per statement.
-void insertRows(Database& db, const QString& head, int columns, const QVariantList& values) {
-    const QString one = QLatin1Char('(') +
-                        QStringList(columns, QStringLiteral("?")).join(QLatin1Char(',')) +
-                        QLatin1Char(')');
-    const int rows = int(values.size()) / columns;
-    for (int start = 0; start < rows; start += kRowsPerInsert) {
-        const int n = qMin(kRowsPerInsert, rows - start);
-        db.exec(head + QStringLiteral(" VALUES ") + QStringList(n, one).join(QLatin1Char(',')),
-                values.mid(start * columns, n * columns));
-    }
 }
 
 // Removes what the last build left and opens the church's months again.

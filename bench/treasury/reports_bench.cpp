@@ -6,6 +6,7 @@
 // straight on a PDF writer.
 
 #include "bench_registry.h"
+#include "bench_sql.h"
 
 #include "data/database.h"
 #include "data/dataset.h"
@@ -36,6 +37,8 @@
 
 namespace {
 
+using bench::expect;
+
 const DateRange kYear = DateRange::year(2024);
 
 ChurchIdentity church;
@@ -58,11 +61,6 @@ void preparePdf(Database& db) {
         throw DbError(QStringLiteral(
             "imprimir em PDF precisa de uma QGuiApplication (QT_QPA_PLATFORM=offscreen)"));
     prepare(db);
-}
-
-void expect(bool ok, const QString& what) {
-    if (!ok)
-        throw DbError(what);
 }
 
 int rowsOf(QSqlQuery& q) {

@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <initializer_list>
+
 namespace {
 
 using Choices = QueryChoices;
@@ -48,6 +50,39 @@ SqlLines membersTemplate(const QString& order, const QString& select = QStringLi
 
 std::shared_ptr<const ReportSource> rowsOf(const QueryReportRequest& r) {
     return reportRows(r.rows);
+}
+
+// --- drop-downs of registers --------------------------------------------------
+
+// A drop-down of the names of `table`, keyed by `key`.
+LookupChoiceCombo* lookupOf(MemberQueryScreen& s, const QString& table,
+                            const QString& key = QStringLiteral("Cod")) {
+    return new LookupChoiceCombo(s.database(), table, key, QStringLiteral("Nome"), &s);
+}
+
+// Reads the lists now, nothing chosen in them; a failure shows on the screen.
+void loadLookups(MemberQueryScreen& s, std::initializer_list<LookupChoiceCombo*> combos) {
+    try {
+        for (LookupChoiceCombo* combo : combos)
+            combo->reload();
+    } catch (const DbError& error) {
+        s.showDbError(error);
+    }
+    for (LookupChoiceCombo* combo : combos)
+        combo->setCurrentIndex(-1);
+}
+
+// The secondary list shows what belongs to the main entry chosen (its
+// `column` holds the main one's code), nothing chosen in it.
+void showSecondaryOf(MemberQueryScreen& s, LookupChoiceCombo* main, LookupChoiceCombo* second,
+                     const QString& column) {
+    second->setFilter(SqlCondition::equals(column, main->key()));
+    try {
+        second->reload();
+    } catch (const DbError& error) {
+        s.showDbError(error);
+    }
+    second->clearChoice();
 }
 
 // --- date periods (admissions, removals) ------------------------------------
@@ -367,14 +402,8 @@ void byName(MemberQueryScreen& s) {
 void byNeighbourhood(MemberQueryScreen& s) {
     s.setWindowTitle(QStringLiteral("Consulta Membros por Bairro"));
     QCheckBox* none = nullptr;
-    auto* bairro = new LookupChoiceCombo(s.database(), QStringLiteral("Bairro"),
-                                         QStringLiteral("Cod"), QStringLiteral("Nome"), &s);
-    try {
-        bairro->reload();
-    } catch (const DbError& error) {
-        s.showDbError(error);
-    }
-    bairro->setCurrentIndex(-1);
+    auto* bairro = lookupOf(s, QStringLiteral("Bairro"));
+    loadLookups(s, {bairro});
     s.addChoice(QStringLiteral("bairro"), bairro, QStringLiteral("Bairro"));
     none = s.addCheck(QStringLiteral("sembairro"), QStringLiteral("Sem Bairro"));
     // A neighbourhood chosen takes the place of "Sem Bairro" (before the
@@ -661,25 +690,12 @@ void maritalStatus(MemberQueryScreen& s) {
 
 void bySituation(MemberQueryScreen& s) {
     s.setWindowTitle(QStringLiteral("Consulta de Membro por Situação do Cadastro"));
-    auto* main = new LookupChoiceCombo(s.database(), QStringLiteral("SituEclesia1"),
-                                       QStringLiteral("Cod"), QStringLiteral("Nome"), &s);
-    auto* second = new LookupChoiceCombo(s.database(), QStringLiteral("SituEclesia2"),
-                                         QStringLiteral("Cod"), QStringLiteral("Nome"), &s);
-    try {
-        main->reload();
-    } catch (const DbError& error) {
-        s.showDbError(error);
-    }
-    main->setCurrentIndex(-1);
+    auto* main = lookupOf(s, QStringLiteral("SituEclesia1"));
+    auto* second = lookupOf(s, QStringLiteral("SituEclesia2"));
+    loadLookups(s, {main});
     // The secondary situations of the main one chosen, before its search runs.
     QObject::connect(main, &LookupChoiceCombo::chosen, second, [&s, main, second] {
-        second->setFilter(SqlCondition::equals(QStringLiteral("CdEclesia"), main->key()));
-        try {
-            second->reload();
-        } catch (const DbError& error) {
-            s.showDbError(error);
-        }
-        second->clearChoice();
+        showSecondaryOf(s, main, second, QStringLiteral("CdEclesia"));
     });
     s.addChoice(QStringLiteral("principal"), main,
                 QStringLiteral("Situação Principal do Cadastro"));
@@ -972,29 +988,13 @@ void ministriesOfFunction(MemberQueryScreen& s) {
 
 void functionsQuery(MemberQueryScreen& s) {
     s.setWindowTitle(QStringLiteral("Consulta Membros por Funcão Eclesiástica"));
-    auto* main = new LookupChoiceCombo(s.database(), QStringLiteral("FuncEcles1"),
-                                       QStringLiteral("Cod"), QStringLiteral("Nome"), &s);
-    auto* second = new LookupChoiceCombo(s.database(), QStringLiteral("FuncEcles2"),
-                                         QStringLiteral("Cod"), QStringLiteral("Nome"), &s);
-    auto* member = new LookupChoiceCombo(s.database(), QStringLiteral("Membros"),
-                                         QStringLiteral("Registro"), QStringLiteral("Nome"), &s);
-    try {
-        main->reload();
-        member->reload();
-    } catch (const DbError& error) {
-        s.showDbError(error);
-    }
-    main->setCurrentIndex(-1);
-    member->setCurrentIndex(-1);
+    auto* main = lookupOf(s, QStringLiteral("FuncEcles1"));
+    auto* second = lookupOf(s, QStringLiteral("FuncEcles2"));
+    auto* member = lookupOf(s, QStringLiteral("Membros"), QStringLiteral("Registro"));
+    loadLookups(s, {main, member});
     // Each choice empties the others before its own search runs.
     QObject::connect(main, &LookupChoiceCombo::chosen, &s, [&s, main, second, member] {
-        second->setFilter(SqlCondition::equals(QStringLiteral("CdFuncao"), main->key()));
-        try {
-            second->reload();
-        } catch (const DbError& error) {
-            s.showDbError(error);
-        }
-        second->clearChoice();
+        showSecondaryOf(s, main, second, QStringLiteral("CdFuncao"));
         member->clearChoice();
     });
     QObject::connect(member, &LookupChoiceCombo::chosen, &s, [main, second] {
@@ -1060,14 +1060,8 @@ void functionsQuery(MemberQueryScreen& s) {
 
 void mainFunction(MemberQueryScreen& s) {
     s.setWindowTitle(QStringLiteral("Relatório por Função Principal"));
-    auto* function = new LookupChoiceCombo(s.database(), QStringLiteral("FuncEcles1"),
-                                           QStringLiteral("Cod"), QStringLiteral("Nome"), &s);
-    try {
-        function->reload();
-    } catch (const DbError& error) {
-        s.showDbError(error);
-    }
-    function->setCurrentIndex(-1);
+    auto* function = lookupOf(s, QStringLiteral("FuncEcles1"));
+    loadLookups(s, {function});
     s.addChoice(QStringLiteral("funcao"), function, QStringLiteral("Função Eclesiástica"));
     s.addRadio(QStringLiteral("ordem"), QStringLiteral(" Ordem dos Dados  "),
                {QStringLiteral("Registro"), QStringLiteral("Código"), QStringLiteral("Nome")}, 2);

@@ -117,6 +117,33 @@ std::unique_ptr<Report> totalOnly(std::unique_ptr<Report> report, const QString&
     return report;
 }
 
+// The credits or the debits one a line (date, document, history, remark and
+// amount) with their total under them.
+struct EntryList {
+    QString historyField;
+    QString remarkField;
+    QString amountCaption;
+    QString amountField;
+    QString totalCaption;
+};
+
+std::unique_ptr<Report> entryListReport(const QString& title, const QString& period,
+                                        const ChurchIdentity& church, const EntryList& list,
+                                        std::shared_ptr<MemoryReportSource> rows,
+                                        const Money& total, const Signatures& signatures,
+                                        const QString& chartPicture) {
+    auto report = ListReportBuilder(title)
+                      .subtitle(period)
+                      .treasuryHeader(church)
+                      .column(QStringLiteral("Data"), QStringLiteral("Data"), 22, kDate)
+                      .column(QStringLiteral("Doc"), QStringLiteral("Doc"), 18)
+                      .column(QStringLiteral("Histórico"), list.historyField, 66)
+                      .column(QStringLiteral("Observação"), list.remarkField, 50)
+                      .column(list.amountCaption, list.amountField, 30, kMoney)
+                      .build(std::move(rows));
+    return totalOnly(std::move(report), list.totalCaption, total, signatures, chartPicture);
+}
+
 }  // namespace
 
 ClosingFigures closingFigures(Database& db, const CashPeriod& period) {
@@ -176,34 +203,18 @@ std::unique_ptr<Report> buildReport(const Statement& s, Form form, const ChurchI
     const QString title = reportTitle(form);
     const QString period = s.reportPeriodLine();
     switch (form) {
-        case Form::Credits: {
-            auto report =
-                ListReportBuilder(title)
-                    .subtitle(period)
-                    .treasuryHeader(church)
-                    .column(QStringLiteral("Data"), QStringLiteral("Data"), 22, kDate)
-                    .column(QStringLiteral("Doc"), QStringLiteral("Doc"), 18)
-                    .column(QStringLiteral("Histórico"), QStringLiteral("Doador"), 66)
-                    .column(QStringLiteral("Observação"), QStringLiteral("Oferta"), 50)
-                    .column(QStringLiteral("Créditos"), QStringLiteral("Credito"), 30, kMoney)
-                    .build(creditRows(s, false));
-            return totalOnly(std::move(report), QStringLiteral("Total das Entradas"), s.creditTotal,
-                             signatures, chartPicture);
-        }
-        case Form::Debits: {
-            auto report =
-                ListReportBuilder(title)
-                    .subtitle(period)
-                    .treasuryHeader(church)
-                    .column(QStringLiteral("Data"), QStringLiteral("Data"), 22, kDate)
-                    .column(QStringLiteral("Doc"), QStringLiteral("Doc"), 18)
-                    .column(QStringLiteral("Histórico"), QStringLiteral("Historico"), 66)
-                    .column(QStringLiteral("Observação"), QStringLiteral("Departamento"), 50)
-                    .column(QStringLiteral("Débitos"), QStringLiteral("Debito"), 30, kMoney)
-                    .build(debitRows(s));
-            return totalOnly(std::move(report), QStringLiteral("Total das Despesas"), s.debitTotal,
-                             signatures, chartPicture);
-        }
+        case Form::Credits:
+            return entryListReport(
+                title, period, church,
+                {QStringLiteral("Doador"), QStringLiteral("Oferta"), QStringLiteral("Créditos"),
+                 QStringLiteral("Credito"), QStringLiteral("Total das Entradas")},
+                creditRows(s, false), s.creditTotal, signatures, chartPicture);
+        case Form::Debits:
+            return entryListReport(title, period, church,
+                                   {QStringLiteral("Historico"), QStringLiteral("Departamento"),
+                                    QStringLiteral("Débitos"), QStringLiteral("Debito"),
+                                    QStringLiteral("Total das Despesas")},
+                                   debitRows(s), s.debitTotal, signatures, chartPicture);
         case Form::AnonymousCredits: {
             auto rows = creditRows(s, true);
             Money total;

@@ -13,6 +13,7 @@
 #include "query/lookup_choice_combo.h"
 #include "query/query_refusal.h"
 #include "ui/desktop.h"
+#include "ui/widget_makers.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -35,15 +36,10 @@ namespace {
 const QString kTitle = QStringLiteral("Resumo Fechamento de Caixa");
 
 QStandardItem* cell(const QVariant& value, bool amount = false) {
-    auto* item = new QStandardItem;
-    if (value.typeId() == QMetaType::QDate)
-        item->setText(value.toDate().toString(QStringLiteral("dd/MM/yyyy")));
-    else
-        item->setText(value.toString());
-    if (amount)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    item->setEditable(false);
-    return item;
+    return readOnlyItem(value.typeId() == QMetaType::QDate
+                            ? value.toDate().toString(QStringLiteral("dd/MM/yyyy"))
+                            : value.toString(),
+                        amount);
 }
 
 QStandardItem* money(const std::optional<Money>& value) {
@@ -52,12 +48,6 @@ QStandardItem* money(const std::optional<Money>& value) {
 
 QVariant amountValue(const std::optional<Money>& value) {
     return value ? QVariant(value->toDouble()) : QVariant();
-}
-
-QPushButton* button(const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setAutoDefault(false);
-    return b;
 }
 
 }  // namespace
@@ -92,8 +82,8 @@ TFReFechaCx::TFReFechaCx(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab)
     congregation_->setObjectName(QStringLiteral("Congregacao"));
     congregation_->reload();
     congregation_->clearChoice();
-    auto* clearDonor = button(QStringLiteral("x"), this);
-    auto* clearCongregation = button(QStringLiteral("x"), this);
+    auto* clearDonor = plainButton(QStringLiteral("x"), this);
+    auto* clearCongregation = plainButton(QStringLiteral("x"), this);
     clearDonor->setMaximumWidth(28);
     clearCongregation->setMaximumWidth(28);
     filters->addWidget(new QLabel(QStringLiteral("Doador"), this), 0, 0);
@@ -155,7 +145,7 @@ TFReFechaCx::TFReFechaCx(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab)
     // The buttons.
     auto* buttons = new QHBoxLayout;
     const auto add = [&](const QString& caption, auto handler) {
-        QPushButton* b = button(caption, this);
+        QPushButton* b = plainButton(caption, this);
         b->setObjectName(caption);
         connect(b, &QPushButton::clicked, this, handler);
         buttons->addWidget(b);
@@ -172,7 +162,7 @@ TFReFechaCx::TFReFechaCx(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab)
         {QStringLiteral("Resumo"), Form::Closing},
         {QStringLiteral("Cred S/ Nome"), Form::AnonymousCredits}};
     for (const auto& [caption, form] : forms) {
-        QPushButton* b = button(caption, this);
+        QPushButton* b = plainButton(caption, this);
         b->setObjectName(caption);
         connect(b, &QPushButton::clicked, this, [this, form = form] { PrintClick(form); });
         buttons->addWidget(b);
@@ -201,7 +191,7 @@ QWidget* TFReFechaCx::listPage(QTableView*& view, QStandardItemModel*& model,
     view->verticalHeader()->hide();
     view->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(view);
-    auto* exportButton = button(QStringLiteral("Exportar Lista para Excel"), page);
+    auto* exportButton = plainButton(QStringLiteral("Exportar Lista para Excel"), page);
     exportButton->setObjectName(QStringLiteral("Exportar%1").arg(list));
     exportButton->setToolTip(QStringLiteral("Exportar Lista para Excel"));
     connect(exportButton, &QPushButton::clicked, this, [this, list] { ExportClick(list); });

@@ -30,6 +30,25 @@ QValueAxis* amountAxis() {
     return axis;
 }
 
+// Bars of `sets` side by side over `categories`, amounts up the left.
+QChartView* barChart(const QString& title, const QList<QBarSet*>& sets,
+                     const QStringList& categories, QWidget* parent) {
+    auto* series = new QBarSeries;
+    for (QBarSet* set : sets)
+        series->append(set);
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    chart->addSeries(series);
+    auto* axis = new QBarCategoryAxis;
+    axis->append(categories);
+    chart->addAxis(axis, Qt::AlignBottom);
+    series->attachAxis(axis);
+    QValueAxis* values = amountAxis();
+    chart->addAxis(values, Qt::AlignLeft);
+    series->attachAxis(values);
+    return viewOf(chart, parent);
+}
+
 }  // namespace
 
 QChartView* cashBalanceChart(const cashstatement::Statement& statement, QWidget* parent) {
@@ -68,20 +87,8 @@ QChartView* departmentChart(const cashstatement::Statement& statement, QWidget* 
         *credits << it.value().first;
         *debits << it.value().second;
     }
-    auto* series = new QBarSeries;
-    series->append(credits);
-    series->append(debits);
-    auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Créditos e débitos por departamento"));
-    chart->addSeries(series);
-    auto* axis = new QBarCategoryAxis;
-    axis->append(names);
-    chart->addAxis(axis, Qt::AlignBottom);
-    series->attachAxis(axis);
-    QValueAxis* values = amountAxis();
-    chart->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(values);
-    return viewOf(chart, parent);
+    return barChart(QStringLiteral("Créditos e débitos por departamento"), {credits, debits}, names,
+                    parent);
 }
 
 QChartView* monthlyTotalsChart(const monthlyanalytic::Table& table, QWidget* parent) {
@@ -91,19 +98,7 @@ QChartView* monthlyTotalsChart(const monthlyanalytic::Table& table, QWidget* par
         months << monthlyanalytic::monthAbbreviation(m);
         *totals << table.monthTotals[m - 1].toDouble();
     }
-    auto* series = new QBarSeries;
-    series->append(totals);
-    auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Ofertas por mês"));
-    chart->addSeries(series);
-    auto* axis = new QBarCategoryAxis;
-    axis->append(months);
-    chart->addAxis(axis, Qt::AlignBottom);
-    series->attachAxis(axis);
-    QValueAxis* values = amountAxis();
-    chart->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(values);
-    return viewOf(chart, parent);
+    return barChart(QStringLiteral("Ofertas por mês"), {totals}, months, parent);
 }
 
 QString saveChartPicture(QChartView* chart, const QString& path) {

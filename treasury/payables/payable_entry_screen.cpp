@@ -37,27 +37,14 @@ TFPgtoLanc::TFPgtoLanc(TTab& tab, QWidget* parent) : PayableScreen(tab, caption(
     addToolSeparator();
     ToolExit = addTool(QStringLiteral("ToolExit"), QStringLiteral("Sair"));
 
-    EdReg = addLine(QStringLiteral("EdReg"), QStringLiteral("Reg"), QStringLiteral("Cod"));
-    EdReg->setFieldReadOnly(true);
-    EdReg->setFocusPolicy(Qt::NoFocus);
-    EdDoc = addLine(QStringLiteral("EdDoc"), QStringLiteral("Doc"), QStringLiteral("Doc"));
-    addLine(QStringLiteral("EdFornecedor"), QStringLiteral("Fornecedor"),
-            QStringLiteral("Fornecedor"));
-    addLine(QStringLiteral("EdParcela"), QStringLiteral("Parcela"), QStringLiteral("Parcela"));
+    EdDoc = addIdentityRows();
     addAmount(QStringLiteral("EdValor"), QStringLiteral("Valor"), QStringLiteral("Valor"));
     addDate(QStringLiteral("EdDataReg"), QStringLiteral("Data Registro"),
             QStringLiteral("DataReg"));
     addDate(QStringLiteral("EdDataVcto"), QStringLiteral("Data Vcto"), QStringLiteral("DataVcto"));
     addChoice(Kind::FormOfPayment, QStringLiteral("CbForPgto"), QStringLiteral("Forma Pgto +"),
               QStringLiteral("CdForPgto"));
-    addChoice(Kind::Department, QStringLiteral("CbDepart"), QStringLiteral("Departamento +"),
-              QStringLiteral("CdDepartamento"));
-    addChoice(Kind::ExpenseGroup, QStringLiteral("CbDesp1"), QStringLiteral("Despesa Geral +"),
-              QStringLiteral("CdDesp1"));
-    addChoice(Kind::ExpenseItem, QStringLiteral("CbDesp2"), QStringLiteral("Sub Despesa +"),
-              QStringLiteral("CdDesp2"));
-    addChoice(Kind::Congregation, QStringLiteral("CbCongreg"), QStringLiteral("Congregação +"),
-              QStringLiteral("CdCongreg"));
+    addClassificationRows();
     addLine(QStringLiteral("EdObs"), QStringLiteral("Obs"), QStringLiteral("Obs"));
 
     ChkVerPagos = new QCheckBox(QStringLiteral("Ver Pagos"), this);
@@ -113,27 +100,13 @@ bool TFPgtoLanc::ToolPostClick() {
         return false;
     if (!WriteAccess::check(tab().db(), this))
         return false;
-    try {
-        payables::checkEntry(payables::entryOf(*Pgto));
-    } catch (const RuleError& e) {
-        showRuleError(e, Desktop::Kind::Warning);
-        return false;
-    }
-    try {
-        Pgto->post();
-    } catch (const RuleError& e) {
-        showRuleError(e, Desktop::Kind::Warning);
-        return false;
-    } catch (const DbError& e) {
-        showDbError(e);
-        return false;
-    }
     // The list stays in due-date order, on the payable just saved.
-    attempt([this] {
-        Pgto->refresh();
-        showTotal();
-    });
-    return true;
+    return saveAndRefresh(
+        [this] {
+            payables::checkEntry(payables::entryOf(*Pgto));
+            Pgto->post();
+        },
+        [this] { showTotal(); });
 }
 
 void TFPgtoLanc::ToolDeleteClick() {

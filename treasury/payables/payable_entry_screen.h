@@ -26,7 +26,6 @@ private:
     void showTotal();
     void followPaidList();
 
-    DbLineEdit* EdReg;
     DbLineEdit* EdDoc;
     QCheckBox* ChkVerPagos;
     QAction* ToolInsert;

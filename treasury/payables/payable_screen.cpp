@@ -2,6 +2,7 @@
 
 #include "cashbook/entry_widgets.h"
 #include "data/dataset.h"
+#include "data/db_error.h"
 #include "database/tab.h"
 #include "ui/db_amount_edit.h"
 #include "ui/db_date_edit.h"
@@ -9,6 +10,7 @@
 #include "ui/db_line_edit.h"
 #include "ui/db_lookup_combo.h"
 #include "ui/db_navigator.h"
+#include "ui/widget_makers.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -26,9 +28,8 @@ PayableScreen::PayableScreen(TTab& tab, const QString& caption, QWidget* parent)
     choices_ = new ClassificationChoices(tab, Pgto, this);
 
     auto* main = new QVBoxLayout(this);
-    toolBar_ = new QToolBar(this);
+    toolBar_ = textToolBar(this);
     toolBar_->setObjectName(QStringLiteral("ToolBar"));
-    toolBar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     main->addWidget(toolBar_);
 
     auto* body = new QHBoxLayout;
@@ -69,9 +70,7 @@ PayableScreen::PayableScreen(TTab& tab, const QString& caption, QWidget* parent)
 PayableScreen::~PayableScreen() = default;
 
 QAction* PayableScreen::addTool(const QString& name, const QString& text) {
-    QAction* a = toolBar_->addAction(text);
-    a->setObjectName(name);
-    return a;
+    return addNamedAction(toolBar_, name, text);
 }
 
 void PayableScreen::addToolSeparator() {
@@ -118,9 +117,52 @@ void PayableScreen::addChoice(ClassificationChoices::Kind kind, const QString& n
     addRow(choices_->label(kind), combo);
 }
 
+DbLineEdit* PayableScreen::addIdentityRows() {
+    DbLineEdit* reg =
+        addLine(QStringLiteral("EdReg"), QStringLiteral("Reg"), QStringLiteral("Cod"));
+    reg->setFieldReadOnly(true);
+    reg->setFocusPolicy(Qt::NoFocus);
+    DbLineEdit* doc =
+        addLine(QStringLiteral("EdDoc"), QStringLiteral("Doc"), QStringLiteral("Doc"));
+    addLine(QStringLiteral("EdFornecedor"), QStringLiteral("Fornecedor"),
+            QStringLiteral("Fornecedor"));
+    addLine(QStringLiteral("EdParcela"), QStringLiteral("Parcela"), QStringLiteral("Parcela"));
+    return doc;
+}
+
+void PayableScreen::addClassificationRows() {
+    using Kind = ClassificationChoices::Kind;
+    addChoice(Kind::Department, QStringLiteral("CbDepart"), QStringLiteral("Departamento +"),
+              QStringLiteral("CdDepartamento"));
+    addChoice(Kind::ExpenseGroup, QStringLiteral("CbDesp1"), QStringLiteral("Despesa Geral +"),
+              QStringLiteral("CdDesp1"));
+    addChoice(Kind::ExpenseItem, QStringLiteral("CbDesp2"), QStringLiteral("Sub Despesa +"),
+              QStringLiteral("CdDesp2"));
+    addChoice(Kind::Congregation, QStringLiteral("CbCongreg"), QStringLiteral("Congregação +"),
+              QStringLiteral("CdCongreg"));
+}
+
 void PayableScreen::showColumns(const QStringList& fields, const QList<int>& widths) {
     GridPgto->bind(Pgto, fields);
     GridPgto->setColumnWidths(widths);
+}
+
+bool PayableScreen::saveAndRefresh(const std::function<void()>& save,
+                                   const std::function<void()>& shown) {
+    try {
+        save();
+    } catch (const RuleError& e) {
+        showRuleError(e, Desktop::Kind::Warning);
+        return false;
+    } catch (const DbError& e) {
+        showDbError(e);
+        return false;
+    }
+    attempt([this, &shown] {
+        Pgto->refresh();
+        shown();
+    });
+    return true;
 }
 
 bool PayableScreen::focusNextPrevChild(bool next) {

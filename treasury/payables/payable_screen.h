@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class DbAmountEdit;
 class DbDateEdit;
 class DbGrid;
@@ -44,8 +46,17 @@ protected:
     void addChoice(ClassificationChoices::Kind kind, const QString& name, const QString& caption,
                    const QString& field);
     void addRow(QWidget* caption, QWidget* field);
+    // The rows that name the payable: its code (shown only), document,
+    // supplier and instalment. Returns the document's edit.
+    DbLineEdit* addIdentityRows();
+    // The drop-downs from the department to the congregation.
+    void addClassificationRows();
     // The list's columns, once the list is open.
     void showColumns(const QStringList& fields, const QList<int>& widths);
+    // Saves the payable with `save`; a refusal shows as a warning and a
+    // database error as such, and the payable stays in edit. Once saved, the
+    // list is read again and `shown` fills in what stands under it.
+    bool saveAndRefresh(const std::function<void()>& save, const std::function<void()>& shown);
     QVBoxLayout* listArea() const { return listArea_; }
     QHBoxLayout* footer() const { return footer_; }
     QGroupBox* fieldsBox() const { return fieldsBox_; }

@@ -12,6 +12,7 @@
 #include "ui/db_navigator.h"
 #include "ui/desktop.h"
 #include "ui/formats.h"
+#include "ui/widget_makers.h"
 #include "ui/write_access.h"
 
 #include <QAction>
@@ -37,12 +38,9 @@ TFPgtoPcs::TFPgtoPcs(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab) {
     choices_ = new ClassificationChoices(tab, nullptr, this);
 
     auto* main = new QVBoxLayout(this);
-    auto* bar = new QToolBar(this);
-    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    auto* bar = textToolBar(this);
     const auto tool = [bar](const QString& name, const QString& text) {
-        QAction* a = bar->addAction(text);
-        a->setObjectName(name);
-        return a;
+        return addNamedAction(bar, name, text);
     };
     ToolLimpar = tool(QStringLiteral("ToolLimpar"), QStringLiteral("Limpar Campos"));
     ToolLancar = tool(QStringLiteral("ToolLancar"), QStringLiteral("Lançar Parcelas"));

@@ -36,23 +36,10 @@ TFPgtoBxa::TFPgtoBxa(TTab& tab, QWidget* parent) : PayableScreen(tab, caption(),
     addToolSeparator();
     ToolExit = addTool(QStringLiteral("ToolExit"), QStringLiteral("Sair"));
 
-    auto* reg = addLine(QStringLiteral("EdReg"), QStringLiteral("Reg"), QStringLiteral("Cod"));
-    reg->setFieldReadOnly(true);
-    reg->setFocusPolicy(Qt::NoFocus);
-    addLine(QStringLiteral("EdDoc"), QStringLiteral("Doc"), QStringLiteral("Doc"));
-    addLine(QStringLiteral("EdFornecedor"), QStringLiteral("Fornecedor"),
-            QStringLiteral("Fornecedor"));
-    addLine(QStringLiteral("EdParcela"), QStringLiteral("Parcela"), QStringLiteral("Parcela"));
+    addIdentityRows();
     addChoice(Kind::FormOfPayment, QStringLiteral("CbForPgto"), QStringLiteral("Forma Pagto +"),
               QStringLiteral("CdForPgto"));
-    addChoice(Kind::Department, QStringLiteral("CbDepart"), QStringLiteral("Departamento +"),
-              QStringLiteral("CdDepartamento"));
-    addChoice(Kind::ExpenseGroup, QStringLiteral("CbDesp1"), QStringLiteral("Despesa Geral +"),
-              QStringLiteral("CdDesp1"));
-    addChoice(Kind::ExpenseItem, QStringLiteral("CbDesp2"), QStringLiteral("Sub Despesa +"),
-              QStringLiteral("CdDesp2"));
-    addChoice(Kind::Congregation, QStringLiteral("CbCongreg"), QStringLiteral("Congregação +"),
-              QStringLiteral("CdCongreg"));
+    addClassificationRows();
     addDate(QStringLiteral("EdDataReg"), QStringLiteral("Data Registro"),
             QStringLiteral("DataReg"));
     addDate(QStringLiteral("EdDataVcto"), QStringLiteral("Data Vecto"), QStringLiteral("DataVcto"));
@@ -123,21 +110,9 @@ bool TFPgtoBxa::ToolPostClick() {
         desktop().warning(QStringLiteral("Não existe período aberto no caixa!"), QString(), this);
         return false;
     }
-    try {
-        payments::confirm(*Pgto, *period, tab().today());
-    } catch (const RuleError& e) {
-        showRuleError(e, Desktop::Kind::Warning);
-        return false;
-    } catch (const DbError& e) {
-        showDbError(e);
-        return false;
-    }
     // A paid payable leaves the list.
-    attempt([this] {
-        Pgto->refresh();
-        showCounts();
-    });
-    return true;
+    return saveAndRefresh([this, &period] { payments::confirm(*Pgto, *period, tab().today()); },
+                          [this] { showCounts(); });
 }
 
 void TFPgtoBxa::ToolCancelClick() {

@@ -7,6 +7,7 @@
 #include "receipts/contribution_reports.h"
 #include "ui/db_date_edit.h"
 #include "ui/desktop.h"
+#include "ui/widget_makers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,32 +28,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Recibo de Dadores / Dizimístas");
 const QString kDate = QStringLiteral("dd/MM/yyyy");
-
-QPushButton* button(const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(caption);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QStandardItem* cell(const QString& text, bool amount = false) {
-    auto* item = new QStandardItem(text);
-    item->setEditable(false);
-    if (amount)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
-
-QTableView* listView(QStandardItemModel* model, QWidget* parent) {
-    auto* view = new QTableView(parent);
-    view->setModel(model);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->verticalHeader()->hide();
-    view->horizontalHeader()->setStretchLastSection(true);
-    return view;
-}
 
 }  // namespace
 
@@ -79,7 +54,7 @@ TFReciboDad::TFReciboDad(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab)
     first_->setObjectName(QStringLiteral("DataInicial"));
     last_ = new DbDateEdit(period);
     last_->setObjectName(QStringLiteral("DataFinal"));
-    QPushButton* search = button(QStringLiteral("Pesquisar"), period);
+    QPushButton* search = plainButton(QStringLiteral("Pesquisar"), period);
     const QStringList captions = {QStringLiteral("Ano"), QStringLiteral("Mês"),
                                   QStringLiteral("Data Inicial"), QStringLiteral("Data Final")};
     const QList<QWidget*> fields = {year_, month_, first_, last_};
@@ -98,13 +73,13 @@ TFReciboDad::TFReciboDad(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab)
     donors_->setHorizontalHeaderLabels({QStringLiteral("Cod"), QStringLiteral("Doador"),
                                         QStringLiteral("Congregação"),
                                         QStringLiteral("Aniversário")});
-    donorView_ = listView(donors_, this);
+    donorView_ = rowListView(donors_, this);
     donorView_->setObjectName(QStringLiteral("Doadores"));
     credits_ = new QStandardItemModel(0, 5, this);
     credits_->setHorizontalHeaderLabels({QStringLiteral("Cod"), QStringLiteral("Data"),
                                          QStringLiteral("Oferta"), QStringLiteral("Departamento"),
                                          QStringLiteral("Credito")});
-    QTableView* creditView = listView(credits_, this);
+    QTableView* creditView = rowListView(credits_, this);
     creditView->setObjectName(QStringLiteral("Creditos"));
     lists->addWidget(donorView_, 3);
     lists->addWidget(creditView, 2);
@@ -128,8 +103,8 @@ TFReciboDad::TFReciboDad(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab)
     textGrid->addWidget(new QLabel(QStringLiteral("Mensagem Aniversariante"), texts), 0, 1);
     textGrid->addWidget(birthday_, 1, 1);
     auto* textButtons = new QVBoxLayout;
-    QPushButton* save = button(QStringLiteral("Salvar"), texts);
-    QPushButton* cancel = button(QStringLiteral("Cancelar"), texts);
+    QPushButton* save = plainButton(QStringLiteral("Salvar"), texts);
+    QPushButton* cancel = plainButton(QStringLiteral("Cancelar"), texts);
     textButtons->addWidget(save);
     textButtons->addWidget(cancel);
     textGrid->addLayout(textButtons, 1, 2);
@@ -138,18 +113,18 @@ TFReciboDad::TFReciboDad(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab)
     root->addWidget(texts);
 
     auto* printing = new QHBoxLayout;
-    QPushButton* print1 = button(QStringLiteral("Imprimir 1"), this);
+    QPushButton* print1 = plainButton(QStringLiteral("Imprimir 1"), this);
     all1_ = new QCheckBox(QStringLiteral("Imprimir Todos"), this);
     all1_->setObjectName(QStringLiteral("ImprimirTodos1"));
-    QPushButton* print2 = button(QStringLiteral("Imprimir 2"), this);
+    QPushButton* print2 = plainButton(QStringLiteral("Imprimir 2"), this);
     all2_ = new QCheckBox(QStringLiteral("Imprimir Todos"), this);
     all2_->setObjectName(QStringLiteral("ImprimirTodos2"));
-    QPushButton* annual = button(QStringLiteral("Informe Anual"), this);
+    QPushButton* annual = plainButton(QStringLiteral("Informe Anual"), this);
     annual->setToolTip(
         QStringLiteral("As contribuições do ano, mês a mês, de um doador ou de todos"));
     allAnnual_ = new QCheckBox(QStringLiteral("Todos os Doadores"), this);
     allAnnual_->setObjectName(QStringLiteral("InformeTodos"));
-    QPushButton* exit = button(QStringLiteral("Sair"), this);
+    QPushButton* exit = plainButton(QStringLiteral("Sair"), this);
     for (QWidget* w :
          std::initializer_list<QWidget*>{print1, all1_, print2, all2_, annual, allAnnual_})
         printing->addWidget(w);
@@ -196,9 +171,10 @@ void TFReciboDad::BtnPesquisarClick() {
     donors_->removeRows(0, donors_->rowCount());
     for (const donorreceipts::Receipt& r : receipts_)
         donors_->appendRow(
-            {cell(r.donor ? QString::number(r.donor) : QString()), cell(r.name),
-             cell(r.congregation),
-             cell(r.birth.isValid() ? r.birth.toString(QStringLiteral("dd/MM")) : QString())});
+            {readOnlyItem(r.donor ? QString::number(r.donor) : QString()), readOnlyItem(r.name),
+             readOnlyItem(r.congregation),
+             readOnlyItem(r.birth.isValid() ? r.birth.toString(QStringLiteral("dd/MM"))
+                                            : QString())});
     donorView_->resizeColumnsToContents();
     if (!receipts_.isEmpty())
         selectDonorRow(0);
@@ -220,8 +196,9 @@ void TFReciboDad::showCredits() {
     if (row < 0)
         return;
     for (const donorreceipts::Credit& c : receipts_[row].credits)
-        credits_->appendRow({cell(QString::number(c.cod)), cell(c.date.toString(kDate)),
-                             cell(c.offering), cell(c.department), cell(c.amount.format(), true)});
+        credits_->appendRow({readOnlyItem(QString::number(c.cod)),
+                             readOnlyItem(c.date.toString(kDate)), readOnlyItem(c.offering),
+                             readOnlyItem(c.department), readOnlyItem(c.amount.format(), true)});
 }
 
 void TFReciboDad::BtnSalvarMensagensClick() {

@@ -11,6 +11,7 @@
 #include "ui/db_amount_edit.h"
 #include "ui/db_date_edit.h"
 #include "ui/desktop.h"
+#include "ui/widget_makers.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -36,21 +37,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Controle de Mensalidades");
 const QString kDate = QStringLiteral("dd/MM/yyyy");
-
-QPushButton* button(const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(caption);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QStandardItem* cell(const QString& text, bool amount = false) {
-    auto* item = new QStandardItem(text);
-    item->setEditable(false);
-    if (amount)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
 
 QString shown(const QDate& d) {
     return d.isValid() ? d.toString(kDate) : QString();
@@ -83,7 +69,7 @@ TFMensalidade::TFMensalidade(TTab& tab, QWidget* parent) : Screen(parent), tab_(
     root->addWidget(pages_, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    QPushButton* exit = button(QStringLiteral("Sair"), this);
+    QPushButton* exit = plainButton(QStringLiteral("Sair"), this);
     connect(exit, &QPushButton::clicked, this, &TFMensalidade::close);
     bottom->addWidget(exit);
     root->addLayout(bottom);
@@ -104,7 +90,7 @@ QWidget* TFMensalidade::buildSeriesPage() {
     search_ = new QLineEdit(page);
     search_->setObjectName(QStringLiteral("Localizar"));
     find->addWidget(search_, 1);
-    QPushButton* all = button(QStringLiteral("Ver Todos"), page);
+    QPushButton* all = plainButton(QStringLiteral("Ver Todos"), page);
     find->addWidget(all);
     layout->addLayout(find);
     connect(search_, &QLineEdit::textEdited, this, &TFMensalidade::EdtLocalizarChange);
@@ -139,7 +125,7 @@ QWidget* TFMensalidade::buildSeriesPage() {
          {std::pair{QStringLiteral("Selecionar Todos"), &TFMensalidade::BtnSelecionarTodosClick},
           std::pair{QStringLiteral("Desmarcar Todos"), &TFMensalidade::BtnDesmarcarTodosClick},
           std::pair{QStringLiteral("Inverter Seleção"), &TFMensalidade::BtnInverterClick}}) {
-        QPushButton* b = button(caption, page);
+        QPushButton* b = plainButton(caption, page);
         connect(b, &QPushButton::clicked, this, handler);
         marks->addWidget(b);
     }
@@ -171,7 +157,7 @@ QWidget* TFMensalidade::buildSeriesPage() {
     department_->clearChoice();
     onlyCurrent_ = new QCheckBox(QStringLiteral("Lançar Somente para Registro Atual"), series);
     onlyCurrent_->setObjectName(QStringLiteral("SomenteAtual"));
-    launch_ = button(QStringLiteral("Lançar Parcelas"), series);
+    launch_ = plainButton(QStringLiteral("Lançar Parcelas"), series);
     grid->addWidget(new QLabel(QStringLiteral("Data Vcto Inicial"), series), 0, 0);
     grid->addWidget(firstDue_, 1, 0);
     grid->addWidget(new QLabel(QStringLiteral("Qtd Parcelas"), series), 0, 1);
@@ -365,7 +351,7 @@ QWidget* TFMensalidade::buildListPage() {
           {QStringLiteral("Recibo - Todos"), [this] { BtnReciboTodosClick(); }},
           {QStringLiteral("Recibo - Duas Vias"), [this] { BtnReciboClick(true); }},
           {QStringLiteral("Recibo - Uma Via"), [this] { BtnReciboClick(false); }}}) {
-        QPushButton* b = button(caption, selection_);
+        QPushButton* b = plainButton(caption, selection_);
         connect(b, &QPushButton::clicked, this, handler);
         prints->addWidget(b);
     }
@@ -461,8 +447,8 @@ QWidget* TFMensalidade::buildListPage() {
     postToCash_->setChecked(true);
     printReceipt_ = new QCheckBox(QStringLiteral("Confirmar Pag. e Emitir Recibo"), settle);
     printReceipt_->setObjectName(QStringLiteral("EmitirRecibo"));
-    confirm_ = button(QStringLiteral("Confirmar Pagamento"), settle);
-    cancel_ = button(QStringLiteral("Cancelar"), settle);
+    confirm_ = plainButton(QStringLiteral("Confirmar Pagamento"), settle);
+    cancel_ = plainButton(QStringLiteral("Cancelar"), settle);
     grid->addWidget(postedNote_, 3, 0, 1, 2);
     grid->addWidget(workPeriod_, 3, 2, 1, 4);
     grid->addWidget(postToCash_, 4, 0, 1, 2);
@@ -526,10 +512,11 @@ void TFMensalidade::ListarClick(dues::Listing listing) {
     showing_ = true;
     model_->removeRows(0, model_->rowCount());
     for (const dues::DueRow& r : rows_)
-        model_->appendRow({cell(r.number()), cell(r.donorName), cell(r.parcela),
-                           cell(shown(r.dueDate)), cell(shown(r.paidDate)),
-                           cell(r.valor.format(), true), cell(r.desconto.format(), true),
-                           cell(r.acrescimo.format(), true), cell(r.total.format(), true)});
+        model_->appendRow(
+            {readOnlyItem(r.number()), readOnlyItem(r.donorName), readOnlyItem(r.parcela),
+             readOnlyItem(shown(r.dueDate)), readOnlyItem(shown(r.paidDate)),
+             readOnlyItem(r.valor.format(), true), readOnlyItem(r.desconto.format(), true),
+             readOnlyItem(r.acrescimo.format(), true), readOnlyItem(r.total.format(), true)});
     showing_ = false;
     counter_->setText(QStringLiteral("%1").arg(rows_.size(), 3, 10, QLatin1Char('0')));
     sum_->setText(dues::sumOfTotals(rows_).format());

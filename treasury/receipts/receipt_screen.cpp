@@ -18,6 +18,7 @@
 #include "ui/db_memo.h"
 #include "ui/db_navigator.h"
 #include "ui/desktop.h"
+#include "ui/widget_makers.h"
 #include "ui/write_access.h"
 
 #include <QAction>
@@ -82,12 +83,9 @@ TFRecibo::TFRecibo(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab) {
     choices_ = new ClassificationChoices(tab, TbRecibo, this);
 
     auto* main = new QVBoxLayout(this);
-    auto* bar = new QToolBar(this);
-    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    auto* bar = textToolBar(this);
     const auto tool = [bar](const QString& name, const QString& text) {
-        QAction* a = bar->addAction(text);
-        a->setObjectName(name);
-        return a;
+        return addNamedAction(bar, name, text);
     };
     ToolInsert = tool(QStringLiteral("ToolInsert"), QStringLiteral("Novo"));
     ToolCancel = tool(QStringLiteral("ToolCancel"), QStringLiteral("Cancelar"));
@@ -220,9 +218,8 @@ TFRecibo::TFRecibo(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab) {
     detail->addWidget(cashCopy);
     auto* buttons = new QHBoxLayout;
     const auto button = [this, buttons](const QString& name, const QString& text) {
-        auto* b = new QPushButton(text, this);
+        QPushButton* b = plainButton(text, this);
         b->setObjectName(name);
-        b->setAutoDefault(false);
         buttons->addWidget(b);
         return b;
     };
@@ -392,32 +389,19 @@ void TFRecibo::BtnAlterarClick() {
 }
 
 void TFRecibo::BtnLancarClick() {
-    const int number = selected();
-    if (number == 0 || !WriteAccess::check(tab_.db(), this))
-        return;
-    const std::optional<CashPeriod> period = currentOpenPeriod(tab_);
-    if (!period)
-        return;
-    try {
-        receipts::checkPosting(tab_.db(), number, *period);
-    } catch (const RuleError& e) {
-        desktop().warning(e.message(), QString(), this);
-        return;
-    } catch (const DbError& e) {
-        showDbError(e);
-        return;
-    }
-    if (desktop().message(
-            Desktop::Kind::Question, windowTitle(),
-            QStringLiteral("Tem certeza que deseja Lançar este Recibo no Caixa de Débitos?"),
-            Desktop::Yes | Desktop::No, Desktop::Yes, this) != Desktop::Yes)
-        return;
-    attempt([this, number, &period] { receipts::post(tab_.db(), number, *period); });
-    attempt([this] { QryRecibo->refresh(); });
-    QryReciboAfterScroll();
+    changeSelected(
+        {receipts::checkPosting, Desktop::Kind::Warning, Desktop::Kind::Question,
+         QStringLiteral("Tem certeza que deseja Lançar este Recibo no Caixa de Débitos?"),
+         Desktop::Yes, receipts::post});
 }
 
 void TFRecibo::BtnCancelarClick() {
+    changeSelected({receipts::checkCancel, Desktop::Kind::Information, Desktop::Kind::Warning,
+                    QStringLiteral("Tem certeza que deseja CANCELAR este Recibo ???"), Desktop::No,
+                    receipts::cancel});
+}
+
+void TFRecibo::changeSelected(const ReceiptChange& what) {
     const int number = selected();
     if (number == 0 || !WriteAccess::check(tab_.db(), this))
         return;
@@ -425,19 +409,21 @@ void TFRecibo::BtnCancelarClick() {
     if (!period)
         return;
     try {
-        receipts::checkCancel(tab_.db(), number, *period);
+        what.check(tab_.db(), number, *period);
     } catch (const RuleError& e) {
-        desktop().information(e.message(), QString(), this);
+        if (what.refusal == Desktop::Kind::Warning)
+            desktop().warning(e.message(), QString(), this);
+        else
+            desktop().information(e.message(), QString(), this);
         return;
     } catch (const DbError& e) {
         showDbError(e);
         return;
     }
-    if (desktop().message(Desktop::Kind::Warning, windowTitle(),
-                          QStringLiteral("Tem certeza que deseja CANCELAR este Recibo ???"),
-                          Desktop::Yes | Desktop::No, Desktop::No, this) != Desktop::Yes)
+    if (desktop().message(what.questionKind, windowTitle(), what.question,
+                          Desktop::Yes | Desktop::No, what.answerByDefault, this) != Desktop::Yes)
         return;
-    attempt([this, number, &period] { receipts::cancel(tab_.db(), number, *period); });
+    attempt([this, number, &period, &what] { what.change(tab_.db(), number, *period); });
     attempt([this] { QryRecibo->refresh(); });
     QryReciboAfterScroll();
 }

@@ -2,6 +2,11 @@
 
 #include "ui/screen.h"
 
+#include <functional>
+
+struct CashPeriod;
+class Database;
+
 class ClassificationChoices;
 class DbDateEdit;
 class DbGrid;
@@ -46,6 +51,18 @@ private:
     // The selected receipt's number; 0 when the list is empty.
     int selected() const;
     void emptyUpperPart();
+    // What "Lançar no Caixa" and "Cancelar" do to the selected receipt in
+    // the open month: the check that may refuse it (its message shown as
+    // `refusal`), the question asked, and the change made once confirmed.
+    struct ReceiptChange {
+        std::function<void(Database&, int, const CashPeriod&)> check;
+        Desktop::Kind refusal;
+        Desktop::Kind questionKind;
+        QString question;
+        Desktop::Button answerByDefault;
+        std::function<void(Database&, int, const CashPeriod&)> change;
+    };
+    void changeSelected(const ReceiptChange& what);
     void showNumber();
 
     TTab& tab_;

@@ -15,6 +15,7 @@
 #include "bank/month_screens.h"
 #include "bank/movement_screen.h"
 #include "bank/query_screen.h"
+#include "cashbook/testing/screen_controls.h"
 #include "data/dataset.h"
 #include "report/testing/pdf_text.h"
 #include "ui/db_amount_edit.h"
@@ -50,19 +51,10 @@ namespace {
 
 template <typename T>
 T* child(QWidget* screen, const char* name) {
-    T* found = screen->findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
+    return treasurytest::control<T>(screen, name);
 }
 
-// Types over what the box holds, as a user who selects it first.
-void retype(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    QCoreApplication::processEvents();
-    edit->selectAll();
-    typeText(text);
-}
+using treasurytest::retype;
 
 void chooseText(QComboBox* combo, const QString& text) {
     const int i = combo->findText(text);

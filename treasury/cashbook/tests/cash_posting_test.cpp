@@ -1,4 +1,4 @@
-#include "cashbook_fixture.h"
+#include "cashbook/testing/cash_church.h"
 
 #include "cashbook/cash_posting.h"
 
@@ -13,7 +13,7 @@
 #include <atomic>
 #include <thread>
 
-using namespace cashtest;
+using namespace treasurytest;
 
 namespace {
 

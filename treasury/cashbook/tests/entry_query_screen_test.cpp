@@ -1,4 +1,4 @@
-#include "cashbook_fixture.h"
+#include "cashbook/testing/church_screen_test.h"
 #include "screen_test_support.h"
 
 #include "cashbook/entry_query_screen.h"
@@ -23,28 +23,14 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-using namespace cashtest;
+using namespace treasurytest;
 using namespace zvtest;
 
 // The entry query through the real screen: what each search lists, its
 // counts and totals, the remark and voucher stored from it, the printed lists.
-class EntryQueryScreenTest : public QObject {
+class EntryQueryScreenTest : public QObject, ChurchScreenTest<TFConsCreDeb> {
     Q_OBJECT
-    Church church;
-    std::unique_ptr<ScriptedDesktop> desk;
-    std::unique_ptr<TFConsCreDeb> screen;
 
-    template <typename T>
-    T* w(const char* name) {
-        T* found = screen->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    void openScreen() {
-        screen = std::make_unique<TFConsCreDeb>(church.tab());
-        QVERIFY(showActive(screen.get()));
-    }
     void chooseMonth(const QString& item, int year) {
         auto* picker = screen->findChild<MonthYearPicker*>(QStringLiteral("simples"));
         QVERIFY(picker);
@@ -65,17 +51,8 @@ class EntryQueryScreenTest : public QObject {
     }
 
 private slots:
-    void init() {
-        church.open();
-        desk = std::make_unique<ScriptedDesktop>();
-    }
-    void cleanup() {
-        screen.reset();
-        if (desk)
-            desk->verifyAllUsed();
-        desk.reset();
-        church.close();
-    }
+    void init() { startTest(); }
+    void cleanup() { finishTest(); }
 
     void aWholeYearFindsItsFirstAndLastDay() {
         church.addCredit(church.deptA, 10, QDate(2023, 12, 31));

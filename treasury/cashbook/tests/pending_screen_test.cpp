@@ -1,4 +1,4 @@
-#include "cashbook_fixture.h"
+#include "cashbook/testing/church_screen_test.h"
 #include "screen_test_support.h"
 
 #include "cashbook/pending_rules.h"
@@ -19,49 +19,23 @@
 #include <QSqlQuery>
 #include <QToolButton>
 
-using namespace cashtest;
+using namespace treasurytest;
 using namespace zvtest;
 
 // The pending items through the real screen: the settlement date kept in the
 // period, the one posting of the debit with its item, the archive.
-class PendingScreenTest : public QObject {
+class PendingScreenTest : public QObject, ChurchScreenTest<TFPendencia> {
     Q_OBJECT
-    Church church;
-    std::unique_ptr<ScriptedDesktop> desk;
-    std::unique_ptr<TFPendencia> screen;
 
-    template <typename T>
-    T* w(const char* name) {
-        T* found = screen->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
     void click(DbNavigator::Button button) {
         QToolButton* b = w<DbNavigator>("Navigator")->button(button);
         QVERIFY(b && b->isEnabled());
         QTest::mouseClick(b, Qt::LeftButton);
         QCoreApplication::processEvents();
     }
-    void openScreen() {
-        screen = std::make_unique<TFPendencia>(church.tab());
-        QVERIFY(showActive(screen.get()));
-    }
-    void type(const char* control, const QString& text) {
-        auto* target = w<QWidget>(control);
-        target->setFocus();
-        QCoreApplication::processEvents();
-        if (auto* edit = qobject_cast<QLineEdit*>(target))
-            edit->selectAll();
-        typeText(text);
-    }
+    void type(const char* control, const QString& text) { retype(w<QWidget>(control), text); }
     void choose(const char* combo, const QString& name) {
-        auto* c = w<DbLookupCombo>(combo);
-        c->setFocus();
-        QCoreApplication::processEvents();
-        const int i = c->findText(name);
-        QVERIFY2(i >= 0, qPrintable(name));
-        c->setCurrentIndex(i);
+        QVERIFY2(pick(w<DbLookupCombo>(combo), name), qPrintable(name));
     }
     void typeItem() {
         type("EdDoc", QStringLiteral("NF12"));
@@ -84,17 +58,8 @@ class PendingScreenTest : public QObject {
     }
 
 private slots:
-    void init() {
-        church.open();
-        desk = std::make_unique<ScriptedDesktop>();
-    }
-    void cleanup() {
-        screen.reset();
-        if (desk)
-            desk->verifyAllUsed();
-        desk.reset();
-        church.close();
-    }
+    void init() { startTest(); }
+    void cleanup() { finishTest(); }
 
     void aTickedItemIsClampedThenPostedOnceWithItsDebit() {
         openScreen();

@@ -6,6 +6,7 @@
 #include "payables/payment_screen.h"
 #include "payables/receivables_screens.h"
 
+#include "cashbook/testing/screen_controls.h"
 #include "data/dataset.h"
 #include "payables/testing/payables_church.h"
 #include "query/date_range_picker.h"
@@ -41,25 +42,14 @@ class PayablesScreensTest : public QObject {
 
     template <typename T>
     static T* w(QWidget* screen, const char* name) {
-        T* found = screen->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return treasurytest::control<T>(screen, name);
     }
     static void choose(QWidget* screen, const char* combo, const QString& name) {
-        auto* c = w<DbLookupCombo>(screen, combo);
-        c->setFocus();
-        QCoreApplication::processEvents();
-        const int i = c->findText(name);
-        if (i < 0)
+        if (!treasurytest::pick(w<DbLookupCombo>(screen, combo), name))
             qFatal("no entry %s", qPrintable(name));
-        c->setCurrentIndex(i);
     }
     static void retype(QWidget* screen, const char* edit, const QString& text) {
-        auto* e = w<QLineEdit>(screen, edit);
-        e->setFocus();
-        e->selectAll();
-        typeText(text);
+        treasurytest::retype(w<QLineEdit>(screen, edit), text);
     }
     static QStringList items(QWidget* screen, const char* combo) {
         QStringList out;

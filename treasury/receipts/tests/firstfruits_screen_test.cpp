@@ -1,4 +1,4 @@
-#include "cashbook_fixture.h"
+#include "cashbook/testing/church_screen_test.h"
 
 #include "receipts/firstfruits_report.h"
 #include "receipts/firstfruits_rules.h"
@@ -22,28 +22,14 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
-using namespace cashtest;
+using namespace treasurytest;
 using namespace zvtest;
 
 // The firstfruits through the real screen: the period chosen and typed,
 // the dates it lets a row have, removal and the two printed layouts.
-class FirstfruitsScreenTest : public QObject {
+class FirstfruitsScreenTest : public QObject, ChurchScreenTest<TFPrimicias> {
     Q_OBJECT
-    Church church;
-    std::unique_ptr<ScriptedDesktop> desk;
-    std::unique_ptr<TFPrimicias> screen;
 
-    template <typename T>
-    T* w(const char* name) {
-        T* found = screen->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    void openScreen() {
-        screen = std::make_unique<TFPrimicias>(church.tab());
-        QVERIFY(showActive(screen.get()));
-    }
     int add(int donor, const QDate& day, double valor) {
         return church.insert(
             QStringLiteral("INSERT INTO Primicias (CdDoador, Data, Valor) VALUES (?, ?, ?)"),
@@ -71,17 +57,8 @@ class FirstfruitsScreenTest : public QObject {
     }
 
 private slots:
-    void init() {
-        church.open();
-        desk = std::make_unique<ScriptedDesktop>();
-    }
-    void cleanup() {
-        screen.reset();
-        if (desk)
-            desk->verifyAllUsed();
-        desk.reset();
-        church.close();
-    }
+    void init() { startTest(); }
+    void cleanup() { finishTest(); }
 
     void februaryOfALeapYearListsAndAcceptsThe29th() {
         add(church.donor1, QDate(2024, 1, 31), 1);
