@@ -11,9 +11,12 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    preparePortugueseEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvel_Sec"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvel"));
+    // The desktop entry of the package, so the window gets its icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("orvel-sec"));
     installPortugueseLocale(app);
     installReportPreview();
     installSecretaryScreens();
@@ -26,7 +29,7 @@ int main(int argc, char* argv[]) {
     if (!StartUp::ensureFirstMaster(tab.db(), settings))
         return 0;
 
-    TFMenu menu(MakerAddresses::fromSettings(settings), settings.siblingsFolder(),
+    TFMenu menu(tab, MakerAddresses::fromSettings(settings), settings.siblingsFolder(),
                 settings.backupFolder());
     FMenu = &menu;
     menu.showMaximized();

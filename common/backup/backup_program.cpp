@@ -16,7 +16,7 @@ BackupProgram treasuryBackupProgram() {
                          QStringLiteral("Backup"), BackupQuestion::Icon::Information};
     p.backupOnce = true;
     p.restoreSourceRequired = true;
-    p.restoreOverwrite = {QStringLiteral("Tem serteza que Restaurar este Backup ?"),
+    p.restoreOverwrite = {QStringLiteral("Tem certeza que Restaurar este Backup ?"),
                           QStringLiteral("Backup"), BackupQuestion::Icon::Question};
     p.restoreOnce = true;
     p.backupFilter = QStringLiteral("Zelvara (*.bkp)");

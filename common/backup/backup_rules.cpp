@@ -80,6 +80,10 @@ QString successText() {
     return QStringLiteral("Copia Realizada com Sucesso!");
 }
 
+QString restoredText() {
+    return QStringLiteral("Banco de Dados Restaurado com Sucesso!");
+}
+
 QString repairedText() {
     return QStringLiteral("Arquivo Reparado com Sucesso!");
 }

@@ -20,6 +20,7 @@ namespace BackupRules {
 using Progress = std::function<void(qint64 done, qint64 total)>;
 
 QString successText();        // "Copia Realizada com Sucesso!"
+QString restoredText();       // "Banco de Dados Restaurado com Sucesso!"
 QString repairedText();       // "Arquivo Reparado com Sucesso!"
 QString updatedText();        // "O Banco de Dados foi Atualizado!"
 QString noDestinationText();  // "Defina o Local de Destino do Backup !!!"

@@ -298,6 +298,9 @@ void TFBackup::BtnAbrirPastaClick() {
 void TFBackup::BtnCriarBackupClick() {
     if (program_.destinationRequired && EdDestino->text().trimmed().isEmpty()) {
         desktop().information(BackupRules::noDestinationText(), QString(), this);
+        // The treasury's button is spent by any press, this one included.
+        if (program_.backupOnce)
+            BtnCriarBackup->setEnabled(false);
         return;
     }
     try {
@@ -345,9 +348,12 @@ void TFBackup::BtnRestaurarClick() {
         const BackupRules::RestoreOutcome outcome = BackupRules::restoreBackup(
             program_, db_, EdOrigemBackup->text(), folder, progress.callback());
         databaseReplaced_ = databaseReplaced_ || outcome.programDatabase;
-        desktop().information(BackupRules::successText(), QString(), this);
+        desktop().information(BackupRules::restoredText(), QString(), this);
     } catch (const BackupRefused& e) {
+        // Nothing was copied (not a backup of this program): another file
+        // may still be chosen and restored.
         desktop().warning(e.message(), QString(), this);
+        return;
     } catch (const BackupError& e) {
         databaseReplaced_ = true;  // the connection was closed and opened again
         desktop().warning(e.message(), QString(), this);

@@ -1,11 +1,14 @@
 #include "ui/db_amount_edit.h"
 
 #include "data/dataset.h"
+#include "ui/calculator.h"
 #include "ui/field_link.h"
 #include "ui/formats.h"
 
+#include <QAction>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QValidator>
 
 namespace {
@@ -62,6 +65,32 @@ DbAmountEdit::DbAmountEdit(QWidget* parent)
     setMaxLength(15);
     setValidator(new AmountValidator(&allowNegative_, this));
     connect(this, &QLineEdit::textChanged, this, &DbAmountEdit::onTextChanged);
+    QAction* calc =
+        addAction(style()->standardIcon(QStyle::SP_ComputerIcon), QLineEdit::LeadingPosition);
+    calc->setObjectName(QStringLiteral("Calculadora"));
+    calc->setToolTip(QStringLiteral("Calculadora (F2)"));
+    connect(calc, &QAction::triggered, this, &DbAmountEdit::showCalculator);
+}
+
+void DbAmountEdit::showCalculator() {
+    if (isReadOnly() || calculator_)
+        return;
+    const std::optional<Money> start = signedAmount(text(), allowNegative_);
+    calculator_ = new CalculatorPopup(
+        start,
+        [this](Money result) {
+            setFocus(Qt::PopupFocusReason);
+            // A negative result where the amount takes no sign is not put in.
+            if (result.toDouble() < 0 && !allowNegative_)
+                return;
+            // Through the same path as typing, so a bound row goes into edit.
+            setText(formats::amount(result.toDouble()));
+        },
+        this);
+    calculator_->adjustSize();
+    calculator_->move(mapToGlobal(rect().bottomLeft()));
+    calculator_->show();
+    calculator_->setFocus(Qt::PopupFocusReason);
 }
 
 DbAmountEdit::DbAmountEdit(Dataset* dataset, const QString& field, QWidget* parent)
@@ -127,6 +156,11 @@ void DbAmountEdit::onTextChanged(const QString& typed) {
 }
 
 void DbAmountEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+        showCalculator();
+        event->accept();
+        return;
+    }
     const QString typed = event->text();
     const bool plainKey = typed.size() == 1 && typed.at(0).isPrint() &&
                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));

@@ -1,17 +1,21 @@
 #pragma once
 
 #include "data/money.h"
+#include "ui/calculator.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
 #include <optional>
 
 class Dataset;
+
 class FieldLink;
 
 // The amount edit: shows ",0.00" right-aligned, holds four decimals, takes
 // "." as the decimal comma and never a minus sign. Bound to a field it
-// writes as the user types; unbound it is a plain amount box.
+// writes as the user types; unbound it is a plain amount box. Its button
+// (or F2) opens a small calculator whose result comes back into the box.
 class DbAmountEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -31,6 +35,11 @@ public:
     // Unbound use: shows an amount (nothing: empty).
     void setAmount(std::optional<Money> amount);
 
+    // The calculator pop-up, started on the amount shown; its result goes in
+    // as if typed. Null while none is open.
+    void showCalculator();
+    CalculatorPopup* calculator() const { return calculator_; }
+
 signals:
     void exited();
 
@@ -47,4 +56,5 @@ private:
     std::optional<Money> held_;  // the amount while unbound
     bool settingText_ = false;
     bool allowNegative_ = false;
+    QPointer<CalculatorPopup> calculator_;
 };

@@ -29,6 +29,10 @@ void Desktop::error(const QString& text, const QString& title, QWidget* parent) 
     message(Kind::Error, titleOr(title), text, Ok, Ok, parent);
 }
 
+void Desktop::plain(const QString& text, const QString& title, QWidget* parent) {
+    message(Kind::Plain, titleOr(title), text, Ok, Ok, parent);
+}
+
 bool Desktop::confirm(const QString& text, const QString& title, Buttons buttons, QWidget* parent) {
     return message(Kind::Question, titleOr(title), text, buttons, NoButton, parent) == Yes;
 }

@@ -16,7 +16,9 @@ class QWidget;
 // a scripted one that records each call and answers what the test chose.
 class Desktop {
 public:
-    enum class Kind { Information, Warning, Error, Question };
+    // Plain: a box with no icon, for the notices the screens give in a bare
+    // message box.
+    enum class Kind { Information, Warning, Error, Question, Plain };
     enum Button {
         NoButton = 0,
         Ok = 0x1,
@@ -57,6 +59,7 @@ public:
                      QWidget* parent = nullptr);
     void warning(const QString& text, const QString& title = QString(), QWidget* parent = nullptr);
     void error(const QString& text, const QString& title = QString(), QWidget* parent = nullptr);
+    void plain(const QString& text, const QString& title = QString(), QWidget* parent = nullptr);
     // Yes/No (or the given buttons) question; true when the answer is Yes.
     bool confirm(const QString& text, const QString& title = QString(), Buttons buttons = Yes | No,
                  QWidget* parent = nullptr);

@@ -6,9 +6,19 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <clocale>
+
+void preparePortugueseEnvironment() {
+    qputenv("LC_ALL", "pt_BR.UTF-8");
+    qputenv("LANGUAGE", "pt_BR:pt");
+}
+
 bool installPortugueseLocale(QApplication& app) {
     const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
     QLocale::setDefault(brazil);
+    // The spreadsheet writer and other C libraries print numbers with the C
+    // library: a decimal comma there would spoil the files they write.
+    std::setlocale(LC_NUMERIC, "C");
     // Once per application is enough.
     static QPointer<QTranslator> installed;
     if (installed && installed->parent() == &app)

@@ -8,3 +8,10 @@ class QApplication;
 // that Qt ships. Returns false when that translation could not be loaded
 // (the program still runs, with the locale set).
 bool installPortugueseLocale(QApplication& app);
+
+// Called before the application object exists: Qt's own dialogs (the file
+// dialog's "Pasta" and its dates) follow the system's locale, so the
+// program's process is told it runs in Brazilian Portuguese. Numbers that
+// libraries print through the C library stay in the C form (see
+// installPortugueseLocale).
+void preparePortugueseEnvironment();

@@ -61,6 +61,9 @@ std::unique_ptr<QMessageBox> SystemDesktop::makeMessageBox(Kind kind, const QStr
         case Kind::Question:
             icon = QMessageBox::Question;
             break;
+        case Kind::Plain:
+            icon = QMessageBox::NoIcon;
+            break;
     }
     if ((buttons & (Ok | Cancel | Yes | No)) == 0)
         buttons = Ok;

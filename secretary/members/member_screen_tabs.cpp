@@ -317,13 +317,17 @@ QWidget* TFCadMem::buildPersonalTab() {
         lineEdit(QStringLiteral("LocalTrab")), 3);
     put(grid, 2, 0, caption(QStringLiteral("Nível Escolar +"), RegisterIds::NivelEscolar),
         lookup(QStringLiteral("CdNivelEscolar"), tab_.TbNivelEscolar));
-    DbLineEdit* cpf = lineEdit(QStringLiteral("CPF"));
+    // Digits only: the mask keeps the dots and the dash, as the number is stored.
+    auto* cpf = new DbMaskEdit(this);
+    cpf->setObjectName(QStringLiteral("EdtCPF"));
+    cpf->setEditMask(QStringLiteral("999.999.999-99;1;_"));
+    cpf->bind(&members_->member(), QStringLiteral("CPF"));
     markInvalidCpf(cpf);
     put(grid, 2, 2, caption(QStringLiteral("C. P. F.")), cpf);
     put(grid, 3, 0, caption(QStringLiteral("Identidade")), lineEdit(QStringLiteral("Identidade")));
     put(grid, 3, 2, caption(QStringLiteral("Nacionalidade +"), RegisterIds::Nacionalidade),
         lookup(QStringLiteral("CdNacionalidade"), tab_.TbNacionalidade));
-    put(grid, 4, 0, caption(QString::fromUtf8("Típo Sanguínio")),
+    put(grid, 4, 0, caption(QString::fromUtf8("Tipo Sanguínio")),
         lookup(QStringLiteral("CdSangue"), tab_.TbSangue));
     auto* voter = new DbMaskEdit(this);
     voter->setObjectName(QStringLiteral("EdtTituloEleitor"));

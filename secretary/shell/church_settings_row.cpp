@@ -2,6 +2,7 @@
 
 #include "data/app_settings.h"
 #include "data/database.h"
+#include "data/db_error.h"
 
 #include <QStringList>
 
@@ -30,6 +31,32 @@ bool fillFromSettings(Database& db, const AppSettings& settings) {
     return db.execAffected(QStringLiteral("UPDATE Orvel SET %1 WHERE Cod = ?")
                                .arg(sets.join(QStringLiteral(", "))),
                            params) == 1;
+}
+
+QString churchNameMissingText() {
+    return QStringLiteral("Informe o nome da Igreja!");
+}
+
+void write(Database& db, const Values& values) {
+    static const QStringList columns = {QStringLiteral("Igreja"), QStringLiteral("Endereco"),
+                                        QStringLiteral("Bairro"), QStringLiteral("Cidade"),
+                                        QStringLiteral("Uf"),     QStringLiteral("Cep")};
+    QStringList sets;
+    QVariantList params;
+    for (const auto& [field, value] : values) {
+        const qsizetype known = columns.indexOf(field, 0);
+        if (known < 0)
+            throw DbError(
+                QStringLiteral("Campo desconhecido da identificação da Igreja: %1").arg(field));
+        sets << columns.at(known) + QStringLiteral(" = ?");
+        params << value.trimmed();
+    }
+    if (sets.isEmpty())
+        return;
+    params << 1;
+    db.exec(
+        QStringLiteral("UPDATE Orvel SET %1 WHERE Cod = ?").arg(sets.join(QStringLiteral(", "))),
+        params);
 }
 
 }  // namespace ChurchSettingsRow

@@ -3,6 +3,7 @@
 #include "data/dataset.h"
 #include "data/db_error.h"
 #include "database/tab.h"
+#include "shell/main_window.h"
 #include "ui/db_label.h"
 #include "ui/db_line_edit.h"
 #include "ui/db_picture.h"
@@ -29,7 +30,22 @@ const QString kLogo2 = QStringLiteral("LogoOrg");
 
 }  // namespace
 
-TFRegistro::TFRegistro(TTab& tab, QWidget* parent) : Screen(parent), orvel_(tab.TbOrvel) {
+namespace {
+
+bool masterOfTheSession(QWidget* parent) {
+    for (QWidget* w = parent; w; w = w->parentWidget())
+        if (const auto* menu = qobject_cast<const TFMenu*>(w))
+            return menu->loggedInAsMaster();
+    return false;
+}
+
+}  // namespace
+
+TFRegistro::TFRegistro(TTab& tab, QWidget* parent)
+    : TFRegistro(tab, masterOfTheSession(parent), parent) {}
+
+TFRegistro::TFRegistro(TTab& tab, bool master, QWidget* parent)
+    : Screen(parent), orvel_(tab.TbOrvel) {
     setObjectName(QStringLiteral("FRegistro"));
     setWindowTitle(QStringLiteral("Registro"));
     setModal(true);
@@ -63,9 +79,19 @@ TFRegistro::TFRegistro(TTab& tab, QWidget* parent) : Screen(parent), orvel_(tab.
     };
     for (const Shown& shown : identity) {
         const QString field = QString::fromLatin1(shown.field);
-        auto* label = new DbLabel(church);
-        label->setObjectName(QStringLiteral("Lbl") + field);
-        label->bind(orvel_, field);
+        QWidget* label = nullptr;
+        if (master) {
+            // A master keeps the identification as the church changes.
+            auto* e = new DbLineEdit(orvel_, field, church);
+            e->setObjectName(QStringLiteral("Edt") + field);
+            edits_ << e;
+            label = e;
+        } else {
+            auto* shownLabel = new DbLabel(church);
+            shownLabel->setObjectName(QStringLiteral("Lbl") + field);
+            shownLabel->bind(orvel_, field);
+            label = shownLabel;
+        }
         if (field == QLatin1String("Igreja")) {
             QFont f = label->font();
             f.setBold(true);
@@ -113,7 +139,7 @@ TFRegistro::TFRegistro(TTab& tab, QWidget* parent) : Screen(parent), orvel_(tab.
         grid->addWidget(edit(QString::fromLatin1(row.phone), people), r + 1, 2);
         r += 2;
     }
-    grid->addWidget(new QLabel(QStringLiteral("CNJP"), people), r, 0);
+    grid->addWidget(new QLabel(QStringLiteral("CNPJ"), people), r, 0);
     grid->addWidget(edit(QStringLiteral("CNPJ"), people), r + 1, 0);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);

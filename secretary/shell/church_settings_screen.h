@@ -10,14 +10,18 @@ class DbPicture;
 class QPushButton;
 class QToolButton;
 
-// "Registro": the church's identification as the settings row holds it, the
+// "Registro": the church's identification as the settings row holds it (a
+// master may change it), the
 // names and phones of the pastors, the secretary and the treasurer, the tax
 // number and the two logo pictures (kept as file paths). Works on the data
 // module's TbOrvel.
 class TFRegistro : public Screen {
     Q_OBJECT
 public:
+    // The identification is editable for a master of the main window's
+    // login only.
     explicit TFRegistro(TTab& tab, QWidget* parent = nullptr);
+    TFRegistro(TTab& tab, bool master, QWidget* parent = nullptr);
 
     DbLineEdit* edit(const QString& field) const;
     DbPicture* logoPreview(int logo) const { return logo == 1 ? ImgLogo1 : ImgLogo2; }

@@ -5,9 +5,12 @@
 
 #include "data/db_error.h"
 #include "database/tab.h"
+#include "ui/church_identity_box.h"
+#include "ui/desktop.h"
 #include "ui/password_edit.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,9 +25,13 @@ TFPrimeiroAcesso::TFPrimeiroAcesso(Database& db, QWidget* parent) : Screen(paren
     setAskToSave(false);
 
     auto* intro = new QLabel(QStringLiteral("Este banco de dados ainda não tem usuários.\n"
-                                            "Cadastre o usuário master, que cuidará dos demais."),
+                                            "Informe os dados da Igreja e cadastre o usuário "
+                                            "master, que cuidará dos demais (senha de 4 a 12 "
+                                            "caracteres)."),
                              this);
     intro->setWordWrap(true);
+    church_ = new ChurchIdentityBox(ChurchIdentityBox::standardFields(QStringLiteral("Uf"), 30, 15),
+                                    this);
     EdtUsuario = new QLineEdit(this);
     EdtUsuario->setObjectName(QStringLiteral("EdtUsuario"));
     EdtUsuario->setMaxLength(LoginRules::MaxUserLength);
@@ -37,7 +44,8 @@ TFPrimeiroAcesso::TFPrimeiroAcesso(Database& db, QWidget* parent) : Screen(paren
     EdtConfirma = new QLineEdit(this);
     EdtConfirma->setObjectName(QStringLiteral("EdtConfirma"));
     makePasswordEdit(EdtConfirma, LoginRules::MaxPasswordLength);
-    auto* form = new QFormLayout;
+    auto* master = new QGroupBox(QStringLiteral("Usuário Master"), this);
+    auto* form = new QFormLayout(master);
     form->addRow(QStringLiteral("Usuário"), EdtUsuario);
     form->addRow(QStringLiteral("Nome"), EdtNome);
     form->addRow(QStringLiteral("Senha"), EdtSenha);
@@ -56,12 +64,14 @@ TFPrimeiroAcesso::TFPrimeiroAcesso(Database& db, QWidget* parent) : Screen(paren
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
-    layout->addLayout(form);
+    layout->addWidget(church_);
+    layout->addWidget(master);
     layout->addLayout(buttons);
     setMinimumWidth(380);
 
     connect(BtnOk, &QPushButton::clicked, this, &TFPrimeiroAcesso::BtnOkClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TFPrimeiroAcesso::close);
+    church_->edit(QStringLiteral("Igreja"))->setFocus();
 }
 
 QString TFPrimeiroAcesso::mismatchMessage() {
@@ -75,13 +85,16 @@ void TFPrimeiroAcesso::BtnOkClick() {
         return;
     }
     try {
-        FirstMaster::create(db_, EdtUsuario->text(), EdtNome->text(), EdtSenha->text());
+        FirstMaster::create(db_, EdtUsuario->text(), EdtNome->text(), EdtSenha->text(),
+                            church_->values());
     } catch (const RuleError& e) {
         desktop().warning(e.message(), QString(), this);
         if (e.field() == UserField::Password)
             EdtSenha->setFocus();
         else if (e.field() == UserField::Name)
             EdtNome->setFocus();
+        else if (e.field() == QLatin1String("Igreja"))
+            church_->edit(e.field())->setFocus();
         else
             EdtUsuario->setFocus();
         return;
@@ -89,5 +102,6 @@ void TFPrimeiroAcesso::BtnOkClick() {
         showDbError(e);
         return;
     }
+    desktop().information(FirstMaster::createdMessage(), QString(), this);
     accept();
 }

@@ -2,13 +2,15 @@
 
 #include "ui/screen.h"
 
+class ChurchIdentityBox;
 class QLineEdit;
 class QPushButton;
 class Database;
 
 // The first start of a database without users: the person setting the
-// system up types the master user (name, full name, password twice). The
-// program has no built-in account.
+// system up types the church's identification and the master user (name,
+// full name, password twice); both are saved together. The program has no
+// built-in account.
 class TFPrimeiroAcesso : public Screen {
     Q_OBJECT
 public:
@@ -16,6 +18,7 @@ public:
     // The same over the program's data module `Tab`.
     explicit TFPrimeiroAcesso(QWidget* parent = nullptr);
 
+    ChurchIdentityBox* churchBox() const { return church_; }
     QLineEdit* userEdit() const { return EdtUsuario; }
     QLineEdit* nameEdit() const { return EdtNome; }
     QLineEdit* passwordEdit() const { return EdtSenha; }
@@ -30,6 +33,7 @@ public slots:
 
 private:
     Database& db_;
+    ChurchIdentityBox* church_;
     QLineEdit* EdtUsuario;
     QLineEdit* EdtNome;
     QLineEdit* EdtSenha;

@@ -223,6 +223,7 @@ void TFMenu::FormShow() {
         return;
     }
     loggedIn_ = true;
+    master_ = login.user() && login.user()->master;
     // The window's coming back to the front after the login counts as its
     // first activation; when that happened before the login ended, count it now.
     QTimer::singleShot(0, this, [this] {
@@ -454,5 +455,6 @@ void TFMenu::startSibling(int index) {
     const SiblingProgram& program = SiblingPrograms::all().at(index);
     if (!desktop().startProgram(SiblingPrograms::path(siblingsFolder_, program),
                                 {program.argument}))
-        desktop().error(SiblingPrograms::startFailedMessage(), QString(), this);
+        desktop().error(SiblingPrograms::startFailedMessage(siblingsFolder_, program), QString(),
+                        this);
 }

@@ -43,6 +43,13 @@ public:
     // switch that off (the window is then usable at once).
     void setLoginOnShow(bool on);
     bool loggedIn() const { return loggedIn_; }
+    // Whether the user of the start-up login is an administrator.
+    bool loggedInAsMaster() const { return master_; }
+    // Tests: the session as a login would leave it.
+    void setLoggedIn(bool master) {
+        loggedIn_ = true;
+        master_ = master;
+    }
 
     // ScreenHost
     Screen* openScreen(const QString& id, const QString& variant = QString()) override;
@@ -103,6 +110,7 @@ private:
     int activations_ = 0;
     bool loginOnShow_ = true;
     bool loggedIn_ = false;
+    bool master_ = false;
     bool shownOnce_ = false;
     bool siteOpened_ = false;
 };

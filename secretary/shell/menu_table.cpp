@@ -72,7 +72,7 @@ QList<MenuItemDef> buildItems() {
         screenItem(cad, "Estado Civil", "TFEstadoCivil"),
         screenItem(cad, "Nacionalidade", "TFNacionalidade"),
         screenItem(cad, "Nível Escolar", "TFNivelEscolar"),
-        screenItem(cad, "Situação Eclesiásitca do Membro", "TFSituEclesia"),
+        screenItem(cad, "Situação Eclesiástica do Membro", "TFSituEclesia"),
         screenItem(cad, "Parentesco", "TFParentesco"),
         screenItem(cad, "Profissões", "TFProfissao"),
         screenItem(cad, "Remoção", "TFRemocao"),
@@ -151,14 +151,14 @@ QList<MenuItemDef> buildItems() {
 
         // Janelas
         handlerItem(jan, "Organizar", &TFMenu::cascadeScreens, "F4"),
-        handlerItem(jan, "Minimiar Todas", &TFMenu::minimizeAllScreens),
+        handlerItem(jan, "Minimizar Todas", &TFMenu::minimizeAllScreens),
         handlerItem(jan, "Maximizar Todas", &TFMenu::restoreAllScreens),
         handlerItem(jan, "Fechar", &TFMenu::closeActiveScreen),
         handlerItem(jan, "Fechar Todas", &TFMenu::closeAllScreens),
 
         // Ajuda
         screenItem(aju, "Créditos", "TFCreditos"),
-        handlerItem(aju, "Help", &TFMenu::openHelp, "F1", "Ajuda", I::Help),
+        handlerItem(aju, "Ajuda", &TFMenu::openHelp, "F1", "Ajuda", I::Help),
         handlerItem(aju, "Contato", &TFMenu::openContact),
         handlerItem(aju, "Site", &TFMenu::openSite),
     };

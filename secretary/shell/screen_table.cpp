@@ -17,6 +17,7 @@
 #include "queries/member_export_screen.h"
 
 #include "backup/backup_screen.h"
+#include "calendar/calendar_screen.h"
 #include "cells/cells_screens.h"
 #include "correspondence/correspondence_screens.h"
 #include "data/app_settings.h"
@@ -71,7 +72,7 @@ void installSecretaryScreens() {
         {"TFRegistro", modal(&makeScreen<TFRegistro>)},
         {"TFCreditos", mdi(&makeCredits)},
         {"TFBackup", modal(&makeBackup)},
-        {"TFCalendario", mdi()},
+        {"TFCalendario", mdi(&makeScreen<TFCalendario>)},
         {"TFPatrimonio", mdi()},
         // Members, families, lookup registers
         {"TFCadMem", mdi(&makeScreen<TFCadMem>)},

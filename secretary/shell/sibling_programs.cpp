@@ -1,6 +1,7 @@
 #include "shell/sibling_programs.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace SiblingPrograms {
 
@@ -26,8 +27,10 @@ QString path(const QString& folder, const SiblingProgram& program) {
     return QDir(folder).filePath(program.name + suffix);
 }
 
-QString startFailedMessage() {
-    return QStringLiteral("Erro ao executar o programa.");
+QString startFailedMessage(const QString& folder, const SiblingProgram& program) {
+    const QFileInfo file(path(folder, program));
+    return QStringLiteral("Erro ao executar o programa.\nPrograma: %1\nProcurado na pasta: %2")
+        .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
 }
 
 }  // namespace SiblingPrograms

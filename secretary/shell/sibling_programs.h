@@ -17,6 +17,8 @@ namespace SiblingPrograms {
 const QList<SiblingProgram>& all();
 // The program file in `folder` ("Orvel_Credencial.exe" on Windows).
 QString path(const QString& folder, const SiblingProgram& program);
-QString startFailedMessage();
+// "Erro ao executar o programa." followed by the program's file name and
+// the folder it was looked for in.
+QString startFailedMessage(const QString& folder, const SiblingProgram& program);
 
 }  // namespace SiblingPrograms

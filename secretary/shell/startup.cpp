@@ -8,36 +8,18 @@
 #include "data/database.h"
 #include "data/db_error.h"
 #include "database/tab.h"
+#include "ui/connecting_window.h"
 #include "ui/desktop.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
-
-#include <memory>
 
 namespace StartUp {
 
 namespace {
 
 const QString kTitle = QStringLiteral("Orvel");
-
-// A small window while the server is being reached, so that a slow or silent
-// server never leaves the user with nothing on the screen.
-std::unique_ptr<QWidget> connectingWindow(const ConnectionSettings& connection) {
-    if (connection.engine != Engine::PostgreSQL || !qobject_cast<QApplication*>(qApp))
-        return nullptr;
-    auto window = std::make_unique<QLabel>(QStringLiteral("Conectando ao servidor …"));
-    window->setObjectName(QStringLiteral("ConnectingWindow"));
-    window->setWindowTitle(kTitle);
-    window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint);
-    window->setAlignment(Qt::AlignCenter);
-    window->setMargin(24);
-    window->show();
-    QCoreApplication::processEvents();
-    return window;
-}
 
 }  // namespace
 
@@ -46,7 +28,8 @@ bool openDatabase(TTab& tab, const AppSettings& settings) {
     try {
         connection = settings.connection();
         {
-            const auto waiting = connectingWindow(connection);
+            const auto waiting =
+                connection.engine == Engine::PostgreSQL ? showConnectingWindow(kTitle) : nullptr;
             tab.DataModuleCreate(settings);
         }
         ChurchSettingsRow::fillFromSettings(tab.db(), settings);
@@ -88,7 +71,7 @@ bool ensureFirstMaster(Database& db, AppSettings& settings, QWidget* parent) {
         desktop().error(e.text(), QStringLiteral("Orvel"), parent);
         return false;
     }
-    TFPrimeiroAcesso dialog(parent);
+    TFPrimeiroAcesso dialog(db, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/user_rules.h"
 
+#include "shell/church_settings_row.h"
+
 #include "shell/login_rules.h"
 
 #include "data/app_settings.h"
@@ -97,6 +99,8 @@ void create(Database& db, const QString& usuario, const QString& nome, const QSt
         throw RuleError(QStringLiteral("Informe o nome do usuário!"), UserField::User);
     if (password.isEmpty())
         throw RuleError(QStringLiteral("Informe a senha!"), UserField::Password);
+    if (password.size() < MinPasswordLength)
+        throw RuleError(passwordTooShortMessage(), UserField::Password);
     checkLengths(usuario, password);
     if (nome.size() > 50)
         throw RuleError(QStringLiteral("O nome completo deve ter no máximo 50 caracteres!"),
@@ -109,6 +113,28 @@ void create(Database& db, const QString& usuario, const QString& nome, const QSt
     db.exec(QStringLiteral("INSERT INTO LoginAcesso (Usuario, Senha, Nome, Master, Ativo, Pastor) "
                            "VALUES (?, ?, ?, ?, ?, ?)"),
             {usuario, PasswordHash::make(password), nome, true, true, false});
+    t.commit();
+}
+
+QString passwordTooShortMessage() {
+    return QStringLiteral("A senha deve ter no mínimo %1 caracteres!").arg(MinPasswordLength);
+}
+
+QString createdMessage() {
+    return QStringLiteral("Usuário master cadastrado com sucesso!");
+}
+
+void create(Database& db, const QString& usuario, const QString& nome, const QString& password,
+            const QList<QPair<QString, QString>>& church) {
+    QString igreja;
+    for (const auto& [field, value] : church)
+        if (field.compare(QLatin1String("Igreja"), Qt::CaseInsensitive) == 0)
+            igreja = value.trimmed();
+    Transaction t(db);
+    create(db, usuario, nome, password);
+    if (igreja.isEmpty())
+        throw RuleError(ChurchSettingsRow::churchNameMissingText(), QStringLiteral("Igreja"));
+    ChurchSettingsRow::write(db, church);
     t.commit();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
 
 class AppSettings;
@@ -51,8 +52,16 @@ QString passwordTooLongMessage();
 namespace FirstMaster {
 
 bool needed(Database& db);
-// A master and active user with that name, full name and password.
+// A master and active user with that name, full name and password (4 to
+// 12 characters, as the treasury asks).
 void create(Database& db, const QString& usuario, const QString& nome, const QString& password);
+// The same together with the church's identification (column, value; the
+// church's name is required): both are written, or neither.
+void create(Database& db, const QString& usuario, const QString& nome, const QString& password,
+            const QList<QPair<QString, QString>>& church);
+QString passwordTooShortMessage();  // "A senha deve ter no mínimo 4 caracteres!"
+QString createdMessage();           // "Usuário master cadastrado com sucesso!"
+inline constexpr int MinPasswordLength = 4;
 // [FirstRun] MasterUser / MasterPassword of the settings file: creates the
 // master when the database has no user, then clears them from the file
 // either way. Returns true when a master was created.

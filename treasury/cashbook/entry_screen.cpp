@@ -134,7 +134,7 @@ EntryScreen::EntryScreen(EntryData* data, const QString& caption, QWidget* paren
     // Right: the period summary and the two lists.
     auto* right = new QVBoxLayout;
     body->addLayout(right, 2);
-    auto* summary = new QGroupBox(QStringLiteral(" RESUMO DO PERÍDO "), this);
+    auto* summary = new QGroupBox(QStringLiteral(" RESUMO DO PERÍODO "), this);
     summary->setObjectName(QStringLiteral("GrpResumo"));
     auto* sums = new QGridLayout(summary);
     LbPeriodo = summaryValue(summary, QStringLiteral("LbPeriodo"));
@@ -224,6 +224,9 @@ bool EntryScreen::FormCreate() {
     // Each screen has named its buttons by now: the window is kept wide
     // enough for all of them, so "Sair" never hides behind the overflow arrow.
     toolBar_->setMinimumWidth(toolBar_->sizeHint().width());
+    // The lists are read best wide: the window opens as wide as a 1366-pixel
+    // screen comfortably holds, never narrower than its controls ask.
+    resize(qMax(sizeHint().width(), 1100), qMax(sizeHint().height(), 600));
     showSummary();
     BtnNovo->setFocus(Qt::OtherFocusReason);
     return true;
@@ -263,11 +266,22 @@ void EntryScreen::ToolInsertClick() {
 }
 
 bool EntryScreen::ToolPostClick() {
+    // An impossible date typed in "Data" leaves the field empty: its own
+    // message stands until the text is mended, never the period's check.
+    const bool impossibleDate = EdData->hasInvalidDate();
+    const bool leaving = leavesTheFieldBeforeSaving() && EdData->hasFocus();
     if (leavesTheFieldBeforeSaving())
         BtnNovo->setFocus(Qt::OtherFocusReason);
     Dataset* ds = data_->entries();
     if (!ds->isEditing())
         return true;
+    if (impossibleDate) {
+        // Leaving the field has just said so.
+        if (!leaving)
+            desktop().warning(DbDateEdit::invalidDateMessage(EdData->text()), QString(), this);
+        EdData->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     std::optional<Notice> refused;
     try {
         refused = data_->save();

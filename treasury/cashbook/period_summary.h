@@ -6,7 +6,7 @@
 
 class Database;
 
-// " RESUMO DO PERÍDO ": the cash the period opened with, every credit and
+// " RESUMO DO PERÍODO ": the cash the period opened with, every credit and
 // debit dated in it (waiting or confirmed), and what the cash holds today.
 struct PeriodSummary {
     Money opening;

@@ -7,5 +7,5 @@ class QWidget;
 void openMonthClosing(QWidget* parent);  // TFFechaMes, "Caixa" / "Iniciar Novo Mês"
 void openDepartmentBalances(
     QWidget* parent);  // TFSaldoDep, "Relatórios" / "Departamento" / "Saldo"
-void openDepartmentTransfer(QWidget* parent);  // TFDepTransf, "Trasferência entre Departamento"
+void openDepartmentTransfer(QWidget* parent);  // TFDepTransf, "Transferência entre Departamento"
 void openMonthReversal(QWidget* parent);       // TFExtornaMes, "Caixa" / "Alterar Valores"

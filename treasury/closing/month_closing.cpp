@@ -85,7 +85,7 @@ int carryDepartments(Database& db, int closed, int next, int nextMes) {
 namespace MonthClosing {
 
 QString confirmationText() {
-    return QStringLiteral("Você deseja realmente fazer o fenchamento do mês?");
+    return QStringLiteral("Você deseja realmente fazer o fechamento do mês?");
 }
 
 QString successText() {

@@ -8,6 +8,7 @@
 #include "ui/db_date_edit.h"
 #include "ui/db_grid.h"
 #include "ui/desktop.h"
+#include "ui/exit_button.h"
 #include "ui/read_only_edit.h"
 
 #include <QGridLayout>
@@ -61,7 +62,12 @@ TFFechaMes::TFFechaMes(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab) {
     BtnNovoMes = new QPushButton(QStringLiteral("Iniciar Novo Mês"), this);
     BtnNovoMes->setObjectName(QStringLiteral("BtnNovoMes"));
     BtnNovoMes->setMinimumHeight(40);
-    main->addWidget(BtnNovoMes);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BtnNovoMes, 1);
+    QPushButton* exit = makeExitButton(this);
+    exit->setMinimumHeight(40);
+    buttons->addWidget(exit);
+    main->addLayout(buttons);
     connect(BtnNovoMes, &QPushButton::clicked, this, &TFFechaMes::BtnNovoMesClick);
 
     resize(820, 520);

@@ -5,6 +5,7 @@
 #include "database/tab.h"
 #include "ui/db_grid.h"
 #include "ui/desktop.h"
+#include "ui/exit_button.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -78,10 +79,15 @@ TFExtornaMes::TFExtornaMes(TTab& tab, QWidget* parent) : Screen(parent), tab_(ta
     main->addLayout(entries, 2);
 
     BtnLiberar =
-        new QPushButton(QStringLiteral("Liberar Lançamentos do Perído para Alterações"), this);
+        new QPushButton(QStringLiteral("Liberar Lançamentos do Período para Alterações"), this);
     BtnLiberar->setObjectName(QStringLiteral("BtnLiberar"));
     BtnLiberar->setMinimumHeight(36);
-    main->addWidget(BtnLiberar);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BtnLiberar, 1);
+    QPushButton* exit = makeExitButton(this);
+    exit->setMinimumHeight(36);
+    buttons->addWidget(exit);
+    main->addLayout(buttons);
 
     connect(GridMeses, &QAbstractItemView::clicked, this, &TFExtornaMes::GridMesesCellClick);
     connect(GridMeses, &QAbstractItemView::doubleClicked, this, &TFExtornaMes::GridMesesCellClick);

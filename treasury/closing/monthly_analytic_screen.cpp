@@ -8,6 +8,7 @@
 #include "database/treasury_church.h"
 #include "export/sheet_table.h"
 #include "query/lookup_choice_combo.h"
+#include "ui/widget_makers.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -31,28 +32,13 @@ namespace {
 
 const QString kTitle = QStringLiteral("Analítico Mensal de Ofertas");
 
-QPushButton* button(const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(caption);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QStandardItem* cell(const QString& text, bool amount) {
-    auto* item = new QStandardItem(text);
-    item->setEditable(false);
-    if (amount)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
-
 QList<QStandardItem*> rowItems(const QString& cod, const QString& name,
                                const std::array<std::optional<Money>, 12>& months,
                                const std::optional<Money>& total) {
-    QList<QStandardItem*> items = {cell(cod, false), cell(name, false)};
+    QList<QStandardItem*> items = {readOnlyItem(cod, false), readOnlyItem(name, false)};
     for (const std::optional<Money>& m : months)
-        items << cell(m ? m->format() : QString(), true);
-    items << cell(total ? total->format() : QString(), true);
+        items << readOnlyItem(m ? m->format() : QString(), true);
+    items << readOnlyItem(total ? total->format() : QString(), true);
     return items;
 }
 
@@ -108,8 +94,8 @@ TFAnaliticMensal::TFAnaliticMensal(TTab& tab, QWidget* parent) : Screen(parent),
     all_->setObjectName(QStringLiteral("Todas"));
     grid->addWidget(all_, 3, 3);
     auto* askButtons = new QHBoxLayout;
-    QPushButton* listar = button(QStringLiteral("Listar"), ask);
-    QPushButton* atualizar = button(QStringLiteral("Atualizar"), ask);
+    QPushButton* listar = plainButton(QStringLiteral("Listar"), ask);
+    QPushButton* atualizar = plainButton(QStringLiteral("Atualizar"), ask);
     askButtons->addWidget(listar);
     askButtons->addWidget(atualizar);
     askButtons->addStretch();
@@ -141,8 +127,8 @@ TFAnaliticMensal::TFAnaliticMensal(TTab& tab, QWidget* parent) : Screen(parent),
     auto* viewButtons = new QHBoxLayout;
     printChart_ = new QCheckBox(QStringLiteral("Imprimir o gráfico com o relatório"), view);
     printChart_->setObjectName(QStringLiteral("ImprimirGrafico"));
-    QPushButton* imprimir = button(QStringLiteral("Imprimir"), view);
-    QPushButton* exportar = button(QStringLiteral("Exportar"), view);
+    QPushButton* imprimir = plainButton(QStringLiteral("Imprimir"), view);
+    QPushButton* exportar = plainButton(QStringLiteral("Exportar"), view);
     viewButtons->addWidget(printChart_);
     viewButtons->addStretch();
     viewButtons->addWidget(imprimir);
@@ -154,7 +140,7 @@ TFAnaliticMensal::TFAnaliticMensal(TTab& tab, QWidget* parent) : Screen(parent),
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    QPushButton* sair = button(QStringLiteral("Sair"), this);
+    QPushButton* sair = plainButton(QStringLiteral("Sair"), this);
     connect(sair, &QPushButton::clicked, this, &TFAnaliticMensal::close);
     bottom->addWidget(sair);
     root->addLayout(bottom);

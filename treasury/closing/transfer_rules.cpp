@@ -31,7 +31,8 @@ void check(const CashPeriod& open, const TransferInput& t, Money givingBalance) 
     if (!t.date.isValid())
         throw RuleError(QStringLiteral("Qual é a Data?"), FieldData);
     if (t.date < open.first || t.date > open.last)
-        throw RuleError(QStringLiteral("Data fora do perído! Coloque uma data válida!"), FieldData);
+        throw RuleError(QStringLiteral("Data fora do período! Coloque uma data válida!"),
+                        FieldData);
     if (!t.valor || *t.valor <= Money())
         throw RuleError(QStringLiteral("O Valor de Movimento deve ser maior que ZERO!"),
                         FieldValor);

@@ -19,7 +19,7 @@ struct TransferInput {
     std::optional<Money> valor;
 };
 
-// "Trasferência Entre Departamentos": money moved from one department's
+// "Transferência Entre Departamentos": money moved from one department's
 // balance to another's inside the open period. The cash itself is untouched.
 namespace Transfers {
 

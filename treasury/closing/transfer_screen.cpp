@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,7 +59,7 @@ std::optional<Money> amountOf(const QVariant& v) {
 
 TFDepTransf::TFDepTransf(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab) {
     setObjectName(QStringLiteral("TFDepTransf"));
-    setWindowTitle(QStringLiteral("Trasferência Entre Departamentos"));
+    setWindowTitle(QStringLiteral("Transferência Entre Departamentos"));
     TbDepTrans = ClosingData::transferEntry(tab_, this);
     TbDepTrans->setObjectName(QStringLiteral("TbDepTrans"));
     QryDepTrans = ClosingData::periodTransfers(tab_, this);
@@ -159,7 +160,7 @@ TFDepTransf::TFDepTransf(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab)
     GridSaldo->setColumnWidths({150, 85, 85, 90});
     body->addWidget(GridSaldo, 2);
 
-    auto* listBox = new QGroupBox(QStringLiteral("Trasnferências no Período"), this);
+    auto* listBox = new QGroupBox(QStringLiteral("Transferências no Período"), this);
     auto* list = new QVBoxLayout(listBox);
     GridTransf = new DbGrid(listBox);
     GridTransf->setObjectName(QStringLiteral("GridTransf"));
@@ -228,9 +229,24 @@ void TFDepTransf::ToolCancelClick() {
     resetAmounts();
 }
 
-void TFDepTransf::ToolPostClick() {
+bool TFDepTransf::queryClose() {
     if (!TbDepTrans->isEditing())
-        return;
+        return true;
+    const Desktop::Button answer =
+        desktop().message(Desktop::Kind::Question, QGuiApplication::applicationDisplayName(),
+                          saveQuestion(), Desktop::Yes | Desktop::Cancel, Desktop::NoButton, this);
+    if (answer == Desktop::Yes) {
+        ToolPostClick();
+        return false;
+    }
+    discardChanges();
+    resetAmounts();
+    return true;
+}
+
+bool TFDepTransf::ToolPostClick() {
+    if (!TbDepTrans->isEditing())
+        return true;
     TransferInput t;
     t.date = TbDepTrans->value(QStringLiteral("Data")).toDate();
     t.cdDepDebi = TbDepTrans->asInt(QStringLiteral("CdDepDebi"));
@@ -240,11 +256,11 @@ void TFDepTransf::ToolPostClick() {
     try {
         Transfers::save(tab_.db(), t);
     } catch (const RuleError& e) {
-        showRuleError(e);
-        return;
+        showRuleError(e, Desktop::Kind::Plain);
+        return false;
     } catch (const DbError& e) {
         showDbError(e);
-        return;
+        return false;
     }
     // The transfer is written with its balances; the entry row is let go.
     TbDepTrans->cancel();
@@ -254,6 +270,7 @@ void TFDepTransf::ToolPostClick() {
         QryDepTrans->refresh();
         QrySaldoDep->refresh();
     });
+    return true;
 }
 
 void TFDepTransf::TbDepTransValueChanged(int field) {

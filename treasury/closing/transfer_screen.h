@@ -15,7 +15,7 @@ class QAction;
 class QLineEdit;
 class TTab;
 
-// "Trasferência Entre Departamentos": moves money from one department's
+// "Transferência Entre Departamentos": moves money from one department's
 // balance to another's in the open period. Each department's balance and
 // its forecast after the transfer are shown beside it; a saved transfer is
 // in the balances at once and leaves the entry for the period's list.
@@ -51,11 +51,16 @@ public:
     Dataset* QryDepTrans;
     Dataset* QrySaldoDep;
 
+protected:
+    // "Sim" to the closing question saves the transfer being entered: a
+    // refusal shows its message and the screen stays open either way.
+    bool queryClose() override;
+
 private:
     void FormCreate();
     void ToolInsertClick();
     void ToolCancelClick();
-    void ToolPostClick();
+    bool ToolPostClick();
     void TbDepTransValueChanged(int field);
     void showAmounts();
     void resetAmounts();

@@ -5,7 +5,10 @@
 #include "database/cash_period.h"
 
 QString noOpenPeriodMessage() {
-    return QStringLiteral("Você deve abrir o caixa antes de cadastrar os departamentos!");
+    return QStringLiteral(
+        "Você deve abrir o caixa antes de cadastrar os departamentos!\n"
+        "Escolha Caixa › Créditos: o sistema pede o mês e o saldo inicial "
+        "(Iniciar Sistema).");
 }
 
 void checkCanAddDepartment(Database& db) {

@@ -38,4 +38,6 @@ TFDepartamento::TFDepartamento(QWidget* parent) : RegisterScreen(parent) {
     });
     area->setNavigator();
     area->setList({QStringLiteral("Cod"), kNome});
+    // "Sair" lets a pending change go without asking.
+    setAskToSave(false);
 }

@@ -101,6 +101,10 @@ TFDoadores::TFDoadores(QWidget* parent) : RegisterScreen(parent) {
     area->addCheck(QStringLiteral("Ativo"), QStringLiteral("Ativo"));
 
     area->setNewRowValue(QStringLiteral("Ativo"), true);
+    // Twenty-odd rows: packed close, so the register fits a 768-pixel screen.
+    if (auto* rows = area->findChild<QFormLayout*>())
+        rows->setVerticalSpacing(2);
+    area->setMinimumWidth(420);
     // DiaAniv and the duplicate test come first, then the required fields.
     area->beforeSave(&prepareDonorForSave, Desktop::Kind::Warning);
     area->require(kNome);

@@ -59,7 +59,7 @@ TFDespesas::TFDespesas(QWidget* parent) : RegisterScreen(parent) {
     Sub->lockWhileEditing(Geral);
     Geral->lockWhileEditing(Sub);
 
-    setTools(NoTool);
-    toolBar()->hide();
+    // The navigators edit; the bar keeps only the way out.
+    setTools(Exit);
     setAskToSave(false);
 }

@@ -53,10 +53,8 @@ void BackgroundPicture::paintEvent(QPaintEvent*) {
         p.fillRect(rect(), palette().window());
         return;
     }
-    const QSize covered = pixmap_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
-    if (scaled_.size() != covered)
-        scaled_ = pixmap_.scaled(covered, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QRect target(QPoint(0, 0), covered);
-    target.moveCenter(rect().center());
-    p.drawPixmap(target.topLeft(), scaled_);
+    // Stretched to the window, as the church chose it: nothing is cut off.
+    if (scaled_.size() != size())
+        scaled_ = pixmap_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    p.drawPixmap(0, 0, scaled_);
 }

@@ -2,25 +2,33 @@
 
 #include "data/db_error.h"
 #include "database/tab.h"
+#include "shell/first_start_rules.h"
 #include "shell/user_rules.h"
+#include "ui/church_identity_box.h"
 #include "ui/desktop.h"
 #include "ui/password_edit.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFMasterInicial::TFMasterInicial(QWidget* parent) : Screen(parent) {
+TFMasterInicial::TFMasterInicial(QWidget* parent) : TFMasterInicial(Tab->db(), parent) {}
+
+TFMasterInicial::TFMasterInicial(Database& db, QWidget* parent) : Screen(parent), db_(db) {
     setObjectName(QStringLiteral("FMasterInicial"));
     setWindowTitle(QStringLiteral("Zelvara - Usuário Master"));
 
     auto* intro = new QLabel(
-        QStringLiteral("Este banco de dados ainda não tem usuários.\nCadastre o usuário Master, "
-                       "que administra o acesso ao sistema\n(nome e senha de 4 a 12 caracteres)."),
+        QStringLiteral("Este banco de dados ainda não tem usuários.\nInforme os dados da Igreja "
+                       "e cadastre o usuário Master,\nque administra o acesso ao sistema "
+                       "(nome e senha de 4 a 12 caracteres)."),
         this);
+    church_ = new ChurchIdentityBox(ChurchIdentityBox::standardFields(QStringLiteral("UF"), 40, 12),
+                                    this);
     EdtUsuario = new QLineEdit(this);
     EdtUsuario->setObjectName(QStringLiteral("EdtUsuario"));
     EdtUsuario->setMaxLength(UserRules::MaxLength);
@@ -30,7 +38,8 @@ TFMasterInicial::TFMasterInicial(QWidget* parent) : Screen(parent) {
     EdtConfirma = new QLineEdit(this);
     EdtConfirma->setObjectName(QStringLiteral("EdtConfirma"));
     makePasswordEdit(EdtConfirma, UserRules::MaxLength);
-    auto* form = new QFormLayout;
+    auto* master = new QGroupBox(QStringLiteral("Usuário Master"), this);
+    auto* form = new QFormLayout(master);
     form->addRow(QStringLiteral("Usuário"), EdtUsuario);
     form->addRow(QStringLiteral("Senha"), EdtSenha);
     form->addRow(QStringLiteral("Confirme a Senha"), EdtConfirma);
@@ -48,12 +57,13 @@ TFMasterInicial::TFMasterInicial(QWidget* parent) : Screen(parent) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
-    layout->addLayout(form);
+    layout->addWidget(church_);
+    layout->addWidget(master);
     layout->addLayout(buttons);
 
     connect(BtnOk, &QPushButton::clicked, this, &TFMasterInicial::BtnOkClick);
     connect(BtnSair, &QPushButton::clicked, this, &TFMasterInicial::close);
-    EdtUsuario->setFocus();
+    church_->edit(QStringLiteral("Igreja"))->setFocus();
 }
 
 void TFMasterInicial::BtnOkClick() {
@@ -64,7 +74,7 @@ void TFMasterInicial::BtnOkClick() {
             EdtUsuario->text().size() >= UserRules::MinLength)
             throw RuleError(QStringLiteral("A confirmação não confere com a senha!"),
                             QStringLiteral("Confirma"));
-        UserRules::createFirstMaster(Tab->db(), EdtUsuario->text(), EdtSenha->text());
+        FirstStart::create(db_, EdtUsuario->text(), EdtSenha->text(), church_->values());
     } catch (const RuleError& e) {
         const bool notice = dynamic_cast<const NoticeError*>(&e) != nullptr;
         desktop().message(notice ? Desktop::Kind::Information : Desktop::Kind::Warning, QString(),
@@ -73,6 +83,8 @@ void TFMasterInicial::BtnOkClick() {
             EdtSenha->setFocus();
         else if (e.field() == QLatin1String("Confirma"))
             EdtConfirma->setFocus();
+        else if (e.field() == QLatin1String("Igreja"))
+            church_->edit(e.field())->setFocus();
         else
             EdtUsuario->setFocus();
         // Another workstation made the master meanwhile: nothing left to do here.

@@ -187,6 +187,20 @@ void TFMenu::FormShow() {
         return;
     }
     setSession(login.session());
+    offerSystemStart();
+}
+
+void TFMenu::offerSystemStart() {
+    if (!session_.master || session_.readOnly() || !Tab)
+        return;
+    try {
+        if (Gates::openPeriodCount(Tab->db()) > 0)
+            return;
+    } catch (const DbError& e) {
+        desktop().error(e.text(), QString(), this);
+        return;
+    }
+    openWithPeriodGate(QString(), false);
 }
 
 void TFMenu::changeEvent(QEvent* event) {

@@ -30,6 +30,9 @@ public:
     void setLoginOnShow(bool on) { loginOnShow_ = on; }
     void setSession(const Session& session);
     const Session& session() const { return session_; }
+    // After a master's login on a cash book never started: "Iniciar Sistema"
+    // comes up at once, so the first day does not begin with a refusal.
+    void offerSystemStart();
 
     // Background picture: a file (false, nothing changed, when it cannot be
     // read) or the built-in one. The appearance screens call these.

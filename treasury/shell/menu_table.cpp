@@ -123,7 +123,7 @@ const QList<MenuItemDef>& menuItems() {
         item(bco, "VoltaraoMsAnterior1", "Voltar ao Mês Anterior", "TFBancoVoltarMes"),
 
         withButton(item(pag, "Lanamentos2", "Lançar Uma Parcela", "TFPgtoLanc", I::PayableEntry),
-                   "ToolButton8", "Lançcar Contas a Pagar"),
+                   "ToolButton8", "Lançar Contas a Pagar"),
         item(pag, "Parcelas1", "Lançar Várias Parcelas", "TFPgtoPcs"),
         withButton(item(pag, "Baixar1", "Confirmar Pagamento", "TFPgtoBxa", I::PayablePay),
                    "ToolButton19", "Contas a Pagar"),
@@ -133,9 +133,9 @@ const QList<MenuItemDef>& menuItems() {
         disabled(item(rec, "Baixar2", "Baixar", "TFRctoBxa")),
         disabled(item(rec, "Consulta3", "Consulta", "TFRctoCons")),
         item(fin, "FormaPagRec", "Forma de Pag/Rec", "TFFormaPgto", I::Tables),
-        item(fin, "TrasfDep1", "Trasferência entre Departamento", "TFDepTransf", I::Transfer),
+        item(fin, "TrasfDep1", "Transferência entre Departamento", "TFDepTransf", I::Transfer),
         withButton(item(fin, "Mensalidades1", "Mensalidades", "TFMensalidade", I::Dues),
-                   "ToolButton7", "Mesalidade"),
+                   "ToolButton7", "Mensalidade"),
 
         withButton(
             item(rcb, "RecibosEntradas1", "Recibos - Entradas", "TFReciboDad", I::DonorReceipt),
@@ -159,7 +159,7 @@ const QList<MenuItemDef>& menuItems() {
         item(creditos, "Doadores2", "Doadores", "TFConsCredDoadores", I::Report),
         item(creditos, "Congregao2", "Congregação", "TFConsCredCongreg", I::Report),
         item(creditos, "Oferta1", "Oferta", "TFConsCredOferta", I::Report),
-        item(creditos, "FomaRecebimento1", "Foma Recebimento", "TFConsCredForPgto", I::Report),
+        item(creditos, "FomaRecebimento1", "Forma Recebimento", "TFConsCredForPgto", I::Report),
         item(debitos, "Geral1", "Geral", "TFConsDebito", I::Report),
         item(debitos, "PorCongregao1", "Por Congregação", "TFConsDespCongreg", I::Report),
         item(debitos, "PorDepartamento1", "Por Congregação/Departamento", "TFConsDespDepart",
@@ -180,7 +180,7 @@ const QList<MenuItemDef>& menuItems() {
         item(fer, "LogodaIgreja1", "Logo da Igreja", "TFUsuario/Imagens", I::Picture),
 
         item(aju, "Autor1", "Autor", "TFAutor", I::About),
-        handled(aju, "Help1", "Help", &TFMenu::openHelp, I::Help),
+        handled(aju, "Help1", "Ajuda", &TFMenu::openHelp, I::Help),
         handled(aju, "Contato1", "Contato", &TFMenu::openContact, I::Mail),
         handled(aju, "Site1", "Site", &TFMenu::openSite, I::Site),
 
@@ -205,7 +205,7 @@ const QList<MenuSeparatorDef>& menuSeparators() {
         {{kBanco}, "Cheques Emitidos"},
         {{kBanco}, "Iniciar Novo Mês Bancário"},
         {{kFinanceiro, kPagar}, "Consulta"},
-        {{kFinanceiro}, "Trasferência entre Departamento"},
+        {{kFinanceiro}, "Transferência entre Departamento"},
         {{kFinanceiro}, "Mensalidades"},
         {{kRelatorios}, "Doador"},
         {{kRelatorios}, "Departamento"},

@@ -8,15 +8,13 @@
 #include "shell/main_window.h"
 #include "shell/maker_addresses.h"
 #include "shell/user_rules.h"
+#include "ui/connecting_window.h"
 #include "ui/desktop.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-
-#include <memory>
 
 namespace TreasuryStartup {
 
@@ -30,22 +28,6 @@ void removeNewFile(const QString& path) {
         QFile::remove(path + suffix);
 }
 
-// A small window while the server is being reached, so that a slow or silent
-// server never leaves the user with nothing on the screen.
-std::unique_ptr<QWidget> connectingWindow(const ConnectionSettings& connection) {
-    if (connection.engine != Engine::PostgreSQL || !qobject_cast<QApplication*>(qApp))
-        return nullptr;
-    auto window = std::make_unique<QLabel>(QStringLiteral("Conectando ao servidor …"));
-    window->setObjectName(QStringLiteral("ConnectingWindow"));
-    window->setWindowTitle(kTitle);
-    window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint);
-    window->setAlignment(Qt::AlignCenter);
-    window->setMargin(24);
-    window->show();
-    QCoreApplication::processEvents();
-    return window;
-}
-
 }  // namespace
 
 bool openDatabase(TTab& tab, const AppSettings& settings) {
@@ -53,7 +35,8 @@ bool openDatabase(TTab& tab, const AppSettings& settings) {
     try {
         connection = settings.connection();
         {
-            const auto waiting = connectingWindow(connection);
+            const auto waiting =
+                connection.engine == Engine::PostgreSQL ? showConnectingWindow(kTitle) : nullptr;
             tab.DataModuleCreate(settings);
         }
         if (connection.engine == Engine::SQLite && tab.db().createdNow())
@@ -104,7 +87,7 @@ bool ensureMasterUser(Database& db, AppSettings& settings, QWidget* parent) {
         desktop().error(e.text(), kTitle, parent);
         return false;
     }
-    TFMasterInicial dialog(parent);
+    TFMasterInicial dialog(db, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -18,14 +18,14 @@ void showStartablePeriods(Dataset& periodo, const QDate& today) {
 }
 
 QString confirmationText(const QString& monthName, const QDate& firstDay, double balance) {
-    return QStringLiteral("Você irá inciar o Caixa no mês de  ") + monthName +
+    return QStringLiteral("Você irá iniciar o Caixa no mês de  ") + monthName +
            QStringLiteral(" - ") + firstDay.toString(QStringLiteral("dd/MM/yyyy")) +
            QStringLiteral("  Com saldo inicial de  ") + Money::fromDouble(balance).format();
 }
 
 QString successText() {
     return QStringLiteral(
-        "O sistema foi iniciardo com sucesso, agora desfrute de todas as ferrametas!");
+        "O sistema foi iniciado com sucesso, agora desfrute de todas as ferramentas!");
 }
 
 int firstActiveDepartment(Database& db) {

@@ -177,11 +177,14 @@ void BackupScreenTest::treasuryBacksUpRestoresAndRemembersTheFolder() {
     QString backupFile;
     {
         auto screen = makeScreen(false);
-        // No folder yet: the treasury asks for one first.
+        // No folder yet: the treasury asks for one first, and the press is
+        // spent like any other (the screen is opened again for a backup).
         push(screen.get(), "BtnCriarBackup")->click();
         QCOMPARE(desk.messageTexts(), QStringList{"Defina o Local de Destino do Backup !!!"});
         QCOMPARE(desk.lastMessage().kind, Desktop::Kind::Information);
-        QVERIFY(push(screen.get(), "BtnCriarBackup")->isEnabled());
+        QVERIFY(!push(screen.get(), "BtnCriarBackup")->isEnabled());
+        screen->close();
+        screen = makeScreen(false);
 
         desk.answerFolder(folder_->path());
         push(screen.get(), "BtnLocalizarDestino")->click();
@@ -219,11 +222,11 @@ void BackupScreenTest::treasuryBacksUpRestoresAndRemembersTheFolder() {
         push(screen.get(), "BtnRestaurar")->click();
         QCOMPARE(desk.messages().size(), 2);
         const ScriptedDesktop::Message question = desk.messages().first();
-        QCOMPARE(question.text, QStringLiteral("Tem serteza que Restaurar este Backup ?"));
+        QCOMPARE(question.text, QStringLiteral("Tem certeza que Restaurar este Backup ?"));
         QCOMPARE(question.title, QStringLiteral("Backup"));
         QCOMPARE(question.kind, Desktop::Kind::Question);
         QCOMPARE(question.buttons, Desktop::Buttons(Desktop::Yes | Desktop::No));
-        QCOMPARE(desk.lastMessage().text, QStringLiteral("Copia Realizada com Sucesso!"));
+        QCOMPARE(desk.lastMessage().text, QStringLiteral("Banco de Dados Restaurado com Sucesso!"));
         QVERIFY(!push(screen.get(), "BtnRestaurar")->isEnabled());
         QVERIFY(screen->databaseReplaced());
         QCOMPARE(entries(*db_), before);
@@ -291,7 +294,7 @@ void BackupScreenTest::existingBackupAsksFirst() {
 void BackupScreenTest::refusedRestoreSaysWhyAndKeepsData_data() {
     QTest::addColumn<bool>("secretary");
     QTest::addColumn<QString>("question");
-    QTest::newRow("treasury") << false << "Tem serteza que Restaurar este Backup ?";
+    QTest::newRow("treasury") << false << "Tem certeza que Restaurar este Backup ?";
     QTest::newRow("secretary") << true << "O Arquivo já Existe, deseja substituir?";
 }
 
@@ -301,8 +304,17 @@ void BackupScreenTest::refusedRestoreSaysWhyAndKeepsData() {
     ScriptedDesktop desk;
     const QString bad = folder_->filePath(QStringLiteral("estranho.bkp"));
     writeRandomFile(bad);
-    const QStringList current = entries(*db_);
     auto screen = makeScreen(secretary);
+    // A good backup to fall back on.
+    edit(screen.get(), "EdDestino")->setText(folder_->path());
+    push(screen.get(), "BtnCriarBackup")->click();
+    QCOMPARE(desk.messageTexts(), QStringList{"Copia Realizada com Sucesso!"});
+    const QString good = folder_->filePath(edit(screen.get(), "EdNomeBackup")->text());
+    const QStringList backedUp = entries(*db_);
+    addBatch(*db_, 3, 2);
+    const QStringList current = entries(*db_);
+
+    desk.clearRecord();
     desk.answerFileName(bad);
     push(screen.get(), "BtnLocalizarBackup")->click();
     desk.answer(Desktop::Yes);
@@ -321,6 +333,18 @@ void BackupScreenTest::refusedRestoreSaysWhyAndKeepsData() {
     QVERIFY(refusal.text.endsWith(QStringLiteral("Nada foi alterado.")));
     QVERIFY(!screen->databaseReplaced());
     QCOMPARE(entries(*db_), current);
+
+    // Nothing was copied, so the real backup chosen next is restored at once.
+    QVERIFY(push(screen.get(), "BtnRestaurar")->isEnabled());
+    desk.clearRecord();
+    desk.answerFileName(good);
+    push(screen.get(), "BtnLocalizarBackup")->click();
+    desk.answer(Desktop::Yes);
+    push(screen.get(), "BtnRestaurar")->click();
+    QCOMPARE(desk.messageTexts(),
+             QStringList({question, QStringLiteral("Banco de Dados Restaurado com Sucesso!")}));
+    QVERIFY(screen->databaseReplaced());
+    QCOMPARE(entries(*db_), backedUp);
     QCOMPARE(push(screen.get(), "BtnRestaurar")->isEnabled(), secretary);
 }
 

@@ -161,6 +161,8 @@ QString ScriptedDesktop::kindName(Kind kind) {
             return QStringLiteral("error");
         case Kind::Question:
             return QStringLiteral("question");
+        case Kind::Plain:
+            return QStringLiteral("plain");
     }
     return QString();
 }

@@ -1,3 +1,4 @@
+#include "ui/calculator.h"
 #include "ui/db_amount_edit.h"
 #include "ui/db_check_box.h"
 #include "ui/db_date_edit.h"
@@ -5,6 +6,7 @@
 #include "ui/db_mask_edit.h"
 #include "ui/db_memo.h"
 #include "ui/db_rich_edit.h"
+#include "ui/formats.h"
 #include "ui/screen.h"
 #include "ui/testing/scripted_desktop.h"
 #include "ui_test_support.h"
@@ -158,6 +160,66 @@ private slots:
         QCOMPARE(screen->amount->text(), afterLeaving);
         people->post();
         QCOMPARE(fx.stored(QStringLiteral("Valor"), QStringLiteral("Ana")).toDouble(), stored);
+    }
+
+    // F2 (or the edit's button) opens the calculator on the amount shown;
+    // its result goes in as typed, so the row is edited and saved with it.
+    void calculatorResultGoesIntoTheAmount_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("on the amount shown") << "+2,5="
+                                             << "12,50" << 12.5;
+        QTest::newRow("a new sum") << "C12*3-6"
+                                   << "6" << 30.0;
+        QTest::newRow("division") << "C10/4"
+                                  << "4" << 2.5;
+        QTest::newRow("rub out a digit") << "C19\b5+1"
+                                         << "1" << 16.0;
+    }
+    void calculatorResultGoesIntoTheAmount() {
+        QFETCH(QString, keys);
+        QFETCH(QString, display);
+        QFETCH(double, stored);
+        ScriptedDesktop desk;
+        startTyping(screen->amount);  // Ana's 10,00
+        press(Qt::Key_F2);
+        CalculatorPopup* calc = screen->amount->calculator();
+        QVERIFY(calc && calc->isVisible());
+        keys.replace(QStringLiteral("\\b"), QStringLiteral("\b"));
+        for (const QChar k : keys)
+            calc->press(k);
+        QCOMPARE(calc->findChild<QLabel*>(QStringLiteral("Visor"))->text(), display);
+        QTest::keyClick(calc, Qt::Key_Return);
+        QTRY_VERIFY(!screen->amount->calculator());
+        QCOMPARE(screen->amount->text(), formats::amount(stored));
+        QCOMPARE(people->state(), Dataset::State::Edit);
+        people->post();
+        QCOMPARE(fx.stored(QStringLiteral("Valor"), QStringLiteral("Ana")).toDouble(), stored);
+        ZV_VERIFY_NO_MESSAGE(desk);
+    }
+
+    void calculatorWithoutAResultChangesNothing() {
+        startTyping(screen->amount);
+        press(Qt::Key_F2);
+        CalculatorPopup* calc = screen->amount->calculator();
+        QVERIFY(calc);
+        for (const QChar k : QStringLiteral("C5/0="))
+            calc->press(k);
+        QCOMPARE(calc->findChild<QLabel*>(QStringLiteral("Visor"))->text(), QStringLiteral("Erro"));
+        QTest::keyClick(calc, Qt::Key_Return);  // nothing to hand over: stays open
+        QVERIFY(calc->isVisible());
+        QTest::keyClick(calc, Qt::Key_Escape);
+        QTRY_VERIFY(!screen->amount->calculator());
+        // A negative result where the amount takes no sign is not put in.
+        press(Qt::Key_F2);
+        calc = screen->amount->calculator();
+        for (const QChar k : QStringLiteral("-20"))
+            calc->press(k);
+        QTest::keyClick(calc, Qt::Key_Return);
+        QTRY_VERIFY(!screen->amount->calculator());
+        QCOMPARE(screen->amount->text(), QStringLiteral("10,00"));
+        QCOMPARE(people->state(), Dataset::State::Browse);
     }
 
     void anEmptiedAmountStoresNothing() {

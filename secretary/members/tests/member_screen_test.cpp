@@ -12,10 +12,12 @@
 #include "ui/db_label.h"
 #include "ui/db_line_edit.h"
 #include "ui/db_lookup_combo.h"
+#include "ui/db_mask_edit.h"
 #include "ui/db_memo.h"
 #include "ui/db_navigator.h"
 #include "ui/db_picture.h"
 #include "ui/testing/scripted_desktop.h"
+#include "ui/testing/typing.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -145,6 +147,13 @@ void MemberScreenTest::newMemberIsTypedAndSaved() {
     QVERIFY(reg->ToolSalvar->isEnabled());
     typeInto(name, QString::fromUtf8("Conceição Araújo"));
     choose(child<DbLookupCombo>(reg, QStringLiteral("CmbCdSexo")), QStringLiteral("Feminino"));
+    // The C.P.F. takes digits only; letters typed in between are dropped.
+    reg->PageControl->setCurrentIndex(int(TFCadMem::Personal));
+    auto* cpf = child<DbMaskEdit>(reg, QStringLiteral("EdtCPF"));
+    cpf->setFocus();
+    cpf->setCursorPosition(0);
+    zvtest::typeText(QStringLiteral("5a2b9c9d8e2f2g4h7i2j5k"));
+    QCOMPARE(cpf->text(), QStringLiteral("529.982.247-25"));
     QVERIFY(clickAction(reg->ToolSalvar));
     ZV_VERIFY_NO_MESSAGE(desk);
     const int id = fx_.scalar(QStringLiteral("SELECT Registro FROM Membros WHERE Nome = ?"),
@@ -152,6 +161,7 @@ void MemberScreenTest::newMemberIsTypedAndSaved() {
                        .toInt();
     QVERIFY(id > 0);
     QCOMPARE(stored(id, QStringLiteral("CdSexo")).toInt(), 2);
+    QCOMPARE(stored(id, QStringLiteral("CPF")).toString(), QStringLiteral("529.982.247-25"));
     QCOMPARE(reg->PnlQuantidade->text(), QStringLiteral("004"));
     QCOMPARE(reg->LblNome->text(), QString::fromUtf8("Conceição Araújo"));
     QVERIFY(reg->ToolNovo->isEnabled());

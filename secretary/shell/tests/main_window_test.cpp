@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -271,11 +272,19 @@ private slots:
     void screensOfLaterWorkSayTheyAreOnTheirWay() {
         ScriptedDesktop desk;
         window();
-        choose({"Consultas", "Idade"});
-        menu->findChild<QToolButton*>(QStringLiteral("Patrimônio"))->click();
-        choose({"Cartas", "Transferência", "Pedir"});
-        QCOMPARE(desk.messageTexts(),
-                 QStringList({"Em construção.", "Em construção.", "Em construção."}));
+        // Which screens are still to come changes as the work goes on: the
+        // first of them stands for all.
+        const MenuItemDef* later = nullptr;
+        for (const MenuItemDef& item : menuItems())
+            if (!item.screen.isEmpty() && !item.disabled && !item.path.isEmpty() &&
+                !ScreenRegistry::isBuilt(item.screen)) {
+                later = &item;
+                break;
+            }
+        if (!later)
+            QSKIP("every screen of the menus is built");
+        choose(later->path + QStringList{later->caption});
+        QCOMPARE(desk.messageTexts(), QStringList{"Em construção."});
         QCOMPARE(desk.messages().first().kind, Desktop::Kind::Information);
         QVERIFY(visibleScreens().isEmpty());
         QVERIFY(windowEntries().isEmpty());
@@ -293,7 +302,7 @@ private slots:
         stand("TFBackup", backup);
         window();
         for (const char* command :
-             {"Organizar", "Minimiar Todas", "Maximizar Todas", "Fechar", "Fechar Todas"})
+             {"Organizar", "Minimizar Todas", "Maximizar Todas", "Fechar", "Fechar Todas"})
             choose({"Janelas", command});
         ZV_VERIFY_NO_MESSAGE(desk);
         // With nothing open, Backup does not ask.
@@ -314,7 +323,7 @@ private slots:
         QCOMPARE(visibleScreens().size(), 3);
         menu->workspace()->subWindowList().first()->showMaximized();
 
-        choose({"Janelas", "Minimiar Todas"});
+        choose({"Janelas", "Minimizar Todas"});
         for (QMdiSubWindow* s : visibleScreens())
             QVERIFY(s->isMinimized());
         // "Maximizar Todas" brings each to its normal size, not maximised.
@@ -405,6 +414,8 @@ private slots:
 
     void reminderWaitsForTheAgendaScreen() {
         // Until the agenda exists an activation shows nothing.
+        if (ScreenRegistry::isBuilt(QStringLiteral("TFAgenda")))
+            QSKIP("the agenda screen is built: the reminder opens it");
         ScriptedDesktop desk;
         f.db().exec(QStringLiteral("INSERT INTO Agenda (Data, Hora, Atividade) VALUES (?, ?, ?)"),
                     {QDate::currentDate(), QTime(8, 0), QStringLiteral("Oração")});
@@ -492,14 +503,17 @@ private slots:
 
         desk.setStartProgramResult(false);
         choose({"Especial", caption});
-        QCOMPARE(desk.messageTexts(), QStringList{"Erro ao executar o programa."});
+        QCOMPARE(desk.messageTexts(),
+                 QStringList{QStringLiteral("Erro ao executar o programa.\nPrograma: %1\n"
+                                            "Procurado na pasta: %2")
+                                 .arg(program, QDir::toNativeSeparators("/opt/orvel"))});
         QVERIFY(visibleScreens().isEmpty());
     }
 
     void helpEntriesOpenTheMakersAddresses() {
         ScriptedDesktop desk;
         window();
-        choose({"Ajuda", "Help"});
+        choose({"Ajuda", "Ajuda"});
         choose({"Ajuda", "Contato"});
         choose({"Ajuda", "Site"});
         choose({"Ferramentas", "Abrir Pasta de Backup's"});
@@ -513,7 +527,7 @@ private slots:
         // A page that cannot be opened is said so; the site opened on the way
         // out has nobody to tell.
         desk.setOpenUrlResult(false);
-        choose({"Ajuda", "Help"});
+        choose({"Ajuda", "Ajuda"});
         QCOMPARE(desk.messageTexts(), QStringList{addressNotOpenedText(kMaker.help)});
         QCOMPARE(desk.lastMessage().kind, Desktop::Kind::Warning);
         QVERIFY(menu->close());

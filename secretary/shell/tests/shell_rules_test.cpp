@@ -13,6 +13,7 @@
 #include "data/testing/ini_file.h"
 
 #include <QSettings>
+#include <QSqlQuery>
 #include <QTest>
 
 class SecretaryShellRulesTest : public QObject {
@@ -249,17 +250,37 @@ private slots:
         expectRefusal(
             [&] { FirstMaster::create(f.db(), QStringLiteral("Adm"), {}, QString(13, 'x')); },
             UserRules::passwordTooLongMessage(), UserField::Password);
+        expectRefusal([&] { FirstMaster::create(f.db(), QStringLiteral("Adm"), {}, "123"); },
+                      FirstMaster::passwordTooShortMessage(), UserField::Password);
+        // The church's name comes in the same step: without it, no master either.
+        const QList<QPair<QString, QString>> church = {{"Igreja", "Igreja Esperança"},
+                                                       {"Endereco", "Rua A, 1"},
+                                                       {"Bairro", "Centro"},
+                                                       {"Cidade", "Campinas"},
+                                                       {"Uf", "SP"},
+                                                       {"Cep", "13010-000"}};
+        QList<QPair<QString, QString>> unnamed = church;
+        unnamed[0].second = QStringLiteral("   ");
+        expectRefusal(
+            [&] { FirstMaster::create(f.db(), QStringLiteral("Adm"), {}, "1234", unnamed); },
+            QStringLiteral("Informe o nome da Igreja!"), QStringLiteral("Igreja"));
         QVERIFY(FirstMaster::needed(f.db()));
+        QVERIFY(f.db().scalar("SELECT Igreja FROM Orvel").toString().isEmpty());
 
         FirstMaster::create(f.db(), QStringLiteral("Adm"), QStringLiteral("Administrador"),
-                            QStringLiteral("123"));
+                            QStringLiteral("1234"), church);
         QVERIFY(!FirstMaster::needed(f.db()));
         const auto user =
-            LoginRules::authenticate(f.db(), QStringLiteral("Adm"), QStringLiteral("123"));
+            LoginRules::authenticate(f.db(), QStringLiteral("Adm"), QStringLiteral("1234"));
         QVERIFY(user && user->master);
         QCOMPARE(user->nome, QStringLiteral("Administrador"));
+        QSqlQuery row = f.db().exec(
+            QStringLiteral("SELECT Igreja, Endereco, Bairro, Cidade, Uf, Cep FROM Orvel"));
+        QVERIFY(row.next());
+        for (int i = 0; i < church.size(); ++i)
+            QCOMPARE(row.value(i).toString(), church.at(i).second);
         // Only once.
-        expectRefusal([&] { FirstMaster::create(f.db(), QStringLiteral("Outro"), {}, "1"); },
+        expectRefusal([&] { FirstMaster::create(f.db(), QStringLiteral("Outro"), {}, "12345"); },
                       QStringLiteral("O usuário master já foi cadastrado."), UserField::User);
     }
 

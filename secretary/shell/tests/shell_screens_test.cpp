@@ -12,6 +12,7 @@
 #include "data/app_settings.h"
 #include "data/dataset.h"
 #include "data/testing/ini_file.h"
+#include "ui/church_identity_box.h"
 #include "ui/db_check_box.h"
 #include "ui/db_grid.h"
 #include "ui/db_line_edit.h"
@@ -358,11 +359,24 @@ private slots:
         QCOMPARE(f.db().scalar("SELECT LogoOrg FROM Orvel").toString(), blue);
     }
 
+    // Typing starts the edit whether the settings row was held open or not
+    // (the backup screen lets it go), and closing with a change asks.
+    void churchSettingsAskBeforeDroppingChanges_data() {
+        QTest::addColumn<bool>("heldOpen");
+        QTest::newRow("row held open") << true;
+        QTest::newRow("row closed before") << false;
+    }
     void churchSettingsAskBeforeDroppingChanges() {
+        QFETCH(bool, heldOpen);
         ScriptedDesktop desk;
+        if (!heldOpen)
+            f.tab().TbOrvel->close();
         TFRegistro screen(f.tab());
-        screen.show();
+        QVERIFY(zvtest::showActive(&screen));
+        QVERIFY(!screen.saveButton()->isEnabled());
         typeInto(screen.edit("Secretario"), QStringLiteral("Maria"));
+        QVERIFY(screen.saveButton()->isEnabled());
+        QVERIFY(screen.cancelButton()->isEnabled());
         desk.answer(Desktop::Yes);
         QVERIFY(!screen.close());
         QCOMPARE(desk.messageTexts(), QStringList{Screen::saveQuestion()});
@@ -371,23 +385,60 @@ private slots:
         QVERIFY(f.db().scalar("SELECT Secretario FROM Orvel").isNull());
     }
 
+    // The identification: shown to everyone, changed by a master only.
+    void churchIdentificationIsEditableForAMaster() {
+        ScriptedDesktop desk;
+        {
+            TFRegistro plain(f.tab(), false);
+            QVERIFY(!plain.edit("Igreja"));
+            QVERIFY(plain.findChild<QLabel*>("LblIgreja"));
+        }
+        TFRegistro screen(f.tab(), true);
+        QVERIFY(zvtest::showActive(&screen));
+        typeInto(screen.edit("Igreja"), QStringLiteral("Igreja Nova Vida"));
+        typeInto(screen.edit("Uf"), QStringLiteral("MG"));
+        QVERIFY(screen.saveButton()->isEnabled());
+        screen.saveButton()->click();
+        ZV_VERIFY_NO_MESSAGE(desk);
+        QCOMPARE(f.db().scalar("SELECT Igreja FROM Orvel").toString(),
+                 QStringLiteral("Igreja Nova Vida"));
+        QCOMPARE(f.db().scalar("SELECT Uf FROM Orvel").toString(), QStringLiteral("MG"));
+    }
+
     void firstMasterDialog() {
         ScriptedDesktop desk;
         TFPrimeiroAcesso dialog(f.db());
-        dialog.show();
+        QVERIFY(zvtest::showActive(&dialog));
         typeInto(dialog.userEdit(), QStringLiteral("secretaria"));
         typeInto(dialog.passwordEdit(), QStringLiteral("abc"));
         typeInto(dialog.confirmEdit(), QStringLiteral("abd"));
         dialog.okButton()->click();
         QCOMPARE(desk.messageTexts(), QStringList{TFPrimeiroAcesso::mismatchMessage()});
-        QVERIFY(FirstMaster::needed(f.db()));
 
+        // Three characters are too few; then the church's name is missing.
         replaceText(dialog.confirmEdit(), QStringLiteral("abc"));
         dialog.okButton()->click();
+        QCOMPARE(desk.lastMessage().text, FirstMaster::passwordTooShortMessage());
+        replaceText(dialog.passwordEdit(), QStringLiteral("abcd"));
+        replaceText(dialog.confirmEdit(), QStringLiteral("abcd"));
+        dialog.okButton()->click();
+        QCOMPARE(desk.lastMessage().text, QStringLiteral("Informe o nome da Igreja!"));
+        QCOMPARE(zvtest::focused(), dialog.churchBox()->edit(QStringLiteral("Igreja")));
+        QVERIFY(FirstMaster::needed(f.db()));
+
+        typeInto(dialog.churchBox()->edit(QStringLiteral("Igreja")),
+                 QStringLiteral("Igreja Esperança"));
+        typeInto(dialog.churchBox()->edit(QStringLiteral("Cidade")), QStringLiteral("Campinas"));
+        typeInto(dialog.churchBox()->edit(QStringLiteral("Uf")), QStringLiteral("SP"));
+        dialog.okButton()->click();
+        QCOMPARE(desk.lastMessage().text, FirstMaster::createdMessage());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         const auto user =
-            LoginRules::authenticate(f.db(), QStringLiteral("secretaria"), QStringLiteral("abc"));
+            LoginRules::authenticate(f.db(), QStringLiteral("secretaria"), QStringLiteral("abcd"));
         QVERIFY(user && user->master);
+        QCOMPARE(f.db().scalar("SELECT Igreja FROM Orvel").toString(),
+                 QStringLiteral("Igreja Esperança"));
+        QCOMPARE(f.db().scalar("SELECT Uf FROM Orvel").toString(), QStringLiteral("SP"));
     }
 
     void startUpWithoutUsersAsksForTheMaster() {

@@ -352,6 +352,30 @@ private slots:
         QCOMPARE(focused(), w<QWidget>("EdData"));
     }
 
+    // An impossible date keeps its text and its own message, press after press.
+    void impossibleDateKeepsItsMessageUntilMended() {
+        QVERIFY(openScreen());
+        startCredit();
+        typeValidCredit(church.donor1, QStringLiteral("10"));
+        w<QCheckBox>("ChkAutoData")->setChecked(false);
+        typeInto("EdData", QStringLiteral("31022024"));
+        const QString impossible = QStringLiteral("'31/02/2024' não é uma data válida!");
+        for (int press = 1; press <= 2; ++press) {
+            QVERIFY(clickAction(tool("ToolPost")));
+            QCoreApplication::processEvents();
+            QCOMPARE(desk->messageTexts(), QStringList(press, impossible));
+            QCOMPARE(w<DbDateEdit>("EdData")->text(), QStringLiteral("31/02/2024"));
+            QCOMPARE(focused(), w<QWidget>("EdData"));
+        }
+        QCOMPARE(church.count(QStringLiteral("SELECT COUNT(*) FROM Creditos")), 0);
+        // Mended, it saves.
+        typeInto("EdData", QStringLiteral("12032024"));
+        desk->clearRecord();
+        QVERIFY(clickAction(tool("ToolPost")));
+        ZV_VERIFY_NO_MESSAGE(*desk);
+        QCOMPARE(church.count(QStringLiteral("SELECT COUNT(*) FROM Creditos")), 1);
+    }
+
     void emptyDonorCodeSendsTheFocusToTheDropDown() {
         QVERIFY(openScreen());
         QVERIFY(clickAction(tool("ToolInsert")));

@@ -15,6 +15,7 @@
 #include "ui/db_line_edit.h"
 #include "ui/db_lookup_combo.h"
 #include "ui/testing/scripted_desktop.h"
+#include "ui/testing/windows.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -224,7 +225,7 @@ private slots:
 
     void transferShowsBalancesAndSaves() {
         TFDepTransf form(*tab);
-        QCOMPARE(form.windowTitle(), QStringLiteral("Trasferência Entre Departamentos"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Transferência Entre Departamentos"));
         QCOMPARE(headers(form.GridTransf),
                  QStringList({"Data", "Departamento Debito", "Departamento Credito", "Valor"}));
         QCOMPARE(rowTexts(form.GridTransf, 0),
@@ -271,6 +272,57 @@ private slots:
                                             "Motivo = ?"),
                              {true, QStringLiteral("Devolução")}),
                  1);
+        VERIFY_BOOKS(db());
+    }
+
+    // "Sim" to the closing question saves: a refused transfer says why and
+    // the screen stays open with it.
+    // Both screens without a tool bar have a "Sair" that closes them.
+    void closingAndReversalHaveAVisibleWayOut() {
+        TFFechaMes closing(*tab);
+        TFExtornaMes reversal(*tab);
+        for (QDialog* screen :
+             {static_cast<QDialog*>(&closing), static_cast<QDialog*>(&reversal)}) {
+            QVERIFY(zvtest::showActive(screen));
+            auto* exit = screen->findChild<QPushButton*>(QStringLiteral("BtnSair"));
+            QVERIFY(exit && exit->isVisible());
+            QCOMPARE(exit->text(), QStringLiteral("Sair"));
+            exit->click();
+            QVERIFY(!screen->isVisible());
+        }
+        ZV_VERIFY_NO_MESSAGE(*desk);
+    }
+
+    void transferClosingWithYesSavesOrSaysWhy() {
+        TFDepTransf form(*tab);
+        QVERIFY(zvtest::showActive(&form));
+        form.ToolInsert->trigger();
+        form.CbDepDebi->setCurrentIndex(form.CbDepDebi->findText(QStringLiteral("Jovens")));
+        form.CbDepCred->setCurrentIndex(form.CbDepCred->findText(QStringLiteral("Jovens")));
+        form.EdValor->setFocus();
+        QTest::keyClicks(form.EdValor, QStringLiteral("10"));
+        form.EdMotivo->setText(QStringLiteral("Ajuste"));
+        desk->answer(Desktop::Yes);
+        QVERIFY(!form.close());
+        QCOMPARE(texts(desk->messages()),
+                 QStringList({QStringLiteral("Deseja salvar as alterações antes de sair ?"),
+                              QStringLiteral("O Departamento de Débito não pode ser o mesmo de "
+                                             "Crédito!")}));
+        QCOMPARE(desk->lastMessage().kind, Desktop::Kind::Plain);
+        QVERIFY(form.isVisible());
+        QVERIFY(form.TbDepTrans->isEditing());
+
+        form.CbDepCred->setCurrentIndex(form.CbDepCred->findText(QStringLiteral("Missões")));
+        desk->clearRecord();
+        desk->answer(Desktop::Yes);
+        QVERIFY(!form.close());
+        QCOMPARE(texts(desk->messages()),
+                 QStringList{QStringLiteral("Deseja salvar as alterações antes de sair ?")});
+        QVERIFY(!form.TbDepTrans->isEditing());
+        QCOMPARE(book->count(QStringLiteral("SELECT COUNT(*) FROM DepartTrans WHERE Motivo = ?"),
+                             {QStringLiteral("Ajuste")}),
+                 1);
+        QVERIFY(form.close());
         VERIFY_BOOKS(db());
     }
 

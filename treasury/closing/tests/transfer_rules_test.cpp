@@ -72,11 +72,11 @@ private slots:
                                  << QStringLiteral("Qual é a Data?") << Transfers::FieldData;
         QTest::newRow("before the period")
             << QDate(2024, 2, 29) << 1 << 2 << QStringLiteral("x") << 10.0
-            << QStringLiteral("Data fora do perído! Coloque uma data válida!")
+            << QStringLiteral("Data fora do período! Coloque uma data válida!")
             << Transfers::FieldData;
         QTest::newRow("after the period")
             << QDate(2024, 4, 1) << 1 << 2 << QStringLiteral("x") << 10.0
-            << QStringLiteral("Data fora do perído! Coloque uma data válida!")
+            << QStringLiteral("Data fora do período! Coloque uma data válida!")
             << Transfers::FieldData;
         QTest::newRow("no amount")
             << ok << 0 << 0 << QString() << 0.0

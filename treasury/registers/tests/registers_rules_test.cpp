@@ -144,9 +144,7 @@ private slots:
             checkCanAddDepartment(db());
             QFAIL("a department was started with no open period");
         } catch (const RuleError& e) {
-            QCOMPARE(
-                e.message(),
-                QStringLiteral("Você deve abrir o caixa antes de cadastrar os departamentos!"));
+            QCOMPARE(e.message(), noOpenPeriodMessage());
         }
         QVERIFY(!ensureDepartmentBalance(db(), addDepartment(QStringLiteral("Jovens"))));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM DepartSaldo")), 0);

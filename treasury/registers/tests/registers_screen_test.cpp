@@ -1,4 +1,5 @@
 #include "register_test_support.h"
+#include "registers/department_rules.h"
 #include "registers/registers.h"
 
 #include "data/db_error.h"
@@ -282,9 +283,7 @@ private slots:
             QVERIFY(showActive(&form));
             // No open period: no new department.
             click(form, RegisterScreen::New);
-            QCOMPARE(desk.messageTexts(),
-                     QStringList{QStringLiteral(
-                         "Você deve abrir o caixa antes de cadastrar os departamentos!")});
+            QCOMPARE(desk.messageTexts(), QStringList{noOpenPeriodMessage()});
             QCOMPARE(form.TbDepart->state(), Dataset::State::Browse);
 
             fx.openPeriod(300, 12);
@@ -317,7 +316,15 @@ private slots:
             QCOMPARE(column(*form.TbDepart, QStringLiteral("Nome")),
                      QStringList({"Antigo", "Missões e Evangelismo"}));
             QCOMPARE(column(*Tab->TbDepart, QStringLiteral("Nome")), QStringList{"Antigo"});
-            form.close();
+            // "Sair" lets a pending change go, without the question.
+            typeInto(nameEdit(form), QStringLiteral(" (rascunho)"));
+            QCOMPARE(form.TbDepart->state(), Dataset::State::Edit);
+            click(form, RegisterScreen::Exit);
+            QVERIFY(!form.isVisible());
+            QCOMPARE(desk.messages().size(), 1);
+            QCOMPARE(fx.count(QStringLiteral("SELECT COUNT(*) FROM Depart WHERE Nome LIKE ?"),
+                              {QStringLiteral("%rascunho%")}),
+                     0);
         }
         // ... and is gone from the other screens' lists once the register closes.
         QCOMPARE(column(*Tab->TbDepart, QStringLiteral("Nome")),
@@ -328,7 +335,9 @@ private slots:
         ScriptedDesktop desk;
         TFDespesas form;
         QVERIFY(showActive(&form));
-        QVERIFY(!form.toolBar()->isVisible());
+        // The navigators edit; the bar holds only "Sair".
+        QVERIFY(form.tool(RegisterScreen::Exit)->isVisible());
+        QVERIFY(!form.tool(RegisterScreen::New)->isVisible());
         QTest::mouseClick(form.Geral->navigator()->button(DbNavigator::Insert), Qt::LeftButton);
         QVERIFY(!form.Sub->isEnabled());
         typeText(QStringLiteral("Manutenção"));

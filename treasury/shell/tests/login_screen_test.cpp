@@ -5,6 +5,7 @@
 #include "screen_fixture.h"
 #include "shell/main_window.h"
 #include "shell/new_password_dialog.h"
+#include "shell/system_init_screen.h"
 #include "shell/user_store.h"
 #include "ui/click_label.h"
 #include "ui/db_date_edit.h"
@@ -199,15 +200,23 @@ void LoginScreenTest::forgottenPasswordIsReplaced() {
 
 void LoginScreenTest::mainWindowLogsInOnShowAndEndsTheSession() {
     TFMenu menu(MakerAddresses{});
-    whenModal([](QWidget* modal) {
+    bool systemStartOffered = false;
+    whenModal([&systemStartOffered](QWidget* modal) {
         auto* login = qobject_cast<TFAcesso*>(modal);
         QVERIFY(login);
+        // The master's first day: the cash book is not started yet, so
+        // "Iniciar Sistema" comes up right after the login.
+        whenModal([&systemStartOffered](QWidget* next) {
+            systemStartOffered = qobject_cast<TFIniciarSistema*>(next) != nullptr;
+            QTest::mouseClick(child<QPushButton>(next, QStringLiteral("BtnSair")), Qt::LeftButton);
+        });
         QTest::keyClicks(login->userEdit(), QStringLiteral("Admin"));
         QTest::keyClicks(login->passwordEdit(), QStringLiteral("segredo"));
         QTest::mouseClick(child<QPushButton>(login, QStringLiteral("BtnOk")), Qt::LeftButton);
     });
     menu.show();
     QTRY_VERIFY(menu.session().loggedIn());
+    QTRY_VERIFY(systemStartOffered);
     QVERIFY(!f.tab->db().isReadOnly());
     const int cod = menu.session().acessoCod;
     QVERIFY(

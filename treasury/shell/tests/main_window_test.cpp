@@ -4,6 +4,7 @@
 #include "screen_fixture.h"
 #include "shell/about_screen.h"
 #include "shell/background_picture.h"
+#include "shell/menu_table.h"
 #include "shell/screen_table.h"
 #include "shell/system_init_screen.h"
 
@@ -93,6 +94,7 @@ private slots:
     void periodGate_data();
     void periodGate();
     void leavingIniciarSistemaKeepsTheGateClosed();
+    void masterLoginOffersTheSystemStart();
     void bankGate();
     void laterScreensAreUnderConstruction();
     void sairAsksFirst();
@@ -163,7 +165,7 @@ void MainWindowTest::menus_data() {
                                                "[Receber]",
                                                "Forma de Pag/Rec",
                                                "-",
-                                               "Trasferência entre Departamento",
+                                               "Transferência entre Departamento",
                                                "-",
                                                "Mensalidades"};
     QTest::newRow("Contas à Pagar") << QStringList{"Financeiro", "Contas à Pagar"}
@@ -198,7 +200,7 @@ void MainWindowTest::menus_data() {
                                            "Doador por Congregação"};
     QTest::newRow("Relatórios/Créditos")
         << QStringList{"Relatórios", "Créditos"}
-        << QStringList{"Geral", "Doadores", "Congregação", "Oferta", "Foma Recebimento"};
+        << QStringList{"Geral", "Doadores", "Congregação", "Oferta", "Forma Recebimento"};
     QTest::newRow("Relatórios/Débitos")
         << QStringList{"Relatórios", "Débitos"}
         << QStringList{"Geral", "Por Congregação", "Por Congregação/Departamento",
@@ -209,7 +211,7 @@ void MainWindowTest::menus_data() {
                                  << QStringList{"Acesso", "Backup", "Calendário", "Tela de Fundo",
                                                 "Logo da Igreja"};
     QTest::newRow("Ajuda") << QStringList{"Ajuda"}
-                           << QStringList{"Autor", "Help", "Contato", "Site"};
+                           << QStringList{"Autor", "Ajuda", "Contato", "Site"};
 }
 
 void MainWindowTest::menus() {
@@ -250,10 +252,10 @@ void MainWindowTest::toolBarInOrder() {
                                    "[ToolButton13:Primícias]",
                                    "ToolButton2:Entradas",
                                    "ToolButton3:Saídas",
-                                   "ToolButton7:Mesalidade",
+                                   "ToolButton7:Mensalidade",
                                    "ToolButton12:Recibo Doadores",
                                    "ToolButton18:Recibos de Pagamento",
-                                   "ToolButton8:Lançcar Contas a Pagar",
+                                   "ToolButton8:Lançar Contas a Pagar",
                                    "ToolButton19:Contas a Pagar",
                                    "ToolButton4:Pendências de Caixa",
                                    "ToolButton16:Patrimônio",
@@ -383,6 +385,34 @@ void MainWindowTest::leavingIniciarSistemaKeepsTheGateClosed() {
     QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM CaixaFech")), 0);
 }
 
+// The first login of a master on a cash book never started brings
+// "Iniciar Sistema" up at once; an ordinary user, or a started book, does not.
+void MainWindowTest::masterLoginOffersTheSystemStart() {
+    TFMenu menu(kMaker);
+    menu.setLoginOnShow(false);
+    menu.show();
+    int shown = 0;
+    whenModal([&shown](QWidget* modal) {
+        shown += qobject_cast<TFIniciarSistema*>(modal) ? 1 : 100;
+        QTest::mouseClick(child<QPushButton>(modal, QStringLiteral("BtnSair")), Qt::LeftButton);
+    });
+    Session master;
+    master.user = QStringLiteral("Pastor");
+    master.master = true;
+    master.canSave = true;
+    master.acessoCod = 1;
+    menu.setSession(master);
+    menu.offerSystemStart();
+    QCOMPARE(shown, 1);
+
+    Session ordinary = master;
+    ordinary.master = false;
+    menu.setSession(ordinary);
+    menu.offerSystemStart();  // no dialog comes up: nothing to answer
+    QCOMPARE(shown, 1);
+    ZV_VERIFY_NO_MESSAGE(*f.desk);
+}
+
 void MainWindowTest::bankGate() {
     for (const QString& s : {QStringLiteral("TFBancoAgencia"), QStringLiteral("TFBancoMovCre"),
                              QStringLiteral("TFBancoMovDeb")})
@@ -402,12 +432,20 @@ void MainWindowTest::laterScreensAreUnderConstruction() {
     TFMenu menu(kMaker);
     menu.setLoginOnShow(false);
     menu.show();
-    action(menu, QStringLiteral("Fornecedores2"))->trigger();
-    child<QToolButton>(&menu, QStringLiteral("ToolButton8"))->click();
-    action(menu, QStringLiteral("LogodaIgreja1"))->trigger();
-    QCOMPARE(f.desk->messageTexts(),
-             QStringList({"Em construção.", "Em construção.", "Em construção."}));
-    QCOMPARE(int(f.desk->lastMessage().kind), int(Desktop::Kind::Information));
+    // A screen still to come answers so; which ones are left changes as the
+    // work goes on, so the first of them is taken.
+    const MenuItemDef* later = nullptr;
+    for (const MenuItemDef& item : menuItems())
+        if (!item.screen.isEmpty() && !item.handler && !item.name.isEmpty() && !item.hidden &&
+            !item.disabled && !screenIsBuilt(item.screen)) {
+            later = &item;
+            break;
+        }
+    if (later) {
+        action(menu, later->name)->trigger();
+        QCOMPARE(f.desk->messageTexts(), QStringList{"Em construção."});
+        QCOMPARE(int(f.desk->lastMessage().kind), int(Desktop::Kind::Information));
+    }
 
     // A screen put in the table opens instead.
     watch(QStringLiteral("TFFornec"));

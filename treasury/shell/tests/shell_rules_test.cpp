@@ -603,10 +603,10 @@ void ShellRulesTest::startablePeriodsEndWithTheCurrentMonth() {
 
 void ShellRulesTest::confirmationText() {
     QCOMPARE(SystemInit::confirmationText(QStringLiteral("Março"), QDate(2026, 3, 1), 1234.56),
-             QStringLiteral("Você irá inciar o Caixa no mês de  Março - 01/03/2026  Com saldo "
+             QStringLiteral("Você irá iniciar o Caixa no mês de  Março - 01/03/2026  Com saldo "
                             "inicial de  1.234,56"));
     QCOMPARE(SystemInit::confirmationText(QStringLiteral("Janeiro"), QDate(2025, 1, 1), -0.5),
-             QStringLiteral("Você irá inciar o Caixa no mês de  Janeiro - 01/01/2025  Com saldo "
+             QStringLiteral("Você irá iniciar o Caixa no mês de  Janeiro - 01/01/2025  Com saldo "
                             "inicial de  -0,50"));
 }
 

@@ -6,6 +6,7 @@
 #include "screen_fixture.h"
 #include "shell/first_master_dialog.h"
 #include "shell/user_store.h"
+#include "ui/church_identity_box.h"
 
 #include <QFile>
 #include <QLabel>
@@ -260,17 +261,39 @@ void StartupTest::masterAskedFor() {
         seen << f.desk->lastMessage().text;
         dialog->confirmEdit()->clear();
         QTest::keyClicks(dialog->confirmEdit(), QStringLiteral("abcd"));
+        // The church's name is asked in the same step: without it nothing is saved.
+        QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("BtnOk")), Qt::LeftButton);
+        seen << f.desk->lastMessage().text;
+        QVERIFY(UserStore::isEmpty(*f.db));
+        QCOMPARE(dialog->focusWidget(), dialog->churchBox()->edit(QStringLiteral("Igreja")));
+        const QList<QPair<QString, QString>> typed = {{"Igreja", "Igreja Batista Central"},
+                                                      {"Endereco", "Rua das Flores, 12"},
+                                                      {"Bairro", "Centro"},
+                                                      {"Cidade", "Campinas"},
+                                                      {"UF", "SP"},
+                                                      {"Cep", "13010-000"}};
+        for (const auto& [field, text] : typed)
+            QTest::keyClicks(dialog->churchBox()->edit(field), text);
         QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("BtnOk")), Qt::LeftButton);
     });
     QVERIFY(TreasuryStartup::ensureMasterUser(*f.db, settings));
     QCOMPARE(f.desk->messages().first().text,
              QStringLiteral("Senha deve ter no mínimo 4 caracteres!"));  // the settings' one
-    QCOMPARE(seen, QStringList({"Senha deve ter no mínimo 4 caracteres!",
-                                "A confirmação não confere com a senha!"}));
+    QCOMPARE(seen,
+             QStringList({"Senha deve ter no mínimo 4 caracteres!",
+                          "A confirmação não confere com a senha!", "Informe o nome da Igreja!"}));
     QCOMPARE(f.desk->lastMessage().text, QStringLiteral("Inclusão realizada com sucesso!"));
     const auto master = UserStore::find(*f.db, QStringLiteral("Pastor"));
     QVERIFY(master && master->master);
     QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM Login")), 1);
+    QSqlQuery church =
+        f.db->exec(QStringLiteral("SELECT Igreja, Endereco, Bairro, Cidade, UF, Cep FROM Zelvara"));
+    QVERIFY(church.next());
+    QCOMPARE(QStringList({church.value(0).toString(), church.value(1).toString(),
+                          church.value(2).toString(), church.value(3).toString(),
+                          church.value(4).toString(), church.value(5).toString()}),
+             QStringList({"Igreja Batista Central", "Rua das Flores, 12", "Centro", "Campinas",
+                          "SP", "13010-000"}));
 
     // Leaving the question without a master ends the start.
     f.db->exec(QStringLiteral("DELETE FROM Login"));

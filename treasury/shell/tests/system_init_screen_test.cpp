@@ -67,7 +67,7 @@ void SystemInitScreenTest::cancelChangesNothing() {
     QCOMPARE(f.desk->messages().size(), 1);
     const auto q = f.desk->lastMessage();
     QCOMPARE(int(q.kind), int(Desktop::Kind::Question));
-    QCOMPARE(q.text, QStringLiteral("Você irá inciar o Caixa no mês de  Março - 01/03/2026  Com "
+    QCOMPARE(q.text, QStringLiteral("Você irá iniciar o Caixa no mês de  Março - 01/03/2026  Com "
                                     "saldo inicial de  1.234,50"));
     QCOMPARE(q.buttons, Desktop::Yes | Desktop::Cancel);
     QCOMPARE(rows(QStringLiteral("CaixaFech")), 0);
@@ -83,10 +83,10 @@ void SystemInitScreenTest::yesStartsTheCashBook() {
     pressConfirm(screen);
 
     QCOMPARE(f.desk->messageTexts(),
-             QStringList({QStringLiteral("Você irá inciar o Caixa no mês de  Março - 01/03/2026  "
+             QStringList({QStringLiteral("Você irá iniciar o Caixa no mês de  Março - 01/03/2026  "
                                          "Com saldo inicial de  250,75"),
-                          QStringLiteral("O sistema foi iniciardo com sucesso, agora desfrute de "
-                                         "todas as ferrametas!")}));
+                          QStringLiteral("O sistema foi iniciado com sucesso, agora desfrute de "
+                                         "todas as ferramentas!")}));
     QCOMPARE(int(f.desk->lastMessage().kind), int(Desktop::Kind::Information));
     QVERIFY(!screen.confirmButton()->isEnabled());
 
@@ -123,7 +123,7 @@ void SystemInitScreenTest::anEarlierMonthCanBeChosen() {
     f.desk->answer(Desktop::Yes);
     pressConfirm(screen);
     QCOMPARE(f.desk->messages().first().text,
-             QStringLiteral("Você irá inciar o Caixa no mês de  Janeiro - 01/01/2026  Com saldo "
+             QStringLiteral("Você irá iniciar o Caixa no mês de  Janeiro - 01/01/2026  Com saldo "
                             "inicial de  0,00"));
     QCOMPARE(f.count(QStringLiteral("SELECT CdMes FROM CaixaFech")), 1);
     QCOMPARE(f.db->scalar(QStringLiteral("SELECT SaldoIni FROM CaixaFech")).toDouble(), 0.0);

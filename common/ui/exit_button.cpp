@@ -1,0 +1,13 @@
+#include "ui/exit_button.h"
+
+#include <QPushButton>
+#include <QStyle>
+
+QPushButton* makeExitButton(QWidget* screen) {
+    auto* button = new QPushButton(screen->style()->standardIcon(QStyle::SP_DialogCloseButton),
+                                   QStringLiteral("Sair"), screen);
+    button->setObjectName(QStringLiteral("BtnSair"));
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, screen, &QWidget::close);
+    return button;
+}

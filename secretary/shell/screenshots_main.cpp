@@ -1,0 +1,145 @@
+// Takes a picture of the main window with each screen the menus open, at
+// 1366 x 768, into a folder: how a change is looked at the way a user sees
+// it. Runs on a fresh database of its own (never the church's):
+//   orvel_screenshots <folder>
+#include "data/app_settings.h"
+#include "database/tab.h"
+#include "shell/main_window.h"
+#include "shell/maker_addresses.h"
+#include "shell/menu_table.h"
+#include "shell/screen_registry.h"
+#include "shell/screen_table.h"
+#include "shell/user_rules.h"
+#include "ui/locale.h"
+#include "ui/screen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+QString fileNameFor(const QString& caption) {
+    QString name = caption;
+    for (QChar& c : name)
+        if (!c.isLetterOrNumber())
+            c = QLatin1Char('_');
+    return name;
+}
+
+// A modal screen (or a message) is photographed and closed when it shows.
+QPointer<QTimer> photographModal(const QString& path, int* taken) {
+    auto* timer = new QTimer;
+    timer->setInterval(50);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, path, taken, tries] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            if (++*tries > 40) {
+                timer->stop();
+                timer->deleteLater();
+            }
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        QApplication::processEvents();
+        if (modal->grab().save(path))
+            ++*taken;
+        modal->close();
+        QTimer::singleShot(100, [] {
+            if (QWidget* left = QApplication::activeModalWidget())
+                left->close();
+        });
+    });
+    timer->start();
+    return timer;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    preparePortugueseEnvironment();
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Orvel"));
+    installPortugueseLocale(app);
+    installSecretaryScreens();
+    const QString folder =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots/orvel");
+    QDir().mkpath(folder);
+
+    QTemporaryDir data;
+    const QString ini = data.filePath(QStringLiteral("Orvel.ini"));
+    {
+        QFile f(ini);
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+        QTextStream(&f) << "[Database]\nEngine=sqlite\nFile="
+                        << data.filePath(QStringLiteral("bd_Orvel.db")) << "\n";
+    }
+    qputenv("ORVEL_INI", ini.toLocal8Bit());
+    AppSettings settings = TTab::programSettings();
+    TTab tab;
+    Tab = &tab;
+    tab.DataModuleCreate(settings);
+    FirstMaster::create(tab.db(), QStringLiteral("Master"), QStringLiteral("Secretaria"),
+                        QStringLiteral("segredo"),
+                        {{QStringLiteral("Igreja"), QStringLiteral("Igreja Batista Esperança")},
+                         {QStringLiteral("Endereco"), QStringLiteral("Rua das Flores, 120")},
+                         {QStringLiteral("Bairro"), QStringLiteral("Centro")},
+                         {QStringLiteral("Cidade"), QStringLiteral("Campinas")},
+                         {QStringLiteral("Uf"), QStringLiteral("SP")},
+                         {QStringLiteral("Cep"), QStringLiteral("13010-000")}});
+    tab.TbOrvel->refresh();
+
+    int taken = 0;
+    {
+        TFMenu menu(tab, MakerAddresses::fromSettings(settings), settings.siblingsFolder(),
+                    settings.backupFolder());
+        FMenu = &menu;
+        menu.setLoginOnShow(false);
+        menu.setLoggedIn(true);
+        menu.resize(1366, 768);
+        menu.show();
+        QApplication::processEvents();
+        if (menu.grab().save(QDir(folder).filePath(QStringLiteral("00_main_window.png"))))
+            ++taken;
+        int n = 0;
+        for (const MenuItemDef& item : menuItems()) {
+            if (item.screen.isEmpty() || item.handler || !ScreenRegistry::isBuilt(item.screen))
+                continue;
+            const QString path = QDir(folder).filePath(
+                QStringLiteral("%1_%2.png")
+                    .arg(++n, 2, 10, QLatin1Char('0'))
+                    .arg(fileNameFor(item.screen + QLatin1Char('_') + item.caption)));
+            const QPointer<QTimer> waiting = photographModal(path, &taken);
+            Screen* screen = nullptr;
+            try {
+                screen = menu.openScreen(item.screen, item.variant);
+            } catch (const std::exception& e) {
+                QTextStream(stderr) << item.screen << ": " << e.what() << "\n";
+            }
+            if (waiting)
+                waiting->deleteLater();
+            QApplication::processEvents();
+            // An MDI screen: the main window with it, as the user sees it.
+            if (screen && screen->isVisible() && menu.grab().save(path))
+                ++taken;
+            menu.closeAllScreens();
+            QApplication::processEvents();
+        }
+        FMenu = nullptr;
+    }
+    Tab = nullptr;
+    QTextStream(stdout) << taken << " pictures in " << QDir(folder).absolutePath() << "\n";
+    return taken > 0 ? 0 : 1;
+}
