@@ -91,7 +91,7 @@ TFAgenda::TFAgenda(TTab& tab, QWidget* parent)
     button(QStringLiteral("Tarefas posteriores"), &TFAgenda::BtnPosterioresClick);
     QPushButton* byPeriod = new QPushButton(QStringLiteral("Tarefas por peródo"), this);
     views->addWidget(byPeriod);
-    PnPeriodo = new QGroupBox(QStringLiteral(" Filtro por perído "), this);
+    PnPeriodo = new QGroupBox(QStringLiteral(" Filtro por período "), this);
     PnPeriodo->setObjectName(QStringLiteral("PnPeriodo"));
     auto* periodRow = new QVBoxLayout(PnPeriodo);
     Periodo = new DateRangePicker(QStringLiteral("Data Inicial"), QStringLiteral("Data Final"),
@@ -394,7 +394,7 @@ TFAgendaLancAniv::TFAgendaLancAniv(TTab& tab, QWidget* parent)
     auto* tools = new QToolBar(this);
     ToolLancar =
         tools->addAction(QStringLiteral("Lançar"), this, &TFAgendaLancAniv::ToolLancarClick);
-    ToolLancar->setToolTip(QStringLiteral("Lançcar"));
+    ToolLancar->setToolTip(QStringLiteral("Lançar"));
     QAction* exit = tools->addAction(QStringLiteral("Sair"), this, &QWidget::close);
     exit->setToolTip(QStringLiteral("Sair"));
     layout->addWidget(tools);

@@ -136,7 +136,7 @@ TFConsDespDepart::TFConsDespDepart(TTab& tab, QWidget* parent)
 
 TFConsDebForPgto::TFConsDebForPgto(TTab& tab, QWidget* parent)
     : ListingScreen(tab, QStringLiteral("TFConsDebForPgto"),
-                    QStringLiteral("Consulta dos Débitos por Fomra de Pagamento"), parent) {
+                    QStringLiteral("Consulta dos Débitos por Forma de Pagamento"), parent) {
     listingfamily::declarePaymentForm(
         *this, {QStringLiteral("Debitos"), QStringLiteral("Forma de Pagamento"),
                 QStringLiteral("Lista de Débitos por Forma")});

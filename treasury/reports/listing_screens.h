@@ -96,7 +96,7 @@ public:
     explicit TFConsDespDepart(TTab& tab, QWidget* parent = nullptr);
 };
 
-// "Consulta dos Débitos por Fomra de Pagamento": the debits paid one way.
+// "Consulta dos Débitos por Forma de Pagamento": the debits paid one way.
 class TFConsDebForPgto : public ListingScreen {
     Q_OBJECT
 public:

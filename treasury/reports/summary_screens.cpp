@@ -125,7 +125,7 @@ TFResumDesp::TFResumDesp(TTab& tab, QWidget* parent) : SummaryScreen(tab, parent
             {QStringLiteral("Todal das Saidas:"), t.expenses},
             {QStringLiteral("Saldo:"), t.balance()}};
         summary.add(
-            ReportItem::text(QStringLiteral("Resumo do Perído:"), QRectF(0, 3, 80, 5)).bold());
+            ReportItem::text(QStringLiteral("Resumo do Período:"), QRectF(0, 3, 80, 5)).bold());
         for (int i = 0; i < lines.size(); ++i) {
             summary.add(ReportItem::text(lines.at(i).first, QRectF(60, 9 + i * 5, 60, 5))
                             .aligned(Qt::AlignRight));

@@ -143,7 +143,7 @@ const QList<MenuItemDef>& menuItems() {
         withButton(
             item(rcb, "RecibosPagamentos1", "Recibos - Pagamentos", "TFRecibo", I::PaymentReceipt),
             "ToolButton18", "Recibos de Pagamento"),
-        hidden(item(rcb, "Holerite1", "Holerite - Contra Cheque", "TFHorelite")),
+        item(rcb, "Holerite1", "Holerite - Contra Cheque", "TFHorelite"),
 
         item(resumo, "Despesas2", "Despesas", "TFResumDesp", I::Report),
         item(resumo, "Ofertas2", "Ofertas", "TFResumOferta", I::Report),

@@ -412,17 +412,21 @@ private slots:
         ZV_VERIFY_NO_MESSAGE(desk);
     }
 
-    void reminderWaitsForTheAgendaScreen() {
-        // Until the agenda exists an activation shows nothing.
-        if (ScreenRegistry::isBuilt(QStringLiteral("TFAgenda")))
-            QSKIP("the agenda screen is built: the reminder opens it");
+    void reminderOpensTheAgendaWhenTasksAreDue() {
         ScriptedDesktop desk;
+        stand("TFAgenda", fake("Agenda de Tarefas"));
+        window();
+        // Nothing due: an activation shows nothing.
+        menu->FormActivate();
+        QVERIFY(visibleScreens().isEmpty());
+        // A task of today that is not done: the next activation opens the agenda.
         f.db().exec(QStringLiteral("INSERT INTO Agenda (Data, Hora, Atividade) VALUES (?, ?, ?)"),
                     {QDate::currentDate(), QTime(8, 0), QStringLiteral("Oração")});
-        window();
         menu->FormActivate();
         ZV_VERIFY_NO_MESSAGE(desk);
-        QVERIFY(visibleScreens().isEmpty());
+        QCOMPARE(visibleScreens().size(), 1);
+        QCOMPARE(visibleScreens().first()->widget()->windowTitle(),
+                 QStringLiteral("Agenda de Tarefas"));
     }
 
     void exitClosesTheScreensThenAsks() {

@@ -216,7 +216,7 @@ QString captionOf(const QString& screenClass) {
         {"TFConsDebito", "Consulta Geral de Débitos"},
         {"TFConsDespCongreg", "Consulta :: Despesa por Congregação"},
         {"TFConsDespDepart", "Consulta :: Despesa por Congregação / Departamento"},
-        {"TFConsDebForPgto", "Consulta dos Débitos por Fomra de Pagamento"},
+        {"TFConsDebForPgto", "Consulta dos Débitos por Forma de Pagamento"},
         {"TFConsCredRef", "Consulta de Créditos por Mês/Ano de Referência"},
         {"TFConsDebiRef", "Consulta de Débitos por Mês/Ano de Referência"},
         {"TFConsCampo", "Consulta - Resumo por Campo/Distrito"},
