@@ -161,14 +161,17 @@ TFHorelite::TFHorelite(QWidget* parent) : RegisterScreen(parent) {
                             DbNavigator::Delete | DbNavigator::Post | DbNavigator::Cancel);
     AreaItens->lockWhileEditing(slip);
     slip->lockWhileEditing(AreaItens);
-    auto* totals = new QFormLayout;
-    EdtCred = shownTotal(this, QStringLiteral("EdtCred"));
-    EdtDeb = shownTotal(this, QStringLiteral("EdtDeb"));
-    EdtTotal = shownTotal(this, QStringLiteral("EdtTotal"));
+    // The slip's totals and printing, under its lines.
+    auto* totalsBox = new QWidget(AreaItens);
+    auto* totals = new QFormLayout(totalsBox);
+    totals->setContentsMargins(0, 0, 0, 0);
+    EdtCred = shownTotal(totalsBox, QStringLiteral("EdtCred"));
+    EdtDeb = shownTotal(totalsBox, QStringLiteral("EdtDeb"));
+    EdtTotal = shownTotal(totalsBox, QStringLiteral("EdtTotal"));
     totals->addRow(QStringLiteral("Cred"), EdtCred);
     totals->addRow(QStringLiteral("Deb"), EdtDeb);
     totals->addRow(QStringLiteral("Total"), EdtTotal);
-    auto* imprimir = new QToolButton(this);
+    auto* imprimir = new QToolButton(totalsBox);
     imprimir->setObjectName(QStringLiteral("BtnImprimir"));
     imprimir->setText(QStringLiteral("Imprimir"));
     imprimir->setPopupMode(QToolButton::InstantPopup);
@@ -181,7 +184,7 @@ TFHorelite::TFHorelite(QWidget* parent) : RegisterScreen(parent) {
     connect(all, &QAction::triggered, this, [this] { printSlips(true); });
     imprimir->setMenu(menu);
     totals->addRow(QString(), imprimir);
-    AreaItens->layout()->addItem(totals);
+    AreaItens->layout()->addWidget(totalsBox);
     connect(TbFolha, &Dataset::currentChanged, this, &TFHorelite::showTotals);
     // A line removed through the navigator changes the totals too.
     connect(TbItem, &Dataset::rowsReset, this, &TFHorelite::showTotals);
