@@ -165,8 +165,12 @@ void RegisterArea::addRow(const QString& label, QWidget* widget) {
     // Not an entry field: "Novo" does not start there.
     if (label.isEmpty())
         form_->addRow(widget);
-    else
-        form_->addRow(new QLabel(label, this), widget);
+    else {
+        // The caption's "&" marks its shortcut key and leads to the widget.
+        auto* caption = new QLabel(label, this);
+        caption->setBuddy(widget);
+        form_->addRow(caption, widget);
+    }
 }
 
 QWidget* RegisterArea::captionOf(const QString& field) const {

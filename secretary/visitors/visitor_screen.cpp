@@ -197,8 +197,8 @@ TFVisitas::TFVisitas(TTab& tab, QWidget* parent)
             activityArea->save();
     });
 
-    // 3. Envair E-Mails
-    QWidget* envio = page(PageControl, QStringLiteral("Envair E-Mails"));
+    // 3. Enviar E-Mails
+    QWidget* envio = page(PageControl, QStringLiteral("Enviar E-Mails"));
     auto* sendRow = new QHBoxLayout;
     EdAssunto = new QLineEdit(envio);
     EdAssunto->setObjectName(QStringLiteral("EdAssunto"));
