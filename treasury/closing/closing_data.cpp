@@ -24,19 +24,37 @@ void amounts(Dataset* ds, const QStringList& fields) {
 
 namespace ClosingData {
 
+QString departmentName(const QString& name, int cdDepart) {
+    if (!name.isEmpty())
+        return name;
+    if (cdDepart == 0)
+        return QStringLiteral("(Sem departamento)");
+    return QStringLiteral("(Departamento %1 não encontrado)").arg(cdDepart);
+}
+
 Dataset* departmentBalances(TTab& tab, const QString& nameField, QObject* parent) {
     Dataset* q = query(tab, QStringLiteral("DepartSaldo"),
                        {QStringLiteral("Select * "), QStringLiteral("From DepartSaldo"),
                         QStringLiteral("Where CdPeriodo = ?"), QStringLiteral("Order by CdDepart")},
                        parent);
     q->setParams({0});
-    q->addLookup(nameField, QStringLiteral("CdDepart"), tab.TbDepart, QStringLiteral("Cod"),
-                 QStringLiteral("Nome"), QStringLiteral("Departamento"));
+    // The name column says what a row is even when no department is found
+    // for it: the opening balance of a book started without departments, or
+    // a department that was removed later.
+    const QString lookedUp = nameField + QStringLiteral("_Cadastro");
+    q->addLookup(lookedUp, QStringLiteral("CdDepart"), tab.TbDepart, QStringLiteral("Cod"),
+                 QStringLiteral("Nome"));
+    q->addCalculated(nameField, ColType::Text, QStringLiteral("Departamento"));
     q->addCalculated(QStringLiteral("Saldo_Fim"), ColType::Double, QStringLiteral("Saldo Final"));
-    q->calcFields = [&tab](Dataset& ds) { tab.TbDepSalCalcFields(ds); };
+    q->calcFields = [&tab, nameField, lookedUp](Dataset& ds) {
+        tab.TbDepSalCalcFields(ds);
+        ds.setCalculated(nameField, departmentName(ds.value(lookedUp).toString(),
+                                                   ds.value(QStringLiteral("CdDepart")).toInt()));
+    };
     q->setCaption(QStringLiteral("SaldoIni"), QStringLiteral("Saldo Inicial"));
     q->setCaption(QStringLiteral("TransCred"), QStringLiteral("Trans. Cred."));
     q->setCaption(QStringLiteral("TransDebi"), QStringLiteral("Trans. Debi."));
+    q->setCaption(QStringLiteral("Saidas"), QStringLiteral("Saídas"));
     amounts(
         q, {QStringLiteral("SaldoIni"), QStringLiteral("Entradas"), QStringLiteral("Saidas"),
             QStringLiteral("TransCred"), QStringLiteral("TransDebi"), QStringLiteral("Saldo_Fim")});
@@ -93,6 +111,8 @@ Dataset* cashMonths(TTab& tab, QObject* parent) {
     };
     ds->setCaption(QStringLiteral("SaldoIni"), QStringLiteral("Saldo Ini"));
     ds->setCaption(QStringLiteral("SaldoFim"), QStringLiteral("Saldo Final"));
+    ds->setCaption(QStringLiteral("Creditos"), QStringLiteral("Créditos"));
+    ds->setCaption(QStringLiteral("Debitos"), QStringLiteral("Débitos"));
     amounts(ds, {QStringLiteral("SaldoIni"), QStringLiteral("Creditos"), QStringLiteral("Debitos"),
                  QStringLiteral("SaldoFim")});
     return ds;
@@ -105,6 +125,7 @@ Dataset* confirmedCredits(TTab& tab, QObject* parent) {
                        parent);
     q->addLookup(QStringLiteral("Doa_dor"), QStringLiteral("CdDoador"), tab.TbDoador,
                  QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Doador"));
+    q->setCaption(QStringLiteral("Credito"), QStringLiteral("Crédito"));
     amounts(q, {QStringLiteral("Credito")});
     return q;
 }
@@ -114,6 +135,8 @@ Dataset* confirmedDebits(TTab& tab, QObject* parent) {
                        {QStringLiteral("Select *"), QStringLiteral("From Debitos"),
                         QStringLiteral("Where Cod = 0"), QStringLiteral("Order by Data, Cod")},
                        parent);
+    q->setCaption(QStringLiteral("Historico"), QStringLiteral("Histórico"));
+    q->setCaption(QStringLiteral("Debito"), QStringLiteral("Débito"));
     amounts(q, {QStringLiteral("Debito")});
     return q;
 }

@@ -15,6 +15,9 @@ namespace ClosingData {
 // department balances with the department's name under `nameField`
 // (each screen has its own spelling) and the calculated Saldo_Fim.
 Dataset* departmentBalances(TTab& tab, const QString& nameField, QObject* parent);
+// The text of a balance row's name column: the department's name, or what the
+// row is when no department is found for `cdDepart`.
+QString departmentName(const QString& name, int cdDepart);
 // Shows the balances of another period (reopens the query).
 void showPeriod(Dataset& balances, int cdPeriodo);
 

@@ -37,6 +37,7 @@ TFDepartamento::TFDepartamento(QWidget* parent) : RegisterScreen(parent) {
                                 department.value(QStringLiteral("Cod")).toInt());
     });
     area->setNavigator();
+    area->table()->setCaption(QStringLiteral("Cod"), QStringLiteral("Código"));
     area->setList({QStringLiteral("Cod"), kNome});
     // "Sair" lets a pending change go without asking.
     setAskToSave(false);

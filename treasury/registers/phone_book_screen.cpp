@@ -34,6 +34,7 @@ TFAgeFon::TFAgeFon(QWidget* parent) : RegisterScreen(parent) {
     area->addText(QStringLiteral("Email"), QStringLiteral("Email"));
     area->addText(QStringLiteral("Obs"), QStringLiteral("Obs"));
     area->setNavigator();
+    area->table()->setCaption(QStringLiteral("Fone1"), QStringLiteral("Fone"));
     area->setList({kNome, QStringLiteral("Fone1"), QStringLiteral("Celular")});
     bindStateButtons(TbAgeFon, {CmbPesquisa}, {});
 

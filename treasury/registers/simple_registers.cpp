@@ -67,6 +67,7 @@ TFCampo::TFCampo(QWidget* parent) : RegisterScreen(parent) {
     });
     area->setFocusOnNew(false);
     area->setNavigator();
+    area->table()->setCaption(kCod, QStringLiteral("Código"));
     area->setList({kCod, kNome});
     // Leaving drops a pending change without a question; no keys of its own.
     setAskToSave(false);
@@ -93,6 +94,7 @@ TFCongreg::TFCongreg(QWidget* parent) : RegisterScreen(parent) {
     PanelTotal->setFrameShadow(QFrame::Sunken);
     area->addRow(QString(), PanelTotal);
     area->setNavigator();
+    area->table()->setCaption(kCod, QStringLiteral("Código"));
     area->setList({kCod, kNome, QStringLiteral("k_Campo")});
     showTotal();
 }
@@ -112,6 +114,7 @@ TFOfertas::TFOfertas(QWidget* parent) : RegisterScreen(parent) {
     area->require(kNome);
     area->setNewRowValue(kAtivo, true);
     area->setNavigator();
+    offers->setCaption(kCod, QStringLiteral("Código"));
     DbGrid* list = area->setList({kCod, kNome});
     // An inactive kind stays listed, in red, so nobody adds it a second time.
     list->setRowTextColor([offers](int row) {
@@ -137,6 +140,7 @@ TFFornecedorAtividade::TFFornecedorAtividade(QWidget* parent) : RegisterScreen(p
     area->addText(QStringLiteral("Nome"), kNome);
     area->require(kNome);
     area->setNavigator();
+    area->table()->setCaption(kCod, QStringLiteral("Código"));
     area->setList({kCod, kNome});
     setToolsAlwaysEnabled(true);
     setAskToSave(false);

@@ -2,12 +2,15 @@
 #include "ui/testing/scripted_desktop.h"
 #include "ui/testing/windows.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 
 namespace {
@@ -112,6 +115,13 @@ private slots:
         QCOMPARE(button->size(), QSize(50, 32));
         QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(button->toolTip(), QStringLiteral("Cadastro de Doadores"));
+        // Resting the mouse on the button shows its hint.
+        const QPoint middle = button->rect().center();
+        QHelpEvent rest(QEvent::ToolTip, middle, button->mapToGlobal(middle));
+        QApplication::sendEvent(button, &rest);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Cadastro de Doadores"));
+        QToolTip::hideText();
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(window.clicks, 1);

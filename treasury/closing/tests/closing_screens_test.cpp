@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(form.EdDebitos->text(), QStringLiteral("40,50"));
         QCOMPARE(form.EdSaldoAtual->text(), QStringLiteral("1.209,50"));
         QCOMPARE(headers(form.GridDepSal),
-                 QStringList({"Departamento", "Saldo Inicial", "Entradas", "Saidas", "Trans. Cred.",
+                 QStringList({"Departamento", "Saldo Inicial", "Entradas", "Saídas", "Trans. Cred.",
                               "Trans. Debi.", "Saldo Final"}));
         QCOMPARE(rowTexts(form.GridDepSal, 0),
                  QStringList({"Missões", "700,00", "250,00", "0,00", "0,00", "100,00", "850,00"}));
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(form.EdMes->text(), QStringLiteral("Fevereiro"));
         QCOMPARE(form.EdDataFim->text(), QStringLiteral("29/02/2024"));
         QCOMPARE(headers(form.GridSaldoDep),
-                 QStringList({"Departamento", "Saldo Inicial", "Entradas", "Saidas", "Trans. Cred",
+                 QStringList({"Departamento", "Saldo Inicial", "Entradas", "Saídas", "Trans. Cred",
                               "Trans. Debi", "Saldo Final"}));
         QCOMPARE(rowTexts(form.GridSaldoDep, 1),
                  QStringList({"Jovens", "359,50", "", "", "", "", "359,50"}));
@@ -221,6 +221,28 @@ private slots:
         QCOMPARE(form.GridSaldoDep->model()->rowCount(), 0);
         QCOMPARE(form.EdTotSaldoFinal->text(), QString());
         QCOMPARE(form.EdTotEntradas->text(), QString());
+    }
+
+    // A balance row whose department is missing still says what it is.
+    void departmentBalancesRowWithoutADepartment_data() {
+        QTest::addColumn<int>("cdDepart");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("none") << 0 << "(Sem departamento)";
+        QTest::newRow("removed") << 999 << "(Departamento 999 não encontrado)";
+    }
+    void departmentBalancesRowWithoutADepartment() {
+        QFETCH(int, cdDepart);
+        QFETCH(QString, name);
+        db().exec(QStringLiteral("UPDATE DepartSaldo SET CdDepart = %1 WHERE CdDepart = %2")
+                      .arg(cdDepart)
+                      .arg(missoes));
+        TFSaldoDep form(*tab);
+        QStringList names;
+        for (int row = 0; row < form.GridSaldoDep->model()->rowCount(); ++row)
+            names << rowTexts(form.GridSaldoDep, row).first();
+        QVERIFY2(names.contains(name), qPrintable(names.join(QLatin1String(", "))));
+        QVERIFY(names.contains(QStringLiteral("Jovens")));
+        QVERIFY(!names.contains(QString()));
     }
 
     void transferShowsBalancesAndSaves() {
@@ -343,8 +365,8 @@ private slots:
         TFExtornaMes form(*tab);
         QCOMPARE(form.windowTitle(), QStringLiteral("Alterar Valores"));
         QCOMPARE(headers(form.GridMeses),
-                 QStringList({"Mês", "Data Inicio", "Data Final", "Saldo Ini", "Creditos",
-                              "Debitos", "Saldo Final"}));
+                 QStringList({"Mês", "Data Inicio", "Data Final", "Saldo Ini", "Créditos",
+                              "Débitos", "Saldo Final"}));
         QCOMPARE(form.GridMeses->model()->rowCount(), 2);
         // Stands on the open month when the screen opens.
         QCOMPARE(form.TbCaixaFech->asInt(QStringLiteral("CdPeriodo")), feb);
@@ -352,7 +374,7 @@ private slots:
                  QStringList({"Janeiro", "01/01/2024", "31/01/2024", "1.000,00", "250,00", "40,50",
                               "1.209,50"}));
         QCOMPARE(headers(form.GridDepSal),
-                 QStringList({"Departamento", "SaldoIni", "Entradas", "Saidas", "TransCred",
+                 QStringList({"Departamento", "SaldoIni", "Entradas", "Saídas", "TransCred",
                               "TransDebi", "Saldo_Fim"}));
 
         form.GridMeses->selectRow(0);
@@ -361,8 +383,9 @@ private slots:
             form.GridMeses->visualRect(form.GridMeses->model()->index(0, 0)).center());
         QCOMPARE(form.TbCaixaFech->asInt(QStringLiteral("CdPeriodo")), jan);
         QCOMPARE(rowTexts(form.GridDepSal, 0).first(), QStringLiteral("Missões"));
-        QCOMPARE(headers(form.GridCreditos), QStringList({"Data", "Doador", "Credito"}));
+        QCOMPARE(headers(form.GridCreditos), QStringList({"Data", "Doador", "Crédito"}));
         QCOMPARE(rowTexts(form.GridCreditos, 0).last(), QStringLiteral("250,00"));
+        QCOMPARE(headers(form.GridDebitos), QStringList({"Data", "Histórico", "Débito"}));
         QCOMPARE(rowTexts(form.GridDebitos, 0), QStringList({"08/01/2024", "Despesa", "40,50"}));
 
         desk->answer(Desktop::Yes);

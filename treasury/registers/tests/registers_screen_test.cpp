@@ -75,21 +75,22 @@ private slots:
         QTest::newRow("ministérios") << "TFMinisterios"
                                      << "Função Eclesiástica" << QStringList{"Nome"};
         QTest::newRow("campos") << "TFCampo"
-                                << "Campo / Distrito" << QStringList{"Cod", "Nome"};
+                                << "Campo / Distrito" << QStringList{"Código", "Nome"};
         QTest::newRow("congregações") << "TFCongreg"
-                                      << "Congregações" << QStringList{"Cod", "Nome", "Campo"};
+                                      << "Congregações" << QStringList{"Código", "Nome", "Campo"};
         QTest::newRow("ofertas") << "TFOfertas"
-                                 << "Cadastro de Ofertas" << QStringList{"Cod", "Nome"};
-        QTest::newRow("departamentos") << "TFDepartamento"
-                                       << "Cadastro de Departamentos" << QStringList{"Cod", "Nome"};
+                                 << "Cadastro de Ofertas" << QStringList{"Código", "Nome"};
+        QTest::newRow("departamentos")
+            << "TFDepartamento"
+            << "Cadastro de Departamentos" << QStringList{"Código", "Nome"};
         QTest::newRow("despesas") << "TFDespesas"
                                   << "Despesas" << QStringList{"Nome"};
         QTest::newRow("formas") << "TFFormaPgto"
                                 << "Forma Pagto / Recto" << QStringList{"Nome"};
         QTest::newRow("atividades") << "TFFornecedorAtividade"
-                                    << "Atividade Fornecedor" << QStringList{"Cod", "Nome"};
+                                    << "Atividade Fornecedor" << QStringList{"Código", "Nome"};
         QTest::newRow("agenda") << "TFAgeFon"
-                                << "Agenda Telefônica" << QStringList{"Nome", "Fone1", "Celular"};
+                                << "Agenda Telefônica" << QStringList{"Nome", "Fone", "Celular"};
     }
     void opensWithItsCaptionAndList() {
         QFETCH(QString, screen);
