@@ -37,10 +37,6 @@ TFExtornaMes::TFExtornaMes(TTab& tab, QWidget* parent) : Screen(parent), tab_(ta
     TbCaixaFech->setObjectName(QStringLiteral("TbCaixaFech"));
     QryDepSal = ClosingData::departmentBalances(tab_, QStringLiteral("Dep_artamento"), this);
     QryDepSal->setObjectName(QStringLiteral("QryDepSal"));
-    QryDepSal->setCaption(QStringLiteral("SaldoIni"), QStringLiteral("SaldoIni"));
-    QryDepSal->setCaption(QStringLiteral("TransCred"), QStringLiteral("TransCred"));
-    QryDepSal->setCaption(QStringLiteral("TransDebi"), QStringLiteral("TransDebi"));
-    QryDepSal->setCaption(QStringLiteral("Saldo_Fim"), QStringLiteral("Saldo_Fim"));
     QryCreditos = ClosingData::confirmedCredits(tab_, this);
     QryCreditos->setObjectName(QStringLiteral("QryCreditos"));
     QryDebitos = ClosingData::confirmedDebits(tab_, this);

@@ -374,8 +374,8 @@ private slots:
                  QStringList({"Janeiro", "01/01/2024", "31/01/2024", "1.000,00", "250,00", "40,50",
                               "1.209,50"}));
         QCOMPARE(headers(form.GridDepSal),
-                 QStringList({"Departamento", "SaldoIni", "Entradas", "Saídas", "TransCred",
-                              "TransDebi", "Saldo_Fim"}));
+                 QStringList({"Departamento", "Saldo Inicial", "Entradas", "Saídas", "Trans. Cred.",
+                              "Trans. Debi.", "Saldo Final"}));
 
         form.GridMeses->selectRow(0);
         QTest::mouseClick(
