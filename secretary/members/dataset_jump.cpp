@@ -20,6 +20,14 @@ DatasetJump::DatasetJump(Dataset* dataset, const QString& field, QWidget* parent
     setModel(model_);
     setModelColumn(0);
     setCurrentIndex(-1);
+    // A combo box picks its first row when rows arrive in an empty list; this
+    // one stays empty until it is entered.
+    const auto keepEmpty = [this] {
+        if (!hasFocus())
+            setCurrentIndex(-1);
+    };
+    connect(model_, &QAbstractItemModel::modelReset, this, keepEmpty);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, keepEmpty);
     connect(this, &QComboBox::activated, this, &DatasetJump::choose);
 }
 

@@ -173,16 +173,18 @@ void MemberRegister::loadMember(const QVariant& wanted) {
 
 // ------------------------------------------------------------------ editing
 
-bool MemberRegister::startNew() {
+bool MemberRegister::startNew(bool reuseFree) {
     if (isEditing())
         throw RuleError(QStringLiteral("Salve ou cancele as alterações do membro atual."));
     if (deadArchive_) {
         deadArchive_ = false;
         reopenList(QVariant());
     }
-    const QVariant free = db().scalar(
-        QStringLiteral("Select Min(Registro) From Membros Where Ativo = ? and CdSituEcl1 = ?"),
-        {false, memberrules::kCurrentMember});
+    const QVariant free =
+        reuseFree ? db().scalar(QStringLiteral("Select Min(Registro) From Membros Where Ativo = ? "
+                                               "and CdSituEcl1 = ?"),
+                                {false, memberrules::kCurrentMember})
+                  : QVariant();
     if (!free.isNull()) {
         loadMember(free);
         member_->edit();

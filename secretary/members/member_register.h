@@ -57,8 +57,9 @@ public:
     // "Novo registro": back to the current members and either a free record
     // (a row left with Ativo false and main situation 1) reused, keeping its
     // number and its other fields, or a new row. Returns true when a free
-    // record was taken.
-    bool startNew();
+    // record was taken. The Insert key passes reuseFree false: always a new
+    // blank row.
+    bool startNew(bool reuseFree = true);
     bool isReusingFreeRecord() const { return reusingFree_; }
 
     // "Salvar": the checks in their order (a refusal throws RuleError with

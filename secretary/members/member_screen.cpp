@@ -282,10 +282,14 @@ void TFCadMem::GridFamiliaChange() {
 // ------------------------------------------------------------------ tool bar
 
 void TFCadMem::ToolNovoClick() {
+    startNewMember(true);
+}
+
+void TFCadMem::startNewMember(bool reuseFree) {
     if (members_->isEditing())
         return;
     CbArquivoMorto->setChecked(false);
-    if (!attempt([this] { members_->startNew(); }))
+    if (!attempt([this, reuseFree] { members_->startNew(reuseFree); }))
         return;
     PageControl->setCurrentIndex(General);
     if (auto* name = findChild<DbLineEdit*>(QStringLiteral("EdtNome")))
@@ -619,7 +623,8 @@ bool TFCadMem::eventFilter(QObject* watched, QEvent* event) {
             if (k == Qt::Key_F12)
                 ToolSalvarClick();
             else if (k == Qt::Key_Insert)
-                ToolNovo->isEnabled() ? ToolNovoClick() : void(ToolSalvarClick());
+                // A blank row, never a free record taken over.
+                ToolNovo->isEnabled() ? startNewMember(false) : void(ToolSalvarClick());
             else if (members_->isAdding())
                 if (ScreenHost* host = screenHost())
                     host->openScreen(QStringLiteral("TFVisitas"), QStringLiteral("TransfDados"));

@@ -144,6 +144,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // "Novo registro" (reuseFree) or the Insert key's blank row.
+    void startNewMember(bool reuseFree);
     // Building (member_screen_tabs.cpp).
     QWidget* buildGeneralTab();
     QWidget* buildPersonalTab();

@@ -174,9 +174,10 @@ bool TFDebito::skippedByTab(QWidget* control) const {
 }
 
 bool TFDebito::eventFilter(QObject* watched, QEvent* event) {
-    // The list's own popup takes the focus for a moment; that is neither
-    // entering nor leaving the drop-down.
-    if (watched == CbDesp2 &&
+    // The expense-item list is narrowed while either the item drop-down or the
+    // form-of-payment drop-down has the focus. The list's own popup takes the
+    // focus for a moment; that is neither entering nor leaving the drop-down.
+    if ((watched == CbDesp2 || watched == CbForma) &&
         (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         if (event->type() == QEvent::FocusIn)

@@ -235,8 +235,11 @@ bool EntryScreen::FormCreate() {
 // ------------------------------------------------------------------ messages
 
 void EntryScreen::showNotice(const Notice& notice) {
-    const Desktop::Kind kind =
-        notice.kind == Notice::Kind::Warning ? Desktop::Kind::Warning : Desktop::Kind::Information;
+    Desktop::Kind kind = Desktop::Kind::Information;
+    if (notice.kind == Notice::Kind::Warning)
+        kind = Desktop::Kind::Warning;
+    else if (notice.kind == Notice::Kind::Plain)
+        kind = Desktop::Kind::Plain;
     desktop().message(kind, notice.title.isEmpty() ? appTitle() : notice.title, notice.message,
                       Desktop::Ok, Desktop::Ok, this);
     if (notice.field.isEmpty())

@@ -50,6 +50,7 @@ private slots:
     void refusedSaveShowsTheMessageOnTheRightTab();
     void removedMemberLeavesTheViewAndComesBack();
     void keysSaveAndStartNewMembers();
+    void insertKeyNeverTakesAFreeRecord();
     void closingWhileChangingAsks();
     void listTabWaitsForTheChanges();
     void photoFromAFilePath();
@@ -277,6 +278,47 @@ void MemberScreenTest::keysSaveAndStartNewMembers() {
                         {QStringLiteral("Visitante Vindo")})
                  .toString(),
              QStringLiteral("62 1111-2222"));
+}
+
+// The quick jump shows the current member only while it has the focus; Insert
+// starts a blank row even when "Novo registro" would take over a free record.
+void MemberScreenTest::insertKeyNeverTakesAFreeRecord() {
+    const int free = fx_.addMember(QStringLiteral("Zé Livre"), {{"Ativo", false}});
+    ScriptedDesktop desk;
+    TFCadMem* reg = openRegister();
+    auto* jump = child<DatasetJump>(reg, QStringLiteral("CmbPesquisa"));
+    auto* father = child<DbLineEdit>(reg, QStringLiteral("EdtPai"));
+    QCOMPARE(jump->currentText(), QString());
+    jump->setFocus();
+    QCOMPARE(jump->currentText(), QStringLiteral("Bruno O'Brien"));
+    father->setFocus();
+    QCOMPARE(jump->currentText(), QString());
+
+    QTest::keyClick(father, Qt::Key_Insert);
+    QVERIFY(reg->members().isAdding());
+    QVERIFY(!reg->members().isReusingFreeRecord());
+    QVERIFY(reg->members().registro().isNull());
+    auto* name = child<DbLineEdit>(reg, QStringLiteral("EdtNome"));
+    QVERIFY(name->hasFocus());
+    QCOMPARE(name->text(), QString());
+    QCOMPARE(reg->members().member().asInt(QStringLiteral("CdCongreg")), 1);
+    QCOMPARE(reg->members().member().asInt(QStringLiteral("CdFuncEcl1")), 1);
+    typeInto(name, QStringLiteral("Davi Rocha"));
+    choose(child<DbLookupCombo>(reg, QStringLiteral("CmbCdSexo")), QStringLiteral("Masculino"));
+    QTest::keyClick(name, Qt::Key_F12);
+    ZV_VERIFY_NO_MESSAGE(desk);
+    QCOMPARE(fx_.count(QStringLiteral("Membros")), 5);
+    QCOMPARE(stored(free, QStringLiteral("Nome")).toString(), QStringLiteral("Zé Livre"));
+    QCOMPARE(fx_.scalar(QStringLiteral("SELECT CdCongreg FROM Membros WHERE Nome = ?"),
+                        {QStringLiteral("Davi Rocha")})
+                 .toInt(),
+             1);
+
+    // "Novo registro" still takes the free record over.
+    reg->ToolNovo->trigger();
+    QVERIFY(reg->members().isReusingFreeRecord());
+    QCOMPARE(reg->members().registro().toInt(), free);
+    reg->ToolCancelar->trigger();
 }
 
 void MemberScreenTest::closingWhileChangingAsks() {

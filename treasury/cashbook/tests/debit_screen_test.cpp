@@ -148,7 +148,7 @@ private slots:
         QVERIFY(clickAction(tool("ToolPost")));
         QCOMPARE(desk->messageTexts(),
                  QStringList{QStringLiteral("Valor não pode ser igual ou menor que zero!")});
-        QCOMPARE(desk->lastMessage().kind, Desktop::Kind::Information);
+        QCOMPARE(desk->lastMessage().kind, Desktop::Kind::Plain);
         QCOMPARE(focused(), w<QWidget>("EdDebito"));
         QCOMPARE(debits()->state(), Dataset::State::Insert);
     }
@@ -185,6 +185,13 @@ private slots:
         w<QWidget>("EdHistorico")->setFocus();
         QCOMPARE(focused(), w<QWidget>("EdHistorico"));
         QCOMPARE(items("CbDesp2").size(), 4);  // every item again, for the names
+        // The form-of-payment drop-down narrows the item list the same way.
+        w<QWidget>("CbForma")->setFocus();
+        QCOMPARE(focused(), w<QWidget>("CbForma"));
+        QCOMPARE(items("CbDesp2"),
+                 (QStringList{QStringLiteral("Elétrica"), QStringLiteral("Pintura")}));
+        w<QWidget>("EdHistorico")->setFocus();
+        QCOMPARE(items("CbDesp2").size(), 4);
     }
 
     void removedDebitComesBackEmptyOnNovo() {
