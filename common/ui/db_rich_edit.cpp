@@ -1,6 +1,7 @@
 #include "ui/db_rich_edit.h"
 
 #include "ui/field_link.h"
+#include "ui/rich_text_value.h"
 
 DbRichEdit::DbRichEdit(QWidget* parent)
     : QTextEdit(parent), link_(new FieldLink(this, [this] { showValue(); })) {
@@ -27,10 +28,16 @@ void DbRichEdit::showValue() {
     if (stored == shown_ && !(stored.isEmpty() && !document()->isEmpty()))
         return;
     shown_ = stored;
-    if (Qt::mightBeRichText(stored))
+    // A row of the old program may hold RTF: shown as its words, stored as
+    // HTML once the user types in it.
+    if (richtext::isRtf(stored))
+        setPlainText(richtext::rtfToPlainText(stored));
+    else if (Qt::mightBeRichText(stored))
         setHtml(stored);
     else
         setPlainText(stored);
+    // Undo never goes back to another record's text.
+    document()->clearUndoRedoStacks();
 }
 
 void DbRichEdit::onTextChanged() {

@@ -6,8 +6,9 @@ class Dataset;
 class FieldLink;
 
 // Formatted text (minutes, documents, letter templates) kept in a memo
-// column as Qt rich text HTML. A column holding plain text shows as such and
-// becomes HTML once edited. Enter makes a new paragraph here.
+// column as Qt rich text HTML. A column holding plain text (or the RTF of
+// the old program's rows, shown as its words) becomes HTML once edited.
+// Enter makes a new paragraph here.
 class DbRichEdit : public QTextEdit {
     Q_OBJECT
 public:

@@ -1,6 +1,6 @@
 #include "ui/rich_text_editor.h"
 
-#include "ui/db_formatted_edit.h"
+#include "ui/db_rich_edit.h"
 #include "ui/field_link.h"
 
 #include <QComboBox>
@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 RichTextEditor::RichTextEditor(QWidget* parent)
-    : QWidget(parent), edit_(new DbFormattedEdit(this)), size_(new QComboBox(this)) {
+    : QWidget(parent), edit_(new DbRichEdit(this)), size_(new QComboBox(this)) {
     auto* tools = new QHBoxLayout;
     tools->setContentsMargins(0, 0, 0, 0);
     tools->setSpacing(2);

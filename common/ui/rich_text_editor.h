@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class DbFormattedEdit;
+class DbRichEdit;
 class Dataset;
 class QComboBox;
 class QToolButton;
@@ -17,7 +17,7 @@ public:
     explicit RichTextEditor(QWidget* parent = nullptr);
 
     void bind(Dataset* dataset, const QString& field);
-    DbFormattedEdit* edit() const { return edit_; }
+    DbRichEdit* edit() const { return edit_; }
     // The text box's hint ("Texto da ata").
     void setHint(const QString& hint);
 
@@ -32,7 +32,7 @@ private:
     void applySize(const QString& text);
     void showFormat();
 
-    DbFormattedEdit* edit_;
+    DbRichEdit* edit_;
     QComboBox* size_;
     QList<QPair<Command, QToolButton*>> buttons_;
 };

@@ -7,9 +7,9 @@
 #include "query/day_month_range_picker.h"
 #include "query/query_refusal.h"
 #include "report/flowing_text_report.h"
-#include "ui/db_formatted_edit.h"
 #include "ui/db_grid.h"
 #include "ui/db_line_edit.h"
+#include "ui/db_rich_edit.h"
 #include "ui/rich_text_editor.h"
 #include "ui/rich_text_value.h"
 

@@ -7,9 +7,9 @@
 #include "report/flowing_text_report.h"
 #include "report/report.h"
 #include "report/report_source.h"
-#include "ui/db_formatted_edit.h"
 #include "ui/db_grid.h"
 #include "ui/db_line_edit.h"
+#include "ui/db_rich_edit.h"
 #include "ui/rich_text_editor.h"
 #include "ui/rich_text_value.h"
 
@@ -137,7 +137,7 @@ void TFCartaConvite::showFormats() {
     QPalette headPalette = EdCabecalho->palette();
     headPalette.setColor(QPalette::Text, colorFromStored(ds->text(QStringLiteral("CabCor"))));
     EdCabecalho->setPalette(headPalette);
-    DbFormattedEdit* body = EdTexto->edit();
+    DbRichEdit* body = EdTexto->edit();
     body->document()->setDefaultFont(fontOf(*ds, "TexFont", "TexSize"));
     QPalette bodyPalette = body->palette();
     bodyPalette.setColor(QPalette::Text, colorFromStored(ds->text(QStringLiteral("TexCor"))));

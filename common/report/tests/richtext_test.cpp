@@ -5,7 +5,7 @@
 #include "report/flowing_text_report.h"
 #include "report/report_source.h"
 #include "report/testing/pdf_text.h"
-#include "ui/db_formatted_edit.h"
+#include "ui/db_rich_edit.h"
 #include "ui/rich_text_editor.h"
 #include "ui/rich_text_value.h"
 #include "ui/testing/typing.h"
@@ -105,7 +105,7 @@ void RichTextTest::rtfRowShowsItsWordsInTheEditor() {
     Dataset docs(db);
     docs.setTable(QStringLiteral("Documento"));
     docs.open();
-    DbFormattedEdit edit;
+    DbRichEdit edit;
     edit.bind(&docs, QStringLiteral("Texto"));
     QCOMPARE(edit.toPlainText(), QStringLiteral("Estatuto da Igreja"));
     QVERIFY(!edit.toPlainText().contains(QStringLiteral("rtf")));
