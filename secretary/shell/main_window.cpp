@@ -326,6 +326,7 @@ Screen* TFMenu::openScreen(const QString& id, const QString& variant) {
     connect(screen, &Screen::closed, sub, &QMdiSubWindow::close, Qt::QueuedConnection);
     screen->show();
     sub->show();
+    workspace_->placeSubWindow(sub);
     workspace_->setActiveSubWindow(sub);
     if (def->request)
         def->request(*screen, variant);

@@ -3,6 +3,7 @@
 // it. Runs on a fresh database of its own (never the church's):
 //   orvel_screenshots <folder>
 #include "data/app_settings.h"
+#include "data/testing/ini_file.h"
 #include "database/tab.h"
 #include "shell/main_window.h"
 #include "shell/maker_addresses.h"
@@ -10,8 +11,10 @@
 #include "shell/screen_registry.h"
 #include "shell/screen_table.h"
 #include "shell/user_rules.h"
+#include "shell/workspace.h"
 #include "ui/locale.h"
 #include "ui/screen.h"
+#include "ui/testing/screen_photographer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,47 +26,6 @@
 
 #include <exception>
 #include <memory>
-
-namespace {
-
-QString fileNameFor(const QString& caption) {
-    QString name = caption;
-    for (QChar& c : name)
-        if (!c.isLetterOrNumber())
-            c = QLatin1Char('_');
-    return name;
-}
-
-// A modal screen (or a message) is photographed and closed when it shows.
-QPointer<QTimer> photographModal(const QString& path, int* taken) {
-    auto* timer = new QTimer;
-    timer->setInterval(50);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, path, taken, tries] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) {
-            if (++*tries > 40) {
-                timer->stop();
-                timer->deleteLater();
-            }
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        QApplication::processEvents();
-        if (modal->grab().save(path))
-            ++*taken;
-        modal->close();
-        QTimer::singleShot(100, [] {
-            if (QWidget* left = QApplication::activeModalWidget())
-                left->close();
-        });
-    });
-    timer->start();
-    return timer;
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -77,16 +39,10 @@ int main(int argc, char* argv[]) {
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots/orvel");
     QDir().mkpath(folder);
 
-    QTemporaryDir data;
-    const QString ini = data.filePath(QStringLiteral("Orvel.ini"));
-    {
-        QFile f(ini);
-        if (!f.open(QIODevice::WriteOnly))
-            return 1;
-        QTextStream(&f) << "[Database]\nEngine=sqlite\nFile="
-                        << data.filePath(QStringLiteral("bd_Orvel.db")) << "\n";
-    }
-    qputenv("ORVEL_INI", ini.toLocal8Bit());
+    ScopedIniFile ini("ORVEL_INI", QStringLiteral("Orvel.ini"));
+    ini.write({{QStringLiteral("Database/Engine"), QStringLiteral("sqlite")},
+               {QStringLiteral("Database/File"),
+                QDir(ini.folder()).filePath(QStringLiteral("bd_Orvel.db"))}});
     AppSettings settings = TTab::programSettings();
     TTab tab;
     Tab = &tab;
@@ -108,7 +64,7 @@ int main(int argc, char* argv[]) {
         FMenu = &menu;
         menu.setLoginOnShow(false);
         menu.setLoggedIn(true);
-        menu.resize(1366, 768);
+        menu.resize(photographs::kWindowRoom);
         menu.show();
         QApplication::processEvents();
         if (menu.grab().save(QDir(folder).filePath(QStringLiteral("00_main_window.png"))))
@@ -117,11 +73,10 @@ int main(int argc, char* argv[]) {
         for (const MenuItemDef& item : menuItems()) {
             if (item.screen.isEmpty() || item.handler || !ScreenRegistry::isBuilt(item.screen))
                 continue;
-            const QString path = QDir(folder).filePath(
-                QStringLiteral("%1_%2.png")
-                    .arg(++n, 2, 10, QLatin1Char('0'))
-                    .arg(fileNameFor(item.screen + QLatin1Char('_') + item.caption)));
-            const QPointer<QTimer> waiting = photographModal(path, &taken);
+            const QString name = item.screen + QLatin1Char('_') + item.caption;
+            const QString path = photographs::picturePath(folder, ++n, name);
+            const QPointer<QTimer> waiting =
+                photographs::photographModalWhenShown(path, photographs::kWindowRoom, &taken);
             Screen* screen = nullptr;
             try {
                 screen = menu.openScreen(item.screen, item.variant);
@@ -132,8 +87,12 @@ int main(int argc, char* argv[]) {
                 waiting->deleteLater();
             QApplication::processEvents();
             // An MDI screen: the main window with it, as the user sees it.
-            if (screen && screen->isVisible() && menu.grab().save(path))
-                ++taken;
+            if (screen && screen->isVisible()) {
+                if (menu.grab().save(path))
+                    ++taken;
+                if (QWidget* frame = screen->parentWidget())
+                    photographs::checkFits(name, *frame, menu.workspace()->viewport()->size());
+            }
             menu.closeAllScreens();
             QApplication::processEvents();
         }

@@ -1,15 +1,31 @@
 #include "shell/workspace.h"
 
 #include <QLinearGradient>
+#include <QMdiSubWindow>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
+
 MdiWorkspace::MdiWorkspace(QWidget* parent) : QMdiArea(parent), picture_(builtInPicture()) {
     setObjectName(QStringLiteral("Workspace"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void MdiWorkspace::placeSubWindow(QMdiSubWindow* sub) {
+    const QSize room = contentsRect().size();
+    const QSize needed = sub->minimumSizeHint().expandedTo(sub->minimumSize());
+    const QSize size = sub->size().boundedTo(room).expandedTo(needed);
+    if (size != sub->size())
+        sub->resize(size);
+    QPoint at = sub->pos();
+    at.setX(std::max(0, std::min(at.x(), room.width() - size.width())));
+    at.setY(std::max(0, std::min(at.y(), room.height() - size.height())));
+    if (at != sub->pos())
+        sub->move(at);
 }
 
 QPixmap MdiWorkspace::builtInPicture() {

@@ -4,6 +4,7 @@
 //   zelvara_screenshots <folder>
 #include "data/app_settings.h"
 #include "data/database.h"
+#include "data/testing/ini_file.h"
 #include "database/tab.h"
 #include "shell/first_start_rules.h"
 #include "shell/main_window.h"
@@ -13,6 +14,7 @@
 #include "shell/session.h"
 #include "shell/system_init_rules.h"
 #include "ui/locale.h"
+#include "ui/testing/screen_photographer.h"
 
 #include <QApplication>
 #include <QDate>
@@ -27,48 +29,6 @@
 #include <exception>
 #include <memory>
 
-namespace {
-
-QString fileNameFor(const QString& caption) {
-    QString name = caption;
-    for (QChar& c : name)
-        if (!c.isLetterOrNumber())
-            c = QLatin1Char('_');
-    return name;
-}
-
-// Whatever window is in front when the timer fires is photographed and closed.
-QPointer<QTimer> photographWhenShown(const QString& path, int* taken) {
-    auto* timer = new QTimer;
-    timer->setInterval(50);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, path, taken, tries] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) {
-            if (++*tries > 40) {
-                timer->stop();
-                timer->deleteLater();
-            }
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        QApplication::processEvents();
-        if (modal->grab().save(path))
-            ++*taken;
-        modal->close();
-        // A closing question (a row left in edit) is answered "Cancel".
-        QTimer::singleShot(100, [] {
-            if (QWidget* left = QApplication::activeModalWidget())
-                left->close();
-        });
-    });
-    timer->start();
-    return timer;
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -80,16 +40,10 @@ int main(int argc, char* argv[]) {
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots/zelvara");
     QDir().mkpath(folder);
 
-    QTemporaryDir data;
-    const QString ini = data.filePath(QStringLiteral("Zelvara.ini"));
-    {
-        QFile f(ini);
-        if (!f.open(QIODevice::WriteOnly))
-            return 1;
-        QTextStream(&f) << "[Database]\nEngine=sqlite\nFile="
-                        << data.filePath(QStringLiteral("Zelvara-dados.db")) << "\n";
-    }
-    qputenv("ZELVARA_INI", ini.toLocal8Bit());
+    ScopedIniFile ini("ZELVARA_INI", QStringLiteral("Zelvara.ini"));
+    ini.write({{QStringLiteral("Database/Engine"), QStringLiteral("sqlite")},
+               {QStringLiteral("Database/File"),
+                QDir(ini.folder()).filePath(QStringLiteral("Zelvara-dados.db"))}});
     AppSettings settings = TTab::programSettings();
     TTab tab;
     Tab = &tab;
@@ -122,8 +76,7 @@ int main(int argc, char* argv[]) {
         session.canSave = true;
         session.acessoCod = 1;
         menu.setSession(session);
-        menu.setGeometry(QApplication::primaryScreen()->availableGeometry());
-        menu.resize(1366, 768);
+        menu.resize(photographs::kWindowRoom);
         menu.show();
         QApplication::processEvents();
         if (menu.grab().save(QDir(folder).filePath(QStringLiteral("00_main_window.png"))))
@@ -137,12 +90,11 @@ int main(int argc, char* argv[]) {
             if (!cashScreen &&
                 (item.screen.isEmpty() || item.handler || !screenIsBuilt(item.screen)))
                 continue;
-            const QString path =
-                QDir(folder).filePath(QStringLiteral("%1_%2.png")
-                                          .arg(++n, 2, 10, QLatin1Char('0'))
-                                          .arg(fileNameFor((cashScreen ? item.name : item.screen) +
-                                                           QLatin1Char('_') + item.caption)));
-            const QPointer<QTimer> waiting = photographWhenShown(path, &taken);
+            const QString path = photographs::picturePath(
+                folder, ++n,
+                (cashScreen ? item.name : item.screen) + QLatin1Char('_') + item.caption);
+            const QPointer<QTimer> waiting =
+                photographs::photographModalWhenShown(path, photographs::kWindowRoom, &taken);
             try {
                 if (cashScreen)
                     (menu.*item.handler)();

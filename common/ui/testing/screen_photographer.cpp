@@ -1,0 +1,66 @@
+#include "ui/testing/screen_photographer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+namespace photographs {
+
+QString fileNameFor(const QString& caption) {
+    QString name = caption;
+    for (QChar& c : name)
+        if (!c.isLetterOrNumber())
+            c = QLatin1Char('_');
+    return name;
+}
+
+QString picturePath(const QString& folder, int number, const QString& caption) {
+    return QDir(folder).filePath(
+        QStringLiteral("%1_%2.png").arg(number, 2, 10, QLatin1Char('0')).arg(fileNameFor(caption)));
+}
+
+QPointer<QTimer> photographModalWhenShown(const QString& path, QSize area, int* taken) {
+    auto* timer = new QTimer;
+    timer->setInterval(50);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, path, area, taken, tries] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            if (++*tries > 40) {
+                timer->stop();
+                timer->deleteLater();
+            }
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        QApplication::processEvents();
+        if (modal->grab().save(path))
+            ++*taken;
+        checkFits(QFileInfo(path).completeBaseName(), *modal, area);
+        modal->close();
+        QTimer::singleShot(100, [] {
+            if (QWidget* left = QApplication::activeModalWidget())
+                left->close();
+        });
+    });
+    timer->start();
+    return timer;
+}
+
+bool checkFits(const QString& what, const QWidget& window, QSize area) {
+    const QSize size = window.frameGeometry().size();
+    if (size.width() <= area.width() && size.height() <= area.height())
+        return true;
+    QTextStream(stderr) << "does not fit: " << what << " is " << size.width() << " x "
+                        << size.height() << ", the room is " << area.width() << " x "
+                        << area.height() << "\n";
+    return false;
+}
+
+}  // namespace photographs

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPointer>
+#include <QSize>
+#include <QString>
+
+class QTimer;
+class QWidget;
+
+// What the two screenshot programs share: they open every screen the menus
+// offer at 1366 x 768 and keep a picture of each, so that a screen is looked
+// at the way a user sees it; a window that does not fit is named.
+namespace photographs {
+
+// The screen the pictures are taken for, and the room a window has on it:
+// less a task bar (40 px) and the window's own title bar (28 px), which the
+// pictures do not show. A maximised main window is this big.
+inline constexpr QSize kScreenSize{1366, 768};
+inline constexpr QSize kWindowRoom{1366, 768 - 40 - 28};
+
+// A file name made of `caption`: letters and digits kept, the rest "_".
+QString fileNameFor(const QString& caption);
+
+// Numbered picture path in `folder`: "07_TFCeps_CEP_s.png".
+QString picturePath(const QString& folder, int number, const QString& caption);
+
+// Waits (up to two seconds) for a modal window; when one shows it is
+// photographed into `path`, checked against `area` and closed, and a question
+// it leaves (a row left in edit) is closed too. Each picture saved adds one to
+// `*taken`. The timer deletes itself; delete it sooner if nothing came.
+QPointer<QTimer> photographModalWhenShown(const QString& path, QSize area, int* taken);
+
+// Says on standard error, naming `what`, when `window` (its frame) is wider or
+// taller than `area`; returns whether it fits.
+bool checkFits(const QString& what, const QWidget& window, QSize area);
+
+}  // namespace photographs
