@@ -120,6 +120,8 @@ TFDoadores::TFDoadores(QWidget* parent) : RegisterScreen(parent) {
     DBGrid1 = area->setList({kCod, kNome, QStringLiteral("DataNasc"), QStringLiteral("Fone"),
                              QStringLiteral("Celular")});
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    area->table()->setCaption(kCod, QStringLiteral("Código"));
+    area->table()->setCaption(QStringLiteral("DataNasc"), QStringLiteral("Data Nasc."));
     listaLayout->addWidget(DBGrid1, 1);
     auto* find = new QFormLayout;
     EdtLocalizar = new QLineEdit(lista);

@@ -2,8 +2,14 @@
 
 #include "ui/printable_document.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTest>
 
 namespace pdftest {
 
@@ -28,9 +34,38 @@ QString spellLigatures(QString text) {
     return text;
 }
 
+// With ZV_KEEP_PDFS naming a folder, every PDF a test reads is copied there so
+// that its pages can be looked at afterwards. The copy is named after the test
+// program, the test function and the file; a second file of the same name in
+// one run gets a number instead of replacing the first.
+void keepCopy(const QString& pdfPath) {
+    const QString folder = qEnvironmentVariable("ZV_KEEP_PDFS");
+    if (folder.isEmpty() || !QFileInfo::exists(pdfPath))
+        return;
+    QDir().mkpath(folder);
+    QStringList parts{QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()};
+    if (const char* function = QTest::currentTestFunction())
+        parts << QString::fromUtf8(function);
+    parts << QFileInfo(pdfPath).completeBaseName();
+    QString base = parts.join(QLatin1Char('-'));
+    base.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
+
+    static QSet<QString> used;
+    QString name = base;
+    for (int n = 2; used.contains(name); ++n)
+        name = base + QLatin1Char('_') + QString::number(n);
+    used.insert(name);
+
+    const QString target = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    QFile::remove(target);
+    if (!QFile::copy(pdfPath, target))
+        qWarning("could not keep %s in %s", qPrintable(pdfPath), qPrintable(folder));
+}
+
 }  // namespace
 
 QString pdfText(const QString& pdfPath) {
+    keepCopy(pdfPath);
     return spellLigatures(run(QStringLiteral("pdftotext"),
                               {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")}));
 }

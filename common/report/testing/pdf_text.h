@@ -12,7 +12,8 @@ namespace pdftest {
 
 // The whole text, as `pdftotext -layout` lays it out: pages end with a form
 // feed, and the fonts' joined letters ("ﬁ") are read as the letters they join.
-// Empty (with a warning) when the file cannot be read.
+// Empty (with a warning) when the file cannot be read. When ZV_KEEP_PDFS names
+// a folder, the file is also copied there for a person to look at.
 QString pdfText(const QString& pdfPath);
 // Text of every page, read as pdfText() reads it.
 QStringList pageTexts(const QString& pdfPath);

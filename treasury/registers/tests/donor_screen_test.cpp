@@ -196,7 +196,7 @@ private slots:
                  QStringList({"Ângela Souza", "Bruno Dias", "Zacarias Lima"}));
         form.PageControl1->setCurrentIndex(1);
         QCOMPARE(headers(form.DBGrid1),
-                 QStringList({"Cod", "Nome", "DataNasc", "Fone", "Celular"}));
+                 QStringList({"Código", "Nome", "Data Nasc.", "Fone", "Celular"}));
         typeInto(form.EdtLocalizar, QStringLiteral("zac"));
         QCOMPARE(form.TbDoador->text(QStringLiteral("Nome")), QStringLiteral("Zacarias Lima"));
         QCOMPARE(form.DBGrid1->currentIndex().row(), 2);
