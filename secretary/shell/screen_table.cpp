@@ -10,6 +10,7 @@
 #include "members/family_screen.h"
 #include "members/functions_screen.h"
 #include "members/lookup_registers.h"
+#include "members/member_register.h"
 #include "members/member_screen.h"
 #include "members/member_search_screen.h"
 #include "members/postal_code_screen.h"
@@ -60,6 +61,22 @@ Screen* makeCredits(TTab&, QWidget* parent) {
         FMenu ? FMenu->maker() : MakerAddresses::fromSettings(TTab::programSettings()), parent);
 }
 
+// However the postal-code screen is opened (the menu, the tool bar, the
+// member's "Cod. Postal +"), a member being added or changed in the open
+// member register can take its street ("Transferir Dados").
+ScreenDef postalCodes() {
+    ScreenDef def = mdi(&makeScreen<TFCeps>);
+    def.request = [](Screen& screen, const QString&) {
+        auto* ceps = qobject_cast<TFCeps*>(&screen);
+        ScreenHost* host = screenHost();
+        if (!ceps || !host)
+            return;
+        if (auto* members = qobject_cast<TFCadMem*>(host->openedScreen(QStringLiteral("TFCadMem"))))
+            ceps->offerMemberTransfer(&members->members().member());
+    };
+    return def;
+}
+
 }  // namespace
 
 void installSecretaryScreens() {
@@ -79,7 +96,7 @@ void installSecretaryScreens() {
         {"TFConsMembros", mdi(&makeScreen<TFConsMembros>)},
         {"TFFamilias", mdi(&makeScreen<TFFamilias>)},
         {"TFCopiaEndereco", mdi(&makeScreen<TFCopiaEndereco>)},
-        {"TFCeps", mdi(&makeScreen<TFCeps>)},
+        {"TFCeps", postalCodes()},
         {"TFAdmissao", mdi(&makeScreen<TFAdmissao>)},
         {"TFBairro", mdi(&makeScreen<TFBairro>)},
         {"TFCidade", mdi(&makeScreen<TFCidade>)},

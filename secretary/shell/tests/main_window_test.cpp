@@ -7,6 +7,9 @@
 #include "shell/workspace.h"
 
 #include "data/dataset.h"
+#include "members/member_register.h"
+#include "members/member_screen.h"
+#include "members/postal_code_screen.h"
 #include "ui/screen.h"
 #include "ui/testing/scripted_desktop.h"
 
@@ -546,6 +549,43 @@ private slots:
         choose({"Ajuda", "Créditos"});
         QCOMPARE(windowEntries(), QStringList({"Login Acesso", "Créditos"}));
         QVERIFY(menu->openedScreen("TFLoginAcesso"));
+        ZV_VERIFY_NO_MESSAGE(desk);
+    }
+
+    // "Ceps" from the menu (or "CEP's" on the tool bar), while the member register is open: the
+    // street can be handed to a member being added or changed, never to one only looked at; a
+    // member not saved loses the offer when it is cancelled.
+    void postalCodesFromTheMenuOfferTheStreetToTheMemberBeingEdited() {
+        ScriptedDesktop desk;
+        window();
+        choose({"Cadastro", "Membros"});
+        auto* members = qobject_cast<TFCadMem*>(menu->openedScreen("TFCadMem"));
+        QVERIFY(members);
+        Dataset& member = members->members().member();
+
+        choose({"Cadastro", "Ceps"});
+        auto* ceps = qobject_cast<TFCeps*>(menu->openedScreen("TFCeps"));
+        QVERIFY(ceps);
+        QVERIFY(!ceps->BtnTransferir->isVisibleTo(ceps));
+
+        member.append();
+        QVERIFY(ceps->BtnTransferir->isVisibleTo(ceps));
+        member.cancel();
+        QVERIFY(!ceps->BtnTransferir->isVisibleTo(ceps));
+
+        // Opened anew from the tool bar while the member is being added:
+        // offered at once.
+        menu->openedScreen("TFCeps")->close();
+        QTRY_VERIFY(!menu->openedScreen("TFCeps"));
+        member.append();
+        auto* button = menu->findChild<QToolButton*>(QStringLiteral("CEP's"));
+        QVERIFY(button);
+        button->click();
+        ceps = qobject_cast<TFCeps*>(menu->openedScreen("TFCeps"));
+        QVERIFY(ceps);
+        QVERIFY(ceps->BtnTransferir->isVisibleTo(ceps));
+        QVERIFY(!ceps->BtnTransferirVisita->isVisibleTo(ceps));
+        member.cancel();
         ZV_VERIFY_NO_MESSAGE(desk);
     }
 };
