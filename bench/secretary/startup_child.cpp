@@ -32,7 +32,7 @@ int runStartUpChild(int argc, char** argv, bool empty) {
         db.open(StartUpChild::settings(QApplication::arguments()), false);
         TTab tab(db);
         Tab = &tab;
-        TFMenu menu{MakerAddresses(), QString(), QString()};
+        TFMenu menu{tab, MakerAddresses(), QString(), QString()};
         FMenu = &menu;
         menu.setLoginOnShow(false);
         showAndPaint(menu, true);

@@ -17,8 +17,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFPrimeiroAcesso::TFPrimeiroAcesso(QWidget* parent) : TFPrimeiroAcesso(Tab->db(), parent) {}
-
 TFPrimeiroAcesso::TFPrimeiroAcesso(Database& db, QWidget* parent) : Screen(parent), db_(db) {
     setObjectName(QStringLiteral("FPrimeiroAcesso"));
     setWindowTitle(QStringLiteral("Orvel - Primeiro Acesso"));

@@ -15,8 +15,6 @@ class TFPrimeiroAcesso : public Screen {
     Q_OBJECT
 public:
     explicit TFPrimeiroAcesso(Database& db, QWidget* parent = nullptr);
-    // The same over the program's data module `Tab`.
-    explicit TFPrimeiroAcesso(QWidget* parent = nullptr);
 
     ChurchIdentityBox* churchBox() const { return church_; }
     QLineEdit* userEdit() const { return EdtUsuario; }

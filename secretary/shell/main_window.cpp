@@ -65,10 +65,6 @@ TFMenu::TFMenu(TTab& tab, const MakerAddresses& maker, const QString& siblingsFo
     FormCreate();
 }
 
-TFMenu::TFMenu(const MakerAddresses& maker, const QString& siblingsFolder,
-               const QString& backupFolder, QWidget* parent)
-    : TFMenu(*Tab, maker, siblingsFolder, backupFolder, parent) {}
-
 TFMenu::~TFMenu() {
     // The screens go first, while the window they tell about their closing
     // is still whole.

@@ -31,9 +31,6 @@ public:
     // settings file.
     TFMenu(TTab& tab, const MakerAddresses& maker, const QString& siblingsFolder,
            const QString& backupFolder, QWidget* parent = nullptr);
-    // The same over the program's data module `Tab`.
-    TFMenu(const MakerAddresses& maker, const QString& siblingsFolder, const QString& backupFolder,
-           QWidget* parent = nullptr);
     ~TFMenu() override;
 
     // "13,0835", shown in the status bar and the login window's caption.
