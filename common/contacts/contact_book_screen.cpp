@@ -124,6 +124,8 @@ ContactBookScreen::ContactBookScreen(Database& db, const ContactBookSetup& setup
                     Choice(cidades).opening(setup_.openCidade));
     area->addShown(QStringLiteral("UF"), setup_.stateLookup);
     area->addText(QStringLiteral("CEP"), QStringLiteral("Cep"));
+    // Phones, addresses on the net and the rest in a column of their own.
+    area->startNextColumn();
     area->addText(QStringLiteral("Fone 1"), QStringLiteral("Fone1"));
     area->addText(QStringLiteral("Fone 2"), QStringLiteral("Fone2"));
     area->addText(QStringLiteral("Celular"), QStringLiteral("Celular"));

@@ -29,6 +29,12 @@ QString appTitle() {
     return QGuiApplication::applicationDisplayName();
 }
 
+QFormLayout* newForm() {
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    return form;
+}
+
 }  // namespace
 
 RegisterArea::RegisterArea(Dataset* table, const QString& title, QWidget* parent)
@@ -36,8 +42,7 @@ RegisterArea::RegisterArea(Dataset* table, const QString& title, QWidget* parent
     if (title.isEmpty())
         setFlat(true);
     layout_ = new QVBoxLayout(this);
-    form_ = new QFormLayout;
-    form_->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    form_ = newForm();
     layout_->addLayout(form_);
     navigatorSlot_ = new QVBoxLayout;
     listSlot_ = new QVBoxLayout;
@@ -171,6 +176,20 @@ void RegisterArea::addRow(const QString& label, QWidget* widget) {
         caption->setBuddy(widget);
         form_->addRow(caption, widget);
     }
+}
+
+void RegisterArea::startNextColumn() {
+    if (!columns_) {
+        columns_ = new QHBoxLayout;
+        layout_->removeItem(form_);
+        columns_->addLayout(form_, 1);
+        layout_->insertLayout(0, columns_);
+    }
+    // A gap between the columns; the forms keep the usual row spacing (a
+    // spacing set on this row would be taken by the forms in it).
+    columns_->addSpacing(18);
+    form_ = newForm();
+    columns_->addLayout(form_, 1);
 }
 
 QWidget* RegisterArea::captionOf(const QString& field) const {

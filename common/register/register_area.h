@@ -21,6 +21,7 @@ class DbGrid;
 class DbLineEdit;
 class DbLookupCombo;
 class QFormLayout;
+class QHBoxLayout;
 class QVBoxLayout;
 class RuleError;
 
@@ -82,6 +83,10 @@ public:
     DbLookupCombo* addChoice(const QString& label, const QString& field, const Choice& choice);
     // Any other widget on a row of its own (a counter, a search drop-down).
     void addRow(const QString& label, QWidget* widget);
+    // The rows added after this go into a column of their own beside the
+    // ones before: a long form laid out for a wide, short screen. The focus
+    // still runs down the first column, then down the next.
+    void startNextColumn();
     QWidget* firstEntry() const { return entries_.isEmpty() ? nullptr : entries_.first(); }
     // The caption of a field's row ("Bairro +"), null when it has none.
     QWidget* captionOf(const QString& field) const;
@@ -150,6 +155,7 @@ private:
     QPointer<Dataset> table_;
     QVBoxLayout* layout_;
     QFormLayout* form_;
+    QHBoxLayout* columns_ = nullptr;
     QVBoxLayout* navigatorSlot_;
     QVBoxLayout* listSlot_;
     QList<QWidget*> entries_;

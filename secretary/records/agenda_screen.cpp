@@ -118,6 +118,8 @@ TFAgenda::TFAgenda(TTab& tab, QWidget* parent)
     area->addText(QStringLiteral("Hora"), QStringLiteral("Hora"));
     area->addText(QStringLiteral("Atividade"), QStringLiteral("Atividade"));
     area->addText(QStringLiteral("Obs"), QStringLiteral("Obs"));
+    // Two short columns leave the list of tasks the height.
+    area->startNextColumn();
     area->addText(QStringLiteral("Fone"), QStringLiteral("Fone"));
     area->addText(QStringLiteral("Celular"), QStringLiteral("Celular"));
     area->addDate(QStringLiteral("Data Conclusão"), QStringLiteral("DataOk"));

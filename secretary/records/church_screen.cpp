@@ -45,6 +45,8 @@ TFIgrejas::TFIgrejas(TTab& tab, QWidget* parent) : RegisterScreen(parent), tab_(
     text("Fone", "Fone");
     text("Site", "Site");
     text("Email", "Email");
+    // The church's people in a column of their own.
+    area->startNextColumn();
     text("Pastor", "Pastor");
     text("Telefone", "PrFone");
     text("Celular", "PrCelular");
@@ -65,8 +67,10 @@ TFIgrejas::TFIgrejas(TTab& tab, QWidget* parent) : RegisterScreen(parent), tab_(
     // The list of churches beside the fields, so the screen fits 1366 x 768.
     auto* sides = new QHBoxLayout;
     body()->removeWidget(area);
-    sides->addWidget(area, 1);
-    sides->addWidget(area->list(), 1);
+    // Names and e-mail addresses need room: the fields take the larger part.
+    area->setMinimumWidth(620);
+    sides->addWidget(area, 3);
+    sides->addWidget(area->list(), 2);
     body()->addLayout(sides, 1);
 
     ToolEmail = addTool(QStringLiteral("E-mail"), [this] { email(0); });

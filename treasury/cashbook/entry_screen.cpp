@@ -226,7 +226,9 @@ bool EntryScreen::FormCreate() {
     toolBar_->setMinimumWidth(toolBar_->sizeHint().width());
     // The lists are read best wide: the window opens as wide as a 1366-pixel
     // screen comfortably holds, never narrower than its controls ask.
-    resize(qMax(sizeHint().width(), 1100), qMax(sizeHint().height(), 600));
+    // As tall as its lists want, within what a 1366 x 768 screen leaves.
+    resize(qMax(sizeHint().width(), 1100),
+           qMax(minimumSizeHint().height(), qBound(600, sizeHint().height(), 660)));
     showSummary();
     BtnNovo->setFocus(Qt::OtherFocusReason);
     return true;

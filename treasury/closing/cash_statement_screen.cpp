@@ -172,7 +172,7 @@ TFReFechaCx::TFReFechaCx(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab)
     root->addLayout(buttons);
 
     clearLists();
-    resize(1100, 700);
+    resize(1100, 640);
 }
 
 TFReFechaCx::~TFReFechaCx() = default;

@@ -206,15 +206,19 @@ TFRecibo::TFRecibo(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab) {
     detail->addWidget(description);
     auto* cashCopy = new QGroupBox(QStringLiteral("  Saida de Caixa  "), this);
     auto* cc = new QGridLayout(cashCopy);
+    // Two columns of three, so the screen fits a 1366 x 768 screen.
     row = 0;
     for (const auto& [caption, field] :
          {std::pair{"Congregação", "k_Congreg"}, std::pair{"Departamento", "k_Depart"},
           std::pair{"Despesa Geral", "k_Desp1"}, std::pair{"Sub Despesa", "k_Desp2"},
           std::pair{"Histórico", "Histor"}, std::pair{"Obs", "Obs"}}) {
-        cc->addWidget(new QLabel(QString::fromUtf8(caption), this), row, 0);
-        cc->addWidget(shownOnly(this, QryRecibo, QString::fromLatin1(field)), row, 1);
+        const int column = (row / 3) * 2;
+        cc->addWidget(new QLabel(QString::fromUtf8(caption), this), row % 3, column);
+        cc->addWidget(shownOnly(this, QryRecibo, QString::fromLatin1(field)), row % 3, column + 1);
         ++row;
     }
+    cc->setColumnStretch(1, 1);
+    cc->setColumnStretch(3, 1);
     detail->addWidget(cashCopy);
     auto* buttons = new QHBoxLayout;
     const auto button = [this, buttons](const QString& name, const QString& text) {
@@ -270,7 +274,7 @@ TFRecibo::TFRecibo(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab) {
         QryRecibo->close();
         choices_->closeLists();
     });
-    resize(1100, 720);
+    resize(1100, 660);
 }
 
 bool TFRecibo::FormCreate() {

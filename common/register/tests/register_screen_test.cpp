@@ -322,6 +322,45 @@ private slots:
         QCOMPARE(openedOver, &screen);
     }
 
+    // A long form in two columns: the second starts at the top beside the
+    // first, the area is shorter, and Tab runs down the first column first.
+    void formRunsInColumnsWithTheFocusDownEach() {
+        ScriptedDesktop desk;
+        const auto build = [this](RegisterScreen& screen, bool columns) {
+            RegisterArea* area = screen.addArea(people.get());
+            area->addText(QStringLiteral("Nome"), QStringLiteral("Nome"));
+            area->addText(QStringLiteral("Grupo"), QStringLiteral("CdGrupo"));
+            if (columns)
+                area->startNextColumn();
+            area->addCheck(QStringLiteral("Ativo"), QStringLiteral("Ativo"));
+            area->addShown(QStringLiteral("Cod"), QStringLiteral("Cod"));
+            return area;
+        };
+        RegisterScreen oneColumn;
+        RegisterArea* tall = build(oneColumn, false);
+        RegisterScreen twoColumns;
+        RegisterArea* wide = build(twoColumns, true);
+        QVERIFY(showActive(&oneColumn));
+        QVERIFY(showActive(&twoColumns));
+        const auto at = [&twoColumns](const char* name) {
+            QWidget* w = twoColumns.findChild<QWidget*>(QLatin1String(name));
+            return w->mapTo(&twoColumns, QPoint(0, 0));
+        };
+        QCOMPARE(at("ChkAtivo").y(), at("EdtNome").y());
+        QVERIFY(at("ChkAtivo").x() > at("EdtNome").x() + 40);
+        QVERIFY(at("EdtCod").y() > at("ChkAtivo").y());
+        QVERIFY(wide->minimumSizeHint().height() < tall->minimumSizeHint().height());
+
+        people->open();
+        people->append();
+        twoColumns.findChild<QWidget*>(QStringLiteral("EdtNome"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("EdtCdGrupo"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ChkAtivo"));
+        people->cancel();
+    }
+
     // Deleting asks the register's question: No keeps the row.
     void removeAsksFirst() {
         db().exec(QStringLiteral("INSERT INTO Pessoa (Nome) VALUES ('Ana'), ('Bia')"));

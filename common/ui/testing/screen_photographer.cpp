@@ -58,8 +58,10 @@ bool checkFits(const QString& what, const QWidget& window, QSize area) {
     if (size.width() <= area.width() && size.height() <= area.height())
         return true;
     QTextStream(stderr) << "does not fit: " << what << " is " << size.width() << " x "
-                        << size.height() << ", the room is " << area.width() << " x "
-                        << area.height() << "\n";
+                        << size.height() << " (its layout needs "
+                        << window.minimumSizeHint().width() << " x "
+                        << window.minimumSizeHint().height() << "), the room is " << area.width()
+                        << " x " << area.height() << "\n";
     return false;
 }
 
