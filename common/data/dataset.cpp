@@ -255,6 +255,17 @@ void Dataset::changeSetting(const QString& field,
 void Dataset::setCaption(const QString& field, const QString& caption) {
     changeSetting(field, [&](FieldSetting& s) { s.caption = caption; });
 }
+QString Dataset::caption(const QString& field) const {
+    for (const QVector<FieldInfo>* list : {&fields_, &extraFields_})
+        for (const FieldInfo& f : *list)
+            if (f.name.compare(field, Qt::CaseInsensitive) == 0)
+                return f.caption;
+    const auto setting = fieldSettings_.constFind(field.toLower());
+    if (setting != fieldSettings_.constEnd() && setting->caption)
+        return *setting->caption;
+    return QString();
+}
+
 void Dataset::setDisplayFormat(const QString& field, const QString& format) {
     changeSetting(field, [&](FieldSetting& s) { s.displayFormat = format; });
 }

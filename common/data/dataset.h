@@ -92,6 +92,9 @@ public:
                       const QString& caption = QString());
     void addCalculated(const QString& name, ColType type, const QString& caption = QString());
     void setCaption(const QString& field, const QString& caption);
+    // The caption set for a field (also before the field is known, while the
+    // dataset is closed); empty when none was given.
+    QString caption(const QString& field) const;
     void setDisplayFormat(const QString& field, const QString& format);
     void setEditMask(const QString& field, const QString& mask);
     void setRequired(const QString& field, bool required = true);

@@ -1,6 +1,7 @@
 #include "data/dataset_model.h"
 
 #include "data/dataset.h"
+#include "data/plain_caption.h"
 
 DatasetModel::DatasetModel(Dataset* dataset, const QStringList& fields, QObject* parent)
     : QAbstractTableModel(parent), dataset_(dataset), requested_(fields) {
@@ -67,9 +68,8 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
         return section + 1;
     if (section < 0 || section >= fields_.size())
         return QVariant();
-    const int field = indexes_.at(section);
-    if (field < 0)
-        return fields_.at(section);
-    const FieldInfo& f = dataset_->fieldInfo(field);
-    return f.caption.isEmpty() ? f.name : f.caption;
+    // Also while the dataset is closed (its fields not known yet), the list
+    // shows the captions it will have once open.
+    const QString caption = dataset_->caption(fields_.at(section));
+    return caption.isEmpty() ? plainCaption(fields_.at(section)) : caption;
 }

@@ -92,6 +92,7 @@ int main(int argc, char* argv[]) {
                     ++taken;
                 if (QWidget* frame = screen->parentWidget())
                     photographs::checkFits(name, *frame, menu.workspace()->viewport()->size());
+                photographs::keepCaptions(path, *screen);
             }
             menu.closeAllScreens();
             QApplication::processEvents();

@@ -74,7 +74,10 @@ void TFIniciarSistema::FormShow() {
     Dataset* periods = tab_.TbPeriodo;
     try {
         SystemInit::showStartablePeriods(*periods, tab_.today());
+        // The list's own captions, as this screen has them.
         periods->setCaption(QStringLiteral("Me_s"), QStringLiteral("Mes"));
+        periods->setCaption(QStringLiteral("DataIni"), QStringLiteral("DataIni"));
+        periods->setCaption(QStringLiteral("DataFim"), QStringLiteral("DataFim"));
     } catch (const DbError& e) {
         showDbError(e);
     }

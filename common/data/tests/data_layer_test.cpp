@@ -3,6 +3,7 @@
 #include "data/dataset_model.h"
 #include "data/migrations.h"
 #include "data/money.h"
+#include "data/plain_caption.h"
 #include "data/testing/ini_file.h"
 #include "data/testing/test_database.h"
 
@@ -222,6 +223,10 @@ private slots:
         DatasetModel model(&ds, {QStringLiteral("Nome"), QStringLiteral("Gru_po")});
         QAbstractItemModelTester tester(&model);
         QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Grupo"));
+        // A column given no caption shows its name as a person writes it.
+        DatasetModel withCode(&ds, {QStringLiteral("Cod"), QStringLiteral("CdGrupo")});
+        QCOMPARE(withCode.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Código"));
+        QCOMPARE(withCode.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Cód. Grupo"));
         QCOMPARE(model.data(model.index(1, 1)).toString(), QStringLiteral("Louvor"));
 
         Dataset members(db);
@@ -625,6 +630,37 @@ private slots:
         QFETCH(double, value);
         QFETCH(double, stored);
         QCOMPARE(Money::round4(value), stored);
+    }
+
+    void columnNamesReadAsCaptions_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        const QList<QPair<const char*, const char*>> cases = {
+            {"Nome", "Nome"},
+            {"DataNascimento", "Data Nascimento"},
+            {"DataNasc", "Data Nasc."},
+            {"Endereco", "Endereço"},
+            {"Doa_dor", "Doador"},
+            {"Histo_rico", "Histórico"},
+            {"Me_s", "Mês"},
+            {"U_F", "UF"},
+            {"Data_Inicio", "Data Início"},
+            {"k_Saldo", "Saldo"},
+            {"Fone1", "Fone 1"},
+            {"FoneComercial", "Fone Comercial"},
+            {"Situ_Ecles2", "Situação Eclesiástica 2"},
+            {"Cep", "CEP"},
+            {"Cod", "Código"},
+            {"SaldoIni", "Saldo Inicial"},
+            {"Lider de Familia", "Lider de Familia"},  // a caption already
+        };
+        for (const auto& [name, caption] : cases)
+            QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(caption);
+    }
+    void columnNamesReadAsCaptions() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QCOMPARE(plainCaption(name), caption);
     }
 
     void wrongServerPasswordOrDownServerIsAClearMessage() {

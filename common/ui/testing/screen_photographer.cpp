@@ -1,8 +1,12 @@
 #include "ui/testing/screen_photographer.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
@@ -43,6 +47,7 @@ QPointer<QTimer> photographModalWhenShown(const QString& path, QSize area, int* 
         if (modal->grab().save(path))
             ++*taken;
         checkFits(QFileInfo(path).completeBaseName(), *modal, area);
+        keepCaptions(path, *modal);
         modal->close();
         QTimer::singleShot(100, [] {
             if (QWidget* left = QApplication::activeModalWidget())
@@ -63,6 +68,30 @@ bool checkFits(const QString& what, const QWidget& window, QSize area) {
                         << window.minimumSizeHint().height() << "), the room is " << area.width()
                         << " x " << area.height() << "\n";
     return false;
+}
+
+QString gridCaptions(const QString& what, const QWidget& window) {
+    QString out;
+    for (const QTableView* view : window.findChildren<QTableView*>()) {
+        const QAbstractItemModel* model = view->model();
+        if (!model)
+            continue;
+        QStringList captions;
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (!view->isColumnHidden(c))
+                captions << model->headerData(c, Qt::Horizontal).toString();
+        if (!captions.isEmpty())
+            out += what + QStringLiteral(" / ") + view->objectName() + QStringLiteral(": ") +
+                   captions.join(QStringLiteral(" | ")) + QLatin1Char('\n');
+    }
+    return out;
+}
+
+void keepCaptions(const QString& picturePath, const QWidget& window) {
+    const QFileInfo picture(picturePath);
+    QFile file(picture.dir().filePath(QStringLiteral("captions.txt")));
+    if (file.open(QIODevice::Append | QIODevice::Text))
+        QTextStream(&file) << gridCaptions(picture.completeBaseName(), window);
 }
 
 }  // namespace photographs

@@ -34,4 +34,11 @@ QPointer<QTimer> photographModalWhenShown(const QString& path, QSize area, int* 
 // taller than `area`; returns whether it fits.
 bool checkFits(const QString& what, const QWidget& window, QSize area);
 
+// The column captions of every list in `window`, one list a line, after
+// `what`.
+QString gridCaptions(const QString& what, const QWidget& window);
+// Adds them to captions.txt beside the picture at `picturePath`, where a raw
+// column name ("DataNasc", "CdMem") is easy to spot.
+void keepCaptions(const QString& picturePath, const QWidget& window);
+
 }  // namespace photographs

@@ -133,7 +133,7 @@ void PostalCodeTest::newStreetShowsItsNeighbourhoodCityAndState() {
     QStringList headers;
     for (int c = 0; c < model->columnCount(); ++c)
         headers << model->headerData(c, Qt::Horizontal).toString();
-    QCOMPARE(headers, (QStringList{"Cep", "Nome", "Obs", "Bairro", "Cidade", "UF"}));
+    QCOMPARE(headers, (QStringList{"CEP", "Nome", "Obs", "Bairro", "Cidade", "UF"}));
 }
 
 void PostalCodeTest::refusedStreetStaysInEditing_data() {
