@@ -65,10 +65,33 @@ void DbGrid::bind(Dataset* dataset, const QStringList& fields) {
     connect(dataset, &Dataset::currentChanged, this, &DbGrid::followDataset);
     connect(dataset, &Dataset::rowsReset, this, &DbGrid::followDataset);
     connect(model_, &QAbstractItemModel::modelReset, this, &DbGrid::followDataset);
+    connect(model_, &QAbstractItemModel::modelReset, this, &DbGrid::fitColumns);
+    fittedToRows_ = false;
+    if (givenWidths_.isEmpty())
+        fitColumns();
+    else
+        setColumnWidths(givenWidths_);
     followDataset();
 }
 
+void DbGrid::fitColumns() {
+    if (!givenWidths_.isEmpty() || fittedToRows_ || !model_)
+        return;
+    // Once rows have been measured the widths stay, so that they do not jump
+    // as the user moves through the rows or lists again.
+    fittedToRows_ = model_->rowCount() > 0;
+    constexpr int kNarrowest = 40;
+    constexpr int kWidest = 320;
+    constexpr int kPadding = 12;
+    QHeaderView* header = horizontalHeader();
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        const int wanted = qMax(header->sectionSizeHint(c), sizeHintForColumn(c));
+        setColumnWidth(c, qBound(kNarrowest, wanted + kPadding, kWidest));
+    }
+}
+
 void DbGrid::setColumnWidths(const QList<int>& widths) {
+    givenWidths_ = widths;
     for (int i = 0; i < widths.size(); ++i)
         setColumnWidth(i, widths.at(i));
 }

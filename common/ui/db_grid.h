@@ -23,7 +23,10 @@ public:
     Dataset* dataset() const { return dataset_; }
     DatasetModel* datasetModel() const { return model_; }
 
-    // Widths in pixels, column by column.
+    // Widths in pixels, column by column, before or after bind(). Without
+    // them each column is made as wide as its caption and the first rows it
+    // shows ask (within reason), when it is bound and when its first rows
+    // arrive.
     void setColumnWidths(const QList<int>& widths);
     // The text colour of a row (an inactive kind drawn in red); an invalid
     // colour keeps the normal one.
@@ -32,9 +35,12 @@ public:
 private:
     void onCurrentRowChanged(const QModelIndex& current);
     void followDataset();
+    void fitColumns();
 
     QPointer<Dataset> dataset_;
     DatasetModel* model_ = nullptr;
     std::function<QColor(int)> rowColor_;
     bool following_ = false;
+    QList<int> givenWidths_;
+    bool fittedToRows_ = false;
 };

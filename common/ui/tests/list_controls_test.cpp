@@ -181,6 +181,38 @@ private slots:
         ZV_VERIFY_NO_MESSAGE(desk);
     }
 
+    // Columns are as wide as their caption and the rows first shown need
+    // (no "Ministério de Lo…"); widths a screen gives are kept.
+    void gridColumnsShowTheirTextWhole() {
+        const QString longName = QStringLiteral("Ministério de Louvor Infantil");
+        fx.addGroup(longName);
+        groups->refresh();
+        DbGrid grid;
+        grid.resize(900, 300);
+        grid.bind(groups.get(),
+                  {QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Cod")});
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        const QFontMetrics metrics(grid.font());
+        QVERIFY2(grid.columnWidth(1) > metrics.horizontalAdvance(longName),
+                 qPrintable(QString::number(grid.columnWidth(1))));
+        QVERIFY(grid.columnWidth(0) < 100);  // a code needs little room
+        QVERIFY(grid.columnWidth(0) >
+                metrics.horizontalAdvance(grid.model()->headerData(0, Qt::Horizontal).toString()));
+
+        // Read again: the widths the user sees stay put.
+        const int before = grid.columnWidth(1);
+        grid.setColumnWidth(1, before + 50);
+        groups->refresh();
+        QCOMPARE(grid.columnWidth(1), before + 50);
+
+        DbGrid given;
+        given.setColumnWidths({30, 60});
+        given.bind(groups.get(),
+                   {QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Cod")});
+        QCOMPARE(given.columnWidth(1), 60);
+    }
+
     void leavingARefusedRowInTheGridSaysWhy() {
         ScriptedDesktop desk;
         Screen screen;
