@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QTableView>
 #include <QTextStream>
 #include <QTimer>
@@ -48,11 +49,14 @@ QPointer<QTimer> photographModalWhenShown(const QString& path, QSize area, int* 
             ++*taken;
         checkFits(QFileInfo(path).completeBaseName(), *modal, area);
         keepCaptions(path, *modal);
-        modal->close();
+        // A question on closing (a row left in edit) is answered "Cancel";
+        // armed before the close, which waits for the answer. The next
+        // screen, already opening by then, is left alone.
         QTimer::singleShot(100, [] {
-            if (QWidget* left = QApplication::activeModalWidget())
-                left->close();
+            if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                question->reject();
         });
+        modal->close();
     });
     timer->start();
     return timer;
