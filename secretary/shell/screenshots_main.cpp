@@ -71,7 +71,8 @@ int main(int argc, char* argv[]) {
             ++taken;
         int n = 0;
         for (const MenuItemDef& item : menuItems()) {
-            if (item.screen.isEmpty() || item.handler || !ScreenRegistry::isBuilt(item.screen))
+            if (item.disabled || item.screen.isEmpty() || item.handler ||
+                !ScreenRegistry::isBuilt(item.screen))
                 continue;
             const QString name = item.screen + QLatin1Char('_') + item.caption;
             const QString path = photographs::picturePath(folder, ++n, name);

@@ -87,8 +87,9 @@ int main(int argc, char* argv[]) {
             const bool cashScreen = item.handler == &TFMenu::openCredits ||
                                     item.handler == &TFMenu::openDebits ||
                                     item.handler == &TFMenu::openMonthClosing;
-            if (!cashScreen &&
-                (item.screen.isEmpty() || item.handler || !screenIsBuilt(item.screen)))
+            // A disabled entry opens nothing for the user either.
+            if (item.disabled || (!cashScreen && (item.screen.isEmpty() || item.handler ||
+                                                  !screenIsBuilt(item.screen))))
                 continue;
             const QString path = photographs::picturePath(
                 folder, ++n,
