@@ -33,6 +33,7 @@ namespace {
 const QString kCod = QStringLiteral("Cod");
 const QString kNome = QStringLiteral("Nome");
 const QString kNumero = QStringLiteral("Numero");
+constexpr int kFieldWidth = 150;
 
 QButtonGroup* radioGroup(QWidget* owner, QGroupBox* box, const QString& name,
                          const QStringList& captions, int checked) {
@@ -111,7 +112,7 @@ PatrimonyScreen::PatrimonyScreen(Database& db, const PatrimonySetup& setup, QWid
     auto* itemLayout = new QHBoxLayout(itemPage);
     PageControl1->addTab(itemPage, QStringLiteral("Patrimônio"));
     RegisterArea* area = addArea(TbPatrim);
-    itemLayout->addWidget(area, 1);
+    itemLayout->addWidget(area, 1, Qt::AlignTop);
     area->addShown(QStringLiteral("Cod"), kCod);
     area->addText(QStringLiteral("Número"), kNumero);
     area->addText(QStringLiteral("Nome"), kNome);
@@ -130,6 +131,8 @@ PatrimonyScreen::PatrimonyScreen(Database& db, const PatrimonySetup& setup, QWid
         group->setToolTip(QStringLiteral("F5 = Novo"));
         new F5Opener(group, setup_.openGroup);
     }
+    // Where the item is and where it came from, beside what it is.
+    area->startNextColumn();
     area->addText(QStringLiteral("Responsável"), QStringLiteral("Responsavel"));
     area->addText(QStringLiteral("Local"), QStringLiteral("Local"));
     area->addDate(QStringLiteral("Data Entrada"), QStringLiteral("DataEntrada"));
@@ -154,6 +157,9 @@ PatrimonyScreen::PatrimonyScreen(Database& db, const PatrimonySetup& setup, QWid
     if (setup_.canDelete)
         buttons |= DbNavigator::Delete;
     DbNavigator* navigator = area->setNavigator(buttons);
+    // Two columns of fields fit the short screens only if neither is
+    // squeezed: every field keeps room for what it shows.
+    area->keepFieldWidth(kFieldWidth);
     const QList<QPair<DbNavigator::Button, QString>> hints = {
         {DbNavigator::First, QStringLiteral("Inicio")},
         {DbNavigator::Prior, QStringLiteral("Voltar")},

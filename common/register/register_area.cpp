@@ -10,10 +10,12 @@
 #include "ui/db_lookup_combo.h"
 #include "ui/screen.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -190,6 +192,13 @@ void RegisterArea::startNextColumn() {
     columns_->addSpacing(18);
     form_ = newForm();
     columns_->addLayout(form_, 1);
+}
+
+void RegisterArea::keepFieldWidth(int pixels) {
+    for (QLineEdit* edit : findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+        edit->setMinimumWidth(pixels);
+    for (QComboBox* box : findChildren<QComboBox*>(QString(), Qt::FindDirectChildrenOnly))
+        box->setMinimumWidth(pixels);
 }
 
 QWidget* RegisterArea::captionOf(const QString& field) const {

@@ -87,6 +87,9 @@ public:
     // ones before: a long form laid out for a wide, short screen. The focus
     // still runs down the first column, then down the next.
     void startNextColumn();
+    // Every text field and drop-down added so far keeps at least this width,
+    // so that columns side by side never squeeze a name or a date.
+    void keepFieldWidth(int pixels);
     QWidget* firstEntry() const { return entries_.isEmpty() ? nullptr : entries_.first(); }
     // The caption of a field's row ("Bairro +"), null when it has none.
     QWidget* captionOf(const QString& field) const;

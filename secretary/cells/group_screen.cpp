@@ -82,6 +82,18 @@ DbCheckBox* checkBox(Dataset* ds, const QString& field, const QString& caption,
     return box;
 }
 
+// Every field of a form side by side with another keeps room for what it
+// shows.
+void keepRoom(QFormLayout* form) {
+    constexpr int kFieldWidth = 160;
+    for (int row = 0; row < form->rowCount(); ++row) {
+        QLayoutItem* item = form->itemAt(row, QFormLayout::FieldRole);
+        QWidget* field = item ? item->widget() : nullptr;
+        if (qobject_cast<QLineEdit*>(field) || qobject_cast<QComboBox*>(field))
+            field->setMinimumWidth(kFieldWidth);
+    }
+}
+
 // The three-way choice of the participants' and friends' lists.
 QGroupBox* showChoice(const QString& title, QRadioButton* (&buttons)[3], const QString& prefix) {
     auto* box = new QGroupBox(title);
@@ -171,7 +183,7 @@ GroupScreen::GroupScreen(TTab& tab, const GroupModel& model, QWidget* parent)
     showCounters();
     showMeeting();
     showPhotos();
-    resize(1000, 680);
+    resize(sizeHint());
 }
 
 GroupScreen::~GroupScreen() {
@@ -217,8 +229,13 @@ QWidget* GroupScreen::buildRecordPage() {
     Dataset* g = &data_->groups();
     auto* page = new QWidget;
     auto* columns = new QHBoxLayout(page);
+    // The group and its people in one column, where and what it is in the
+    // next, the picture and the notes at the right: short enough for a
+    // notebook screen.
+    auto* fields = new QGridLayout;
+    columns->addLayout(fields, 3);
     auto* form = new QFormLayout;
-    columns->addLayout(form, 3);
+    fields->addLayout(form, 0, 0, Qt::AlignTop);
 
     auto* cod = lineEdit(g, kCod, QStringLiteral("EdtCodigo"));
     cod->setFieldReadOnly(true);
@@ -253,6 +270,8 @@ QWidget* GroupScreen::buildRecordPage() {
         CmbPostos << combo;
         form->addRow(model().postCaptions.at(i), combo);
     }
+    form = new QFormLayout;
+    fields->addLayout(form, 0, 1, Qt::AlignTop);
     if (model().isCells()) {
         connect(CmbPostos.first(), &MemberPicker::keyPicked, this,
                 &GroupScreen::CmbAnfitriaoChange);
@@ -291,7 +310,11 @@ QWidget* GroupScreen::buildRecordPage() {
         if (WriteAccess::check(tab_.db(), this))
             data_->groups().append();
     });
-    form->addRow(NavGrupo);
+    fields->addWidget(NavGrupo, 1, 0, 1, 2);
+    fields->setRowStretch(2, 1);
+    fields->setColumnStretch(0, 1);
+    fields->setColumnStretch(1, 1);
+    keepRoom(form);
 
     auto* right = new QVBoxLayout;
     columns->addLayout(right, 2);
@@ -300,7 +323,7 @@ QWidget* GroupScreen::buildRecordPage() {
     right->addWidget(EdtFoto);
     ImgGrupo = named(new DbPicture, QStringLiteral("ImgGrupo"));
     ImgGrupo->bind(g, model().photoColumn);
-    ImgGrupo->setMinimumSize(240, 170);
+    ImgGrupo->setMinimumSize(200, 130);
     right->addWidget(ImgGrupo, 1);
     BtnFotoGrupo = named(
         new QPushButton(cells ? QStringLiteral("Foto do Grupo") : QStringLiteral("Foto da Classe")),
@@ -363,16 +386,21 @@ QWidget* GroupScreen::buildPeoplePage() {
                        dateEdit(p, QStringLiteral("DataSaida"), QStringLiteral("EdtDataSaida")));
     memberForm->addRow(checkBox(p, QStringLiteral("Ativo"), QStringLiteral("Ativo"),
                                 QStringLiteral("ChkMembroAtivo")));
-    left->addLayout(memberForm);
+    // The participant's fields with the photo beside them.
+    auto* memberDetail = new QHBoxLayout;
+    memberDetail->addLayout(memberForm, 1);
+    auto* memberSide = new QVBoxLayout;
+    memberDetail->addLayout(memberSide);
+    left->addLayout(memberDetail);
     ImgMembro = named(new DbPicture, QStringLiteral("ImgMembro"));
-
-    ImgMembro->setMinimumSize(110, 130);
-    left->addWidget(ImgMembro);
+    ImgMembro->setFixedSize(110, 130);
+    memberSide->addWidget(ImgMembro);
     BtnIncluirLideranca = named(new QPushButton(QStringLiteral("Incluir Liderança")),
                                 QStringLiteral("BtnIncluirLideranca"));
     connect(BtnIncluirLideranca, &QPushButton::clicked, this,
             &GroupScreen::BtnIncluirLiderancaClick);
-    left->addWidget(BtnIncluirLideranca);
+    memberSide->addWidget(BtnIncluirLideranca);
+    memberSide->addStretch(1);
 
     // Friends.
     auto* right = new QVBoxLayout;
@@ -416,25 +444,33 @@ QWidget* GroupScreen::buildPeoplePage() {
                                 QStringLiteral("ChkAmigoAtivo")));
     friendForm->addRow(QStringLiteral("Foto"),
                        lineEdit(f, QStringLiteral("Foto"), QStringLiteral("EdtAmigoFoto")));
-    right->addLayout(friendForm);
+    auto* friendDetail = new QHBoxLayout;
+    friendDetail->addLayout(friendForm, 1);
+    auto* friendSide = new QVBoxLayout;
+    friendDetail->addLayout(friendSide);
+    right->addLayout(friendDetail);
     auto* friendPicture = named(new DbPicture, QStringLiteral("ImgAmigo"));
     friendPicture->bind(f, QStringLiteral("Foto"));
-    friendPicture->setMinimumSize(110, 130);
-    right->addWidget(friendPicture);
-    auto* friendButtons = new QHBoxLayout;
+    friendPicture->setFixedSize(110, 130);
+    friendSide->addWidget(friendPicture);
     BtnIncluirFoto =
         named(new QPushButton(QStringLiteral("Incluir Foto")), QStringLiteral("BtnIncluirFoto"));
     BtnMaisCampos =
         named(new QPushButton(QStringLiteral("Mais Campos")), QStringLiteral("BtnMaisCampos"));
-    friendButtons->addWidget(BtnIncluirFoto);
-    friendButtons->addWidget(BtnMaisCampos);
-    right->addLayout(friendButtons);
+    friendSide->addWidget(BtnIncluirFoto);
+    friendSide->addWidget(BtnMaisCampos);
+    friendSide->addStretch(1);
     connect(BtnIncluirFoto, &QPushButton::clicked, this, &GroupScreen::BtnIncluirFotoClick);
 
     // Every column of the friend, on a panel called by "Mais Campos".
     PnlAmigos = named(new QGroupBox(QStringLiteral(" Amigos Frequentadores ")),
                       QStringLiteral("PnlAmigos"));
-    auto* more = new QFormLayout(PnlAmigos);
+    // In two columns, so that the panel is no taller than the lists beside it.
+    auto* panel = new QVBoxLayout(PnlAmigos);
+    auto* moreColumns = new QHBoxLayout;
+    panel->addLayout(moreColumns);
+    auto* more = new QFormLayout;
+    moreColumns->addLayout(more);
     more->addRow(kNome, lineEdit(f, kNome, QStringLiteral("EdtAmigoNome2")));
     more->addRow(QStringLiteral("Data Nasc"),
                  dateEdit(f, QStringLiteral("DataNasc"), QStringLiteral("EdtAmigoNasc2")));
@@ -448,6 +484,8 @@ QWidget* GroupScreen::buildPeoplePage() {
                  lineEdit(f, QStringLiteral("Email"), QStringLiteral("EdtAmigoEmail")));
     more->addRow(checkBox(f, QStringLiteral("EnviarMail"), QStringLiteral("Enviar Mail"),
                           QStringLiteral("ChkAmigoMail")));
+    more = new QFormLayout;
+    moreColumns->addLayout(more);
     more->addRow(QStringLiteral("Endereço"),
                  lineEdit(f, QStringLiteral("Endereco"), QStringLiteral("EdtAmigoEndereco")));
     auto* districtLink = new LinkLabel(QStringLiteral("Bairro +"));
@@ -466,9 +504,13 @@ QWidget* GroupScreen::buildPeoplePage() {
                  dateEdit(f, QStringLiteral("DataSaida"), QStringLiteral("EdtAmigoSaida2")));
     more->addRow(QStringLiteral("Foto"),
                  lineEdit(f, QStringLiteral("Foto"), QStringLiteral("EdtAmigoFoto2")));
-    more->addRow(friendNavigator(QStringLiteral("NavAmigos2")));
+    auto* moreFoot = new QHBoxLayout;
+    moreFoot->addWidget(friendNavigator(QStringLiteral("NavAmigos2")));
+    moreFoot->addStretch(1);
     auto* hide = named(new QPushButton(QStringLiteral("Sair")), QStringLiteral("BtnSairAmigos"));
-    more->addRow(hide);
+    moreFoot->addWidget(hide);
+    panel->addLayout(moreFoot);
+    panel->addStretch(1);
     PnlAmigos->hide();
     columns->addWidget(PnlAmigos, 1);
     connect(BtnMaisCampos, &QPushButton::clicked, PnlAmigos, &QWidget::show);

@@ -5,11 +5,16 @@
 
 #include "report/flowing_text_report.h"
 #include "ui/db_grid.h"
+#include "ui/db_line_edit.h"
 #include "ui/picture_file.h"
+#include "ui/rich_text_editor.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 
@@ -35,7 +40,12 @@ TFCartaApres::TFCartaApres(TTab& tab, QWidget* parent)
                            QStringLiteral("Cidade"), QStringLiteral("Cod"), QStringLiteral("UF"));
     attempt([this] { members_->open(); });
 
+    // Wide and short: the member and the template's salutation beside the
+    // photo and the template codes, the text taking the height that is left,
+    // the three signature choices side by side under it.
     QWidget* page = addPage(QStringLiteral("Carta"));
+    auto* grid = new QGridLayout;
+    static_cast<QBoxLayout*>(page->layout())->addLayout(grid, 1);
     CmbNome = new QComboBox(page);
     CmbNome->setObjectName(QStringLiteral("CmbNome"));
     const int nome = members_->fieldIndex(QStringLiteral("Nome"));
@@ -46,21 +56,46 @@ TFCartaApres::TFCartaApres(TTab& tab, QWidget* parent)
     ImgFoto->setObjectName(QStringLiteral("ImgFoto"));
     ImgFoto->setFixedSize(90, 110);
     ImgFoto->setFrameShape(QFrame::Box);
-    formOf(page)->addRow(QStringLiteral("Nome"), CmbNome);
-    formOf(page)->addRow(QString(), ImgFoto);
+    grid->addWidget(ImgFoto, 0, 0, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Nome"), page), 0, 1);
+    grid->addWidget(CmbNome, 0, 2);
     connect(CmbNome, &QComboBox::currentIndexChanged, this, &TFCartaApres::CmbNomeChange);
 
-    addText(page, QStringLiteral("Saudação"), QStringLiteral("Saudacao"));
-    addRichText(page, QStringLiteral("Texto"), QStringLiteral("Text"));
+    auto* greeting = new DbLineEdit(page);
+    greeting->setObjectName(QStringLiteral("Saudacao"));
+    greeting->bind(letters(), QStringLiteral("Saudacao"));
+    grid->addWidget(new QLabel(QStringLiteral("Saudação"), page), 1, 1);
+    grid->addWidget(greeting, 1, 2);
+    auto* text = new RichTextEditor(page);
+    text->setObjectName(QStringLiteral("Text"));
+    text->bind(letters(), QStringLiteral("Text"));
+    text->setMinimumHeight(150);
+    grid->addWidget(new QLabel(QStringLiteral("Texto"), page), 2, 1, Qt::AlignTop);
+    grid->addWidget(text, 2, 2, 1, 2);
+    grid->setRowStretch(2, 1);
+    grid->setColumnStretch(2, 1);
+
+    auto* signatureRow = new QHBoxLayout;
+    grid->addLayout(signatureRow, 3, 0, 1, 4);
     const QString signatures = QStringLiteral(" Assinaturas ");
-    GrpPastor = addChoices(page, signatures, {"Pastor", "Pastora", "Nenhum"}, 0);
-    GrpSecretario = addChoices(page, signatures, {"Secretario", "Secretaria", "Nenhum"}, 0);
-    GrpTesoureiro = addChoices(page, signatures, {"Tesoureiro", "Tesoureira", "Nenhum"}, 0);
-    addList(page, {QStringLiteral("Cod")})->setMaximumHeight(90);
+    const auto choices = [&](const QStringList& items) {
+        QGroupBox* frame = nullptr;
+        QButtonGroup* group = addChoices(page, signatures, items, 0, &frame);
+        formOf(page)->takeRow(frame);
+        signatureRow->addWidget(frame);
+        return group;
+    };
+    GrpPastor = choices({"Pastor", "Pastora", "Nenhum"});
+    GrpSecretario = choices({"Secretario", "Secretaria", "Nenhum"});
+    GrpTesoureiro = choices({"Tesoureiro", "Tesoureira", "Nenhum"});
+    DbGrid* codes = addList(page, {QStringLiteral("Cod")});
+    page->layout()->removeWidget(codes);
+    codes->setFixedSize(120, 110);
+    grid->addWidget(codes, 0, 3, 2, 1);
     setNavigator(DbNavigator::Buttons(DbNavigator::kMoveButtons) | DbNavigator::Insert |
                  DbNavigator::Edit | DbNavigator::Post | DbNavigator::Cancel);
     openLetters(QStringLiteral("Cod"));
-    resize(760, 700);
+    resize(sizeHint());
 }
 
 QString TFCartaApres::noMemberMessage() {

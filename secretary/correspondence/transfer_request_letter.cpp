@@ -11,8 +11,20 @@
 #include "ui/db_memo.h"
 #include "ui/rich_text_value.h"
 
-#include <QFormLayout>
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
+
+namespace {
+
+// A caption and its control in a grid of caption/control pairs.
+void put(QGridLayout* grid, int row, int column, const QString& caption, QWidget* control,
+         int span = 1) {
+    grid->addWidget(new QLabel(caption, control->parentWidget()), row, column);
+    grid->addWidget(control, row, column + 1, 1, span);
+}
+
+}  // namespace
 
 TFCartaPedTrans::TFCartaPedTrans(TTab& tab, QWidget* parent)
     : LetterScreen(tab, QStringLiteral("CartaPedidoTrans"), parent) {
@@ -29,27 +41,57 @@ TFCartaPedTrans::TFCartaPedTrans(TTab& tab, QWidget* parent)
     addTool(
         QStringLiteral("Sair"), [this] { close(); }, false);
 
+    // The addressee and the dates in rows of up to three pairs, the
+    // observations below taking the height that is left: the screen stays
+    // short enough for a small notebook.
+    const auto textEdit = [this](QWidget* page, const QString& field) {
+        auto* edit = new DbLineEdit(page);
+        edit->setObjectName(field);
+        edit->bind(letters(), field);
+        return edit;
+    };
+    const auto dateEdit = [this](QWidget* page, const QString& field) {
+        auto* edit = new DbDateEdit(page);
+        edit->setObjectName(field);
+        edit->bind(letters(), field);
+        edit->setMaximumWidth(120);
+        return edit;
+    };
     QWidget* church = addPage(QStringLiteral("Igreja"));
-    addText(church, QStringLiteral("Código"), QStringLiteral("Cod"))->setFieldReadOnly(true);
-    addText(church, QStringLiteral("Igreja"), QStringLiteral("Igreja"));
-    addText(church, QStringLiteral("Endereço"), QStringLiteral("Endereco"));
-    addText(church, QStringLiteral("Bairro"), QStringLiteral("Bairro"));
-    addText(church, QStringLiteral("Cidade"), QStringLiteral("Cidade"));
-    addText(church, QStringLiteral("UF"), QStringLiteral("Uf"))->setUpperCase(true);
-    addText(church, QStringLiteral("CEP"), QStringLiteral("Cep"));
-    addText(church, QStringLiteral("Distrito"), QStringLiteral("Distrito"));
-    addText(church, QStringLiteral("Orgão"), QStringLiteral("Orgao"));
-    addDate(church, QStringLiteral("Data Pedido"), QStringLiteral("DataPed"));
-    addDate(church, QStringLiteral("Data Retorno"), QStringLiteral("DataRetorno"));
-    addDate(church, QStringLiteral("Data Aceite"), QStringLiteral("DataAceite"));
+    auto* address = new QGridLayout;
+    static_cast<QBoxLayout*>(church->layout())->addLayout(address, 1);
+    DbLineEdit* code = textEdit(church, QStringLiteral("Cod"));
+    code->setFieldReadOnly(true);
+    put(address, 0, 0, QStringLiteral("Código"), code);
+    put(address, 1, 0, QStringLiteral("Igreja"), textEdit(church, QStringLiteral("Igreja")), 5);
+    put(address, 2, 0, QStringLiteral("Endereço"), textEdit(church, QStringLiteral("Endereco")), 5);
+    put(address, 3, 0, QStringLiteral("Bairro"), textEdit(church, QStringLiteral("Bairro")));
+    put(address, 3, 2, QStringLiteral("Cidade"), textEdit(church, QStringLiteral("Cidade")));
+    DbLineEdit* uf = textEdit(church, QStringLiteral("Uf"));
+    uf->setUpperCase(true);
+    uf->setMaximumWidth(50);
+    put(address, 3, 4, QStringLiteral("UF"), uf);
+    put(address, 4, 0, QStringLiteral("CEP"), textEdit(church, QStringLiteral("Cep")));
+    put(address, 4, 2, QStringLiteral("Distrito"), textEdit(church, QStringLiteral("Distrito")));
+    put(address, 4, 4, QStringLiteral("Orgão"), textEdit(church, QStringLiteral("Orgao")));
+    put(address, 5, 0, QStringLiteral("Data Pedido"), dateEdit(church, QStringLiteral("DataPed")));
+    put(address, 5, 2, QStringLiteral("Data Retorno"),
+        dateEdit(church, QStringLiteral("DataRetorno")));
+    put(address, 5, 4, QStringLiteral("Data Aceite"),
+        dateEdit(church, QStringLiteral("DataAceite")));
+    address->addWidget(new QLabel(QStringLiteral("Observações (Max. 500 Letras)"), church), 6, 0, 1,
+                       6);
     auto* obs = new DbMemo(church);
     obs->setObjectName(QStringLiteral("Obs"));
     obs->bind(letters(), QStringLiteral("Obs"));
-    obs->setMaximumHeight(90);
-    formOf(church)->addRow(QStringLiteral("Observações (Max. 500 Letras)"), obs);
+    obs->setMinimumHeight(60);
+    address->addWidget(obs, 7, 0, 1, 6);
+    address->setRowStretch(7, 1);
     LbContaObs = new QLabel(QStringLiteral("0"), church);
     LbContaObs->setObjectName(QStringLiteral("LbContaObs"));
-    formOf(church)->addRow(QString(), LbContaObs);
+    address->addWidget(LbContaObs, 8, 0, 1, 6);
+    for (int column : {1, 3, 5})
+        address->setColumnStretch(column, 1);
     // A live count, and never more than the 500 letters the sheet has room for.
     connect(obs, &QPlainTextEdit::textChanged, this, [this, obs] {
         QString text = obs->toPlainText();
@@ -63,13 +105,22 @@ TFCartaPedTrans::TFCartaPedTrans(TTab& tab, QWidget* parent)
         LbContaObs->setText(QString::number(text.size()));
     });
 
+    // One row for each person: the name and its two dates.
     QWidget* family = addPage(QStringLiteral("Membros"));
+    auto* people = new QGridLayout;
+    static_cast<QBoxLayout*>(family->layout())->addLayout(people);
+    static_cast<QBoxLayout*>(family->layout())->addStretch(1);
+    int row = 0;
     const auto person = [&](const QString& label, const QString& name, const QString& birth,
                             const QString& baptism) {
-        addText(family, label, name);
-        addDate(family, QStringLiteral("Data Nascimento"), birth);
-        addDate(family, QStringLiteral("Data Batismo"), baptism);
+        DbLineEdit* who = textEdit(family, name);
+        who->setMinimumWidth(260);  // room for a whole name
+        put(people, row, 0, label, who);
+        put(people, row, 2, QStringLiteral("Data Nascimento"), dateEdit(family, birth));
+        put(people, row, 4, QStringLiteral("Data Batismo"), dateEdit(family, baptism));
+        ++row;
     };
+    people->setColumnStretch(1, 1);
     person(QStringLiteral("Nome"), "Nome", "DataNasc", "DataBat");
     person(QStringLiteral("Conjugê"), "Conjuge", "ConjDtNas", "ConjDtBat");
     for (int child = 1; child <= 5; ++child) {
@@ -84,7 +135,7 @@ TFCartaPedTrans::TFCartaPedTrans(TTab& tab, QWidget* parent)
     setNavigator(DbNavigator::Buttons(DbNavigator::kMoveButtons) | DbNavigator::Insert |
                  DbNavigator::Edit | DbNavigator::Post | DbNavigator::Cancel);
     openLetters(QStringLiteral("Cod"));
-    resize(760, 640);
+    resize(sizeHint());
 }
 
 std::unique_ptr<Report> TFCartaPedTrans::document() const {

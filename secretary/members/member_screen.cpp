@@ -218,7 +218,7 @@ TFCadMem::TFCadMem(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab) {
     });
     MemberChange();
     showCounter();
-    resize(900, 640);
+    resize(sizeHint());
 }
 
 TFCadMem::~TFCadMem() {

@@ -294,13 +294,15 @@ QWidget* TFCadMem::buildGeneralTab() {
     put(grid, 10, 2, caption(QStringLiteral("Faixa Etária")),
         lookup(QStringLiteral("CdFaixaEtaria"), tab_.TbFaixaEtaria));
     put(grid, 11, 0, caption(QStringLiteral("Anotações")), lineEdit(QStringLiteral("Anotacoes")),
-        5);
+        4);
     // Kept as it was typed by older versions; nobody edits it any more.
     DbLineEdit* congregation = lineEdit(QStringLiteral("Congregacao"));
     congregation->setVisible(false);
     grid->addWidget(congregation, 12, 1);
-    grid->addWidget(nextPageButton(page), 12, 5, Qt::AlignRight);
-    grid->setRowStretch(13, 1);
+    // On the last row of fields: a row of its own would make the tab taller
+    // than a notebook screen has room for.
+    grid->addWidget(nextPageButton(page), 11, 5, Qt::AlignRight);
+    grid->setRowStretch(12, 1);
     return page;
 }
 
@@ -342,7 +344,11 @@ QWidget* TFCadMem::buildPersonalTab() {
     grandchildren->setObjectName(QStringLiteral("ChkTemNeto"));
     grandchildren->bind(&members_->member(), QStringLiteral("TemNeto"));
     grid->addWidget(children, 6, 1);
-    grid->addWidget(grandchildren, 6, 3);
+    // The tab's ">>" ends this row rather than taking one of its own.
+    auto* nextRow = new QHBoxLayout;
+    nextRow->addWidget(grandchildren);
+    nextRow->addStretch(1);
+    grid->addLayout(nextRow, 6, 3);
 
     // Social networks and blogs.
     Dataset* redes = &networks_->view();
@@ -372,9 +378,10 @@ QWidget* TFCadMem::buildPersonalTab() {
     BtnAcessar = new QPushButton(QStringLiteral("Acessar"), box);
     BtnAcessar->setObjectName(QStringLiteral("BtnAcessar"));
     BtnAcessar->setAutoDefault(false);
-    boxLayout->addWidget(BtnAcessar, 3, 3, Qt::AlignRight);
+    navRow->addWidget(BtnAcessar);
+    GridRedes->setMinimumHeight(60);
     layout->addWidget(box, 1);
-    layout->addWidget(nextPageButton(page), 0, Qt::AlignRight);
+    nextRow->addWidget(nextPageButton(page));
     return page;
 }
 
@@ -429,14 +436,16 @@ QWidget* TFCadMem::buildChurchTab() {
     BtnLimparCredencial = new QPushButton(QStringLiteral("Limpar"), credential);
     BtnLimparCredencial->setObjectName(QStringLiteral("BtnLimparCredencial"));
     BtnLimparCredencial->setAutoDefault(false);
-    credentialGrid->addWidget(BtnLimparCredencial, 2, 3, Qt::AlignRight);
-    layout->addWidget(credential);
+    credentialGrid->addWidget(BtnLimparCredencial, 1, 4);
+    auto* credentialRow = new QHBoxLayout;
+    credentialRow->addWidget(credential, 1);
+    layout->addLayout(credentialRow);
     // The congregation list of older versions, kept but hidden.
     DbLookupCombo* congregation = lookup(QStringLiteral("CdCongreg"), tab_.TbCongreg);
     congregation->setVisible(false);
     layout->addWidget(congregation);
     layout->addStretch(1);
-    layout->addWidget(nextPageButton(page), 0, Qt::AlignRight);
+    credentialRow->addWidget(nextPageButton(page), 0, Qt::AlignBottom);
     return page;
 }
 

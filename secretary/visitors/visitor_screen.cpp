@@ -31,6 +31,7 @@
 namespace {
 
 const QString kVisitorsId = QStringLiteral("TFVisitas");
+constexpr int kFieldWidth = 180;
 
 QWidget* page(QTabWidget* tabs, const QString& caption) {
     auto* w = new QWidget(tabs);
@@ -116,6 +117,9 @@ TFVisitas::TFVisitas(TTab& tab, QWidget* parent)
                     Choice(tab.TbCidade).opening(openerOf(RegisterIds::Cidade)));
     area->addShown(QStringLiteral("UF"), QStringLiteral("U_F"));
     area->addText(QStringLiteral("CEP"), QStringLiteral("Cep"));
+    // Who the visitor is and where they live in the first column; the dates,
+    // the contacts and the situation in the next.
+    area->startNextColumn();
     area->addDate(QStringLiteral("Data Cad"), QStringLiteral("DataCad"));
     area->addDate(QStringLiteral("Data Nasc."), QStringLiteral("DataNasc"));
     area->addText(QStringLiteral("Fone"), QStringLiteral("Fone"));
@@ -136,6 +140,8 @@ TFVisitas::TFVisitas(TTab& tab, QWidget* parent)
     area->addRow(QString(), Contador);
     area->setNavigator(DbNavigator::Buttons(DbNavigator::kMoveButtons) | DbNavigator::Insert |
                        DbNavigator::Delete | DbNavigator::Post | DbNavigator::Cancel);
+    // Side by side, neither column may squeeze a name or an address.
+    area->keepFieldWidth(kFieldWidth);
     area->setFocusOnNew(false);
     area->onNewRow([this, situation](Dataset& v) {
         PageControl->setCurrentIndex(0);
