@@ -7,6 +7,7 @@
 #include "shell/menu_table.h"
 #include "shell/screen_table.h"
 #include "shell/system_init_screen.h"
+#include "ui/testing/screen_photographer.h"
 
 #include <QAction>
 #include <QDir>
@@ -101,6 +102,7 @@ private slots:
     void helpItemsOpenTheMakersAddresses();
     void aboutWindow();
     void screenshot();
+    void everyScreenFitsTheScreen();
 
 private:
     // Records each opening of `screen` instead of showing it.
@@ -526,6 +528,42 @@ void MainWindowTest::screenshot() {
     const QPoint corner = area->mapTo(&menu, QPoint(2, area->height() - 3));
     QVERIFY(shot.pixelColor(corner) != menu.palette().window().color());
     shot.save(QDir::temp().filePath(QStringLiteral("zelvara_main_window.png")));
+}
+
+// Each screen the menus open (a dialog over the main window) is whole on a
+// 1366 x 768 screen, task bar and title bar taken off.
+void MainWindowTest::everyScreenFitsTheScreen() {
+    TFMenu menu(kMaker);
+    menu.setLoginOnShow(false);
+    menu.resize(photographs::kWindowRoom);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    const QSize room = photographs::kWindowRoom;
+    QStringList tooBig;
+    int measured = 0;
+    for (const MenuItemDef& item : menuItems()) {
+        if (item.disabled || item.screen.isEmpty() || item.handler || !screenIsBuilt(item.screen))
+            continue;
+        f.desk->clearRecord();
+        QSize size;
+        whenModal([&size](QWidget* modal) {
+            size = modal->frameGeometry().size();
+            modal->close();
+        });
+        openScreen(item.screen, &menu);
+        QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(item.screen));
+        if (!size.isValid())
+            continue;  // it said something instead (a register still empty)
+        ++measured;
+        if (size.width() > room.width() || size.height() > room.height())
+            tooBig << QStringLiteral("%1 %2 x %3")
+                          .arg(item.screen)
+                          .arg(size.width())
+                          .arg(size.height());
+    }
+    QVERIFY(measured > 40);
+    QVERIFY2(tooBig.isEmpty(), qPrintable(QStringLiteral("bigger than the screen: ") +
+                                          tooBig.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(MainWindowTest)
