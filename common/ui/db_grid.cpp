@@ -6,7 +6,10 @@
 #include "ui/desktop.h"
 
 #include <QHeaderView>
+#include <QResizeEvent>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +46,11 @@ DbGrid::DbGrid(QWidget* parent) : QTableView(parent) {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setHighlightSections(false);
+    // A column the user drags keeps the width given it.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!applying_ && !wanted_.isEmpty())
+            userResized_ = true;
+    });
     setItemDelegate(new RowColorDelegate(&rowColor_, this));
 }
 
@@ -67,6 +75,8 @@ void DbGrid::bind(Dataset* dataset, const QStringList& fields) {
     connect(model_, &QAbstractItemModel::modelReset, this, &DbGrid::followDataset);
     connect(model_, &QAbstractItemModel::modelReset, this, &DbGrid::fitColumns);
     fittedToRows_ = false;
+    userResized_ = false;
+    wanted_.clear();
     if (givenWidths_.isEmpty())
         fitColumns();
     else
@@ -75,7 +85,7 @@ void DbGrid::bind(Dataset* dataset, const QStringList& fields) {
 }
 
 void DbGrid::fitColumns() {
-    if (!givenWidths_.isEmpty() || fittedToRows_ || !model_)
+    if (!givenWidths_.isEmpty() || fittedToRows_ || userResized_ || !model_)
         return;
     // Once rows have been measured the widths stay, so that they do not jump
     // as the user moves through the rows or lists again.
@@ -84,10 +94,49 @@ void DbGrid::fitColumns() {
     constexpr int kWidest = 320;
     constexpr int kPadding = 12;
     QHeaderView* header = horizontalHeader();
+    wanted_.clear();
     for (int c = 0; c < model_->columnCount(); ++c) {
         const int wanted = qMax(header->sectionSizeHint(c), sizeHintForColumn(c));
-        setColumnWidth(c, qBound(kNarrowest, wanted + kPadding, kWidest));
+        wanted_ << qBound(kNarrowest, wanted + kPadding, kWidest);
     }
+    applyFit();
+}
+
+void DbGrid::applyFit() {
+    if (wanted_.isEmpty() || userResized_ || !givenWidths_.isEmpty())
+        return;
+    // When the columns want more than the list's width, the widest give way
+    // (down to their caption) so that every column stays in view.
+    const int room = viewport()->width();
+    QList<int> widths = wanted_;
+    int total = 0;
+    for (int w : widths)
+        total += w;
+    if (room > 0 && total > room) {
+        QHeaderView* header = horizontalHeader();
+        int cap = *std::max_element(widths.cbegin(), widths.cend());
+        const auto sumAt = [&](int limit) {
+            int sum = 0;
+            for (int c = 0; c < wanted_.size(); ++c)
+                sum += qMax(qMin(wanted_.at(c), limit),
+                            qMin(wanted_.at(c), header->sectionSizeHint(c)));
+            return sum;
+        };
+        while (cap > 40 && sumAt(cap) > room)
+            cap -= 4;
+        for (int c = 0; c < widths.size(); ++c)
+            widths[c] =
+                qMax(qMin(wanted_.at(c), cap), qMin(wanted_.at(c), header->sectionSizeHint(c)));
+    }
+    applying_ = true;
+    for (int c = 0; c < widths.size(); ++c)
+        setColumnWidth(c, widths.at(c));
+    applying_ = false;
+}
+
+void DbGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    applyFit();
 }
 
 void DbGrid::setColumnWidths(const QList<int>& widths) {

@@ -36,11 +36,19 @@ private:
     void onCurrentRowChanged(const QModelIndex& current);
     void followDataset();
     void fitColumns();
+    void applyFit();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
     QPointer<Dataset> dataset_;
     DatasetModel* model_ = nullptr;
     std::function<QColor(int)> rowColor_;
     bool following_ = false;
     QList<int> givenWidths_;
     bool fittedToRows_ = false;
+    QList<int> wanted_;         // what each column's text asks, measured once
+    bool applying_ = false;     // the widths being set are ours
+    bool userResized_ = false;  // a column dragged by hand: left as it is
 };

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDate>
+
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -25,9 +26,61 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <tuple>
 
 #include <exception>
 #include <memory>
+
+namespace {
+
+int insertNamed(Database& db, const QString& table, const QString& name) {
+    return db
+        .insertReturning(QStringLiteral("INSERT INTO %1 (Nome, Ativo) VALUES (?, ?)").arg(table),
+                         {name, true}, QStringLiteral("Cod"))
+        .toInt();
+}
+
+// A few registers and entries of this month, long names and thousands
+// included, so that the lists show what they are made for.
+void addSampleEntries(Database& db) {
+    const int department = insertNamed(db, QStringLiteral("Depart"),
+                                       QStringLiteral("Departamento de Missões Mundiais"));
+    const int congregation =
+        insertNamed(db, QStringLiteral("Congreg"), QStringLiteral("Congregação Jardim Aurora"));
+    const int ministry = insertNamed(db, QStringLiteral("Ministerio"), QStringLiteral("Diaconia"));
+    const int offering = insertNamed(db, QStringLiteral("Oferta"), QStringLiteral("Dízimo"));
+    const int group = insertNamed(db, QStringLiteral("Desp1"), QStringLiteral("Manutenção"));
+    const int form = db.insertReturning(QStringLiteral("INSERT INTO FormaPgto (Nome) VALUES (?)"),
+                                        {QStringLiteral("Dinheiro")}, QStringLiteral("Cod"))
+                         .toInt();
+    const int donor =
+        db.insertReturning(
+              QStringLiteral("INSERT INTO Doador (Nome, CdCongreg, CdMinisterio, "
+                             "Ativo) VALUES (?, ?, ?, ?)"),
+              {QStringLiteral("Maria Aparecida dos Santos Oliveira"), congregation, ministry, true},
+              QStringLiteral("Cod"))
+            .toInt();
+    const QDate today = QDate::currentDate();
+    const QDate first(today.year(), today.month(), 1);
+    for (const auto& [day, amount, confirmed] :
+         {std::tuple{0, 1234.56, true}, std::tuple{1, 87.5, true}, std::tuple{2, 12500.0, false}}) {
+        const QDate date = first.addDays(day);
+        db.exec(QStringLiteral("INSERT INTO Creditos (Data, CdDoador, CdOferta, CdDepart, "
+                               "CdCongreg, CdMinisterio, Credito, Baixa, MesRef, CdForPagto, "
+                               "CdMes, Obs, Doc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {date, donor, offering, department, congregation, ministry, amount, confirmed,
+                 date.toString(QStringLiteral("MM/yyyy")), form, date.month(),
+                 QStringLiteral("Culto de domingo"), QStringLiteral("REC-%1").arg(day + 101)});
+        db.exec(QStringLiteral("INSERT INTO Debitos (CdDepart, CdDesp1, CdDesp2, CdCongreg, "
+                               "Doc, Data, Historico, Obs, Debito, Baixa, MesRef, CdForPagto) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {department, group, 0, congregation, QStringLiteral("NF-%1").arg(day + 501), date,
+                 QStringLiteral("Conserto do telhado do templo"), QStringLiteral("Obs"), amount / 4,
+                 confirmed, date.toString(QStringLiteral("MM/yyyy")), form});
+    }
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -65,6 +118,7 @@ int main(int argc, char* argv[]) {
                                    {QDate::currentDate()})
                            .toInt();
     SystemInit::confirmMonth(tab.db(), period, 1500.0);
+    addSampleEntries(tab.db());
 
     int taken = 0;
     {

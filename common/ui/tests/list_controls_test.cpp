@@ -12,6 +12,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -182,7 +183,8 @@ private slots:
     }
 
     // Columns are as wide as their caption and the rows first shown need
-    // (no "Ministério de Lo…"); widths a screen gives are kept.
+    // (no "Ministério de Lo…") while there is room, and give way so that
+    // all stay in view when there is not; widths a screen gives are kept.
     void gridColumnsShowTheirTextWhole() {
         const QString longName = QStringLiteral("Ministério de Louvor Infantil");
         fx.addGroup(longName);
@@ -205,6 +207,21 @@ private slots:
         grid.setColumnWidth(1, before + 50);
         groups->refresh();
         QCOMPARE(grid.columnWidth(1), before + 50);
+
+        // A narrow list: the long names give way, every column stays in view.
+        DbGrid narrow;
+        narrow.resize(260, 200);
+        narrow.bind(groups.get(),
+                    {QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Cod")});
+        narrow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&narrow));
+        const int inView = narrow.viewport()->width();
+        QVERIFY2(narrow.columnWidth(0) + narrow.columnWidth(1) < inView,
+                 qPrintable(QStringLiteral("%1 + %2 in %3")
+                                .arg(narrow.columnWidth(0))
+                                .arg(narrow.columnWidth(1))
+                                .arg(inView)));
+        QVERIFY(narrow.columnWidth(0) >= narrow.horizontalHeader()->sectionSizeHint(0));
 
         DbGrid given;
         given.setColumnWidths({30, 60});
