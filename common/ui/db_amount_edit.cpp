@@ -65,11 +65,17 @@ DbAmountEdit::DbAmountEdit(QWidget* parent)
     setMaxLength(15);
     setValidator(new AmountValidator(&allowNegative_, this));
     connect(this, &QLineEdit::textChanged, this, &DbAmountEdit::onTextChanged);
-    QAction* calc =
+    calculatorAction_ =
         addAction(style()->standardIcon(QStyle::SP_ComputerIcon), QLineEdit::LeadingPosition);
-    calc->setObjectName(QStringLiteral("Calculadora"));
-    calc->setToolTip(QStringLiteral("Calculadora (F2)"));
-    connect(calc, &QAction::triggered, this, &DbAmountEdit::showCalculator);
+    calculatorAction_->setObjectName(QStringLiteral("Calculadora"));
+    calculatorAction_->setToolTip(QStringLiteral("Calculadora (F2)"));
+    connect(calculatorAction_, &QAction::triggered, this, &DbAmountEdit::showCalculator);
+}
+
+void DbAmountEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::ReadOnlyChange)
+        calculatorAction_->setVisible(!isReadOnly());
 }
 
 void DbAmountEdit::showCalculator() {

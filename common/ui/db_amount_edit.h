@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QAction;
 class Dataset;
 
 class FieldLink;
@@ -46,8 +47,11 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // A read-only amount (a total shown) offers no calculator.
+    void changeEvent(QEvent* event) override;
 
 private:
+    QAction* calculatorAction_ = nullptr;
     void showValue();
     void showHeld();
     void onTextChanged(const QString& text);

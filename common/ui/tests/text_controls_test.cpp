@@ -11,6 +11,7 @@
 #include "ui/testing/scripted_desktop.h"
 #include "ui_test_support.h"
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QVBoxLayout>
 
@@ -220,6 +221,15 @@ private slots:
         QTRY_VERIFY(!screen->amount->calculator());
         QCOMPARE(screen->amount->text(), QStringLiteral("10,00"));
         QCOMPARE(people->state(), Dataset::State::Browse);
+
+        // A total shown read-only offers no calculator, neither button nor F2.
+        screen->amount->setReadOnly(true);
+        auto* button = screen->amount->findChild<QAction*>(QStringLiteral("Calculadora"));
+        QVERIFY(button && !button->isVisible());
+        press(Qt::Key_F2);
+        QVERIFY(!screen->amount->calculator());
+        screen->amount->setReadOnly(false);
+        QVERIFY(button->isVisible());
     }
 
     void anEmptiedAmountStoresNothing() {
