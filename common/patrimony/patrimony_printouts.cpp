@@ -78,70 +78,73 @@ std::unique_ptr<Report> patrimonyReport(std::shared_ptr<const ReportSource> rows
     group.header.add(ReportItem::line({0, 6.5}, {report->contentWidth(), 6.5}));
     group.header.setHeight(8);
 
-    // Five lines of three captions and values: caption width, value width.
+    // Five lines of three captions and values; the captions' width holds the
+    // widest of them ("Data Entrada:") in bold.
     const double col[3] = {0, 80, 140};
+    constexpr double cap = 23;
     const auto pair = [](Band& band, double x, double y, const QString& caption, ReportItem value) {
-        band.add(ReportItem::text(caption, {x, y, 20, 4.5}).bold());
+        band.add(ReportItem::text(caption, {x, y, cap, 4.5}).bold());
         band.add(std::move(value));
     };
     Band& d = report->detail();
     double y = 1;
     if (setup.nameCaptionAndCode) {
         pair(d, col[0], y, QStringLiteral("Nome:"),
-             ReportItem::field(QStringLiteral("Nome"), {col[0] + 20, y, 58, 4.5}));
+             ReportItem::field(QStringLiteral("Nome"), {col[0] + cap, y, 55, 4.5}));
     } else {
         d.add(ReportItem::field(QStringLiteral("Nome"), {col[0], y, 78, 4.5}).bold());
     }
     pair(d, col[1], y, QStringLiteral("Número:"),
          ReportItem::computed(
              [](const ReportContext& c) { return numberText(c.value(QStringLiteral("Numero"))); },
-             {col[1] + 20, y, 38, 4.5}));
+             {col[1] + cap, y, 35, 4.5}));
     if (setup.nameCaptionAndCode)
         pair(d, col[2], y, QStringLiteral("Código:"),
-             ReportItem::field(QStringLiteral("Cod"), {col[2] + 20, y, 30, 4.5}));
+             ReportItem::field(QStringLiteral("Cod"), {col[2] + cap, y, 30, 4.5}));
     y += 5;
     pair(d, col[0], y, QStringLiteral("Quant:"),
          ReportItem::computed(
              [](const ReportContext& c) {
                  return numberText(c.value(QStringLiteral("Quantidade")));
              },
-             {col[0] + 20, y, 58, 4.5}));
+             {col[0] + cap, y, 55, 4.5}));
     pair(d, col[1], y, QStringLiteral("Valor Unit.:"),
-         ReportItem::field(QStringLiteral("Valor"), {col[1] + 20, y, 38, 4.5},
+         ReportItem::field(QStringLiteral("Valor"), {col[1] + cap, y, 35, 4.5},
                            QStringLiteral(",0.00")));
     pair(d, col[2], y, QStringLiteral("Total:"),
-         ReportItem::field(kTotal, {col[2] + 20, y, 30, 4.5}, QStringLiteral(",0.00")));
+         ReportItem::field(kTotal, {col[2] + cap, y, 30, 4.5}, QStringLiteral(",0.00")));
     y += 5;
     pair(d, col[0], y, QStringLiteral("Marca:"),
-         ReportItem::field(QStringLiteral("Marca"), {col[0] + 20, y, 58, 4.5}));
+         ReportItem::field(QStringLiteral("Marca"), {col[0] + cap, y, 55, 4.5}));
     pair(d, col[1], y, QStringLiteral("Modelo:"),
-         ReportItem::field(QStringLiteral("Modelo"), {col[1] + 20, y, 38, 4.5}));
+         ReportItem::field(QStringLiteral("Modelo"), {col[1] + cap, y, 35, 4.5}));
     pair(d, col[2], y, QStringLiteral("Série:"),
-         ReportItem::field(QStringLiteral("Serie"), {col[2] + 20, y, 35, 4.5}));
+         ReportItem::field(QStringLiteral("Serie"), {col[2] + cap, y, 32, 4.5}));
     y += 5;
     pair(d, col[0], y, QStringLiteral("Depart.:"),
-         ReportItem::field(setup.groupLookup, {col[0] + 20, y, 58, 4.5}));
+         ReportItem::field(setup.groupLookup, {col[0] + cap, y, 55, 4.5}));
     pair(d, col[1], y, QStringLiteral("Responsável:"),
-         ReportItem::field(QStringLiteral("Responsavel"), {col[1] + 20, y, 38, 4.5}));
+         ReportItem::field(QStringLiteral("Responsavel"), {col[1] + cap, y, 35, 4.5}));
     pair(d, col[2], y, QStringLiteral("Local:"),
-         ReportItem::field(QStringLiteral("Local"), {col[2] + 20, y, 35, 4.5}));
+         ReportItem::field(QStringLiteral("Local"), {col[2] + cap, y, 32, 4.5}));
     y += 5;
     pair(d, col[0], y, QStringLiteral("Data Entrada:"),
-         ReportItem::field(QStringLiteral("DataEntrada"), {col[0] + 20, y, 58, 4.5},
+         ReportItem::field(QStringLiteral("DataEntrada"), {col[0] + cap, y, 55, 4.5},
                            QStringLiteral("dd/MM/yyyy")));
     pair(d, col[1], y, QStringLiteral("Estado:"),
-         ReportItem::field(QStringLiteral("Estado"), {col[1] + 20, y, 38, 4.5}));
+         ReportItem::field(QStringLiteral("Estado"), {col[1] + cap, y, 35, 4.5}));
     pair(d, col[2], y, QStringLiteral("Fornecedor:"),
-         ReportItem::field(QStringLiteral("Fornecedor"), {col[2] + 20, y, 35, 4.5}));
+         ReportItem::field(QStringLiteral("Fornecedor"), {col[2] + cap, y, 32, 4.5}));
     y += 5.5;
     d.add(ReportItem::line({0, y}, {report->contentWidth(), y}).withPen(0.1, Qt::gray));
     d.setHeight(y + 1);
 
     Band& s = report->summary();
-    s.add(ReportItem::text(QStringLiteral("Total Geral:"), {col[2], 2, 20, 5}).bold());
+    s.add(ReportItem::text(QStringLiteral("Total Geral:"), {col[2], 2, cap, 5}).bold());
     s.add(
-        ReportItem::total(TotalKind::Sum, kTotal, {col[2] + 20, 2, 35, 5}, QStringLiteral(",0.00"))
-            .bold());
+        ReportItem::total(TotalKind::Sum, kTotal, {col[2] + cap, 2, 30, 5}, QStringLiteral(",0.00"))
+            .bold()
+            .aligned(Qt::AlignLeft | Qt::AlignVCenter));  // under the items' totals
     s.setHeight(8);
     return report;
 }
@@ -171,8 +174,9 @@ std::unique_ptr<LabelSheet> patrimonyLabels(std::shared_ptr<const ReportSource> 
         label.add(ReportItem::text(setup.church.igreja, {3, y, width, line}).bold());
         y += line;
     }
+    // The captions' width holds "Nome:" in bold at the 2-column size.
     const auto captioned = [&](const QString& caption, ReportItem value) {
-        label.add(ReportItem::text(caption, {3, y, 11, line}).bold());
+        label.add(ReportItem::text(caption, {3, y, 12.5, line}).bold());
         label.add(std::move(value));
         y += line;
     };
@@ -180,13 +184,13 @@ std::unique_ptr<LabelSheet> patrimonyLabels(std::shared_ptr<const ReportSource> 
                                          [](const ReportContext& c) {
                                              return numberText(c.value(QStringLiteral("Numero")));
                                          },
-                                         {14, y, width - 11, line}));
+                                         {15.5, y, width - 12.5, line}));
     captioned(QStringLiteral("Nome:"),
-              ReportItem::field(QStringLiteral("Nome"), {14, y, width - 11, line}));
+              ReportItem::field(QStringLiteral("Nome"), {15.5, y, width - 12.5, line}));
     captioned(QStringLiteral("Dep:"),
-              ReportItem::field(setup.groupLookup, {14, y, width - 11, line}));
+              ReportItem::field(setup.groupLookup, {15.5, y, width - 12.5, line}));
     if (model == PatrimonyLabelModel::A)
         captioned(QStringLiteral("resp:"),
-                  ReportItem::field(QStringLiteral("Responsavel"), {14, y, width - 11, line}));
+                  ReportItem::field(QStringLiteral("Responsavel"), {15.5, y, width - 12.5, line}));
     return sheet;
 }

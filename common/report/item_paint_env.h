@@ -5,10 +5,17 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QRectF>
 #include <QString>
 
 #include <optional>
+#include <utility>
+#include <vector>
+
+// Texts cut off by their place or printed over one another; off unless asked
+// for (QT_LOGGING_RULES="zv.report.fit.warning=true").
+Q_DECLARE_LOGGING_CATEGORY(lcReportFit)
 
 class QPaintDevice;
 class QPainter;
@@ -22,6 +29,9 @@ struct PainterState {
     double widestLetter = 0;               // its widest character, in dots
     std::optional<QColor> textPen;         // empty after a line or box set another
     bool clipped = false;
+    // While checking the fit: where each single-line text of the band being
+    // drawn went, in dots.
+    std::vector<std::pair<QRectF, QString>>* drawn = nullptr;
 };
 
 // What items need to measure and draw themselves on one device.

@@ -1,5 +1,6 @@
 #include "report/item_paint_env.h"
 #include "report/report_item.h"
+#include "report/text_width.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -8,6 +9,9 @@
 #include <QTextDocument>
 
 #include <memory>
+
+// How reports are checked for too narrow columns and overlapping items.
+Q_LOGGING_CATEGORY(lcReportFit, "zv.report.fit", QtCriticalMsg)
 
 namespace {
 
@@ -75,10 +79,10 @@ void clipTo(const ItemPaintEnv& env, const QRectF* rect) {
 }
 
 // One line of text at its place in `box`, as QPainter::drawText(rect) puts
-// it, without laying it out as a paragraph; clipped only when it does not
-// fit. Measuring a text costs about as much as drawing it, so left-aligned
-// text that cannot be too wide even in the font's widest letters is not
-// measured.
+// it, without laying it out as a paragraph; drawn narrower when it is a
+// little too wide, clipped when it is far too wide. Measuring a text costs
+// about as much as drawing it, so left-aligned text that cannot be too wide
+// even in the font's widest letters is not measured.
 void drawLine(const ItemPaintEnv& env, const QRectF& box, Qt::Alignment alignment,
               const QString& text) {
     const PainterState& state = *env.state;
@@ -99,8 +103,31 @@ void drawLine(const ItemPaintEnv& env, const QRectF& box, Qt::Alignment alignmen
     else
         baseline = box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent();
     const bool tooWide = !surelyFits && width > box.width();
+    if (tooWide && width * kMostTextSqueeze <= box.width()) {
+        // A little too wide: the letters are drawn narrower to fill the place
+        // exactly, rather than the end being cut off ("(62) 99999-000").
+        clipTo(env, nullptr);
+        env.painter->save();
+        env.painter->translate(box.left(), baseline);
+        env.painter->scale(box.width() / width, 1);
+        env.painter->drawText(QPointF(0, 0), text);
+        env.painter->restore();
+        if (state.drawn)
+            state.drawn->emplace_back(
+                QRectF(box.left(), baseline - metrics.ascent(), box.width(), metrics.height()),
+                text);
+        return;
+    }
+    if (tooWide)
+        qCWarning(lcReportFit, "cut off: \"%s\" needs %.1f mm, has %.1f mm", qPrintable(text),
+                  width / env.dotsPerMm, box.width() / env.dotsPerMm);
     clipTo(env, tooWide ? &box : nullptr);
     env.painter->drawText(QPointF(x, baseline), text);
+    if (state.drawn) {
+        const double drawnWidth = surelyFits ? metrics.horizontalAdvance(text) : width;
+        const QRectF ink(x, baseline - metrics.ascent(), drawnWidth, metrics.height());
+        state.drawn->emplace_back(tooWide ? ink.intersected(box) : ink, text);
+    }
 }
 
 }  // namespace

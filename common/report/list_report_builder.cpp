@@ -1,7 +1,10 @@
 #include "report/list_report_builder.h"
 
 #include "report/report_source.h"
+#include "report/text_width.h"
 #include "report/treasury_report_header.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -12,8 +15,12 @@ bool isNumberFormat(const QString& format) {
     return format.contains(QLatin1Char('0')) || format.contains(QLatin1Char('#'));
 }
 
-QRectF cell(double x, double width, double height) {
-    return QRectF(x + kCellPadding, 0, std::max(0.0, width - 2 * kCellPadding), height);
+// Left-aligned text right after a right-aligned column keeps a wider gap, so
+// that an amount and the document beside it do not read as one ("120,50 101").
+constexpr double kGapAfterNumbers = 2.5;
+
+QRectF cell(double x, double width, double height, double leftPadding = kCellPadding) {
+    return QRectF(x + leftPadding, 0, std::max(0.0, width - leftPadding - kCellPadding), height);
 }
 
 }  // namespace
@@ -168,22 +175,48 @@ std::unique_ptr<Report> ListReportBuilder::makeReport() const {
                              .withPrefix(grouping_->headerPrefix)
                              .bold());
         group.header.setHeight(height);
-        addTotals(group.footer, groupFooterCaption_, false);
+        // A group's "Total" only stands beside the sums it names.
+        const bool anyTotal =
+            std::any_of(columns_.begin(), columns_.end(), [](const Column& c) { return c.total; });
+        if (anyTotal)
+            addTotals(group.footer, groupFooterCaption_, false);
     }
     addTotals(report->summary(), totalCaption_, true);
     return report;
 }
 
+double ListReportBuilder::leftPadding(std::size_t column) const {
+    const bool left = !(columns_[column].alignment & (Qt::AlignRight | Qt::AlignHCenter));
+    const bool afterNumbers = column > 0 && (columns_[column - 1].alignment & Qt::AlignRight);
+    return left && afterNumbers ? kGapAfterNumbers : kCellPadding;
+}
+
 void ListReportBuilder::addColumnHeader(Report& report) const {
     Band& band = report.columnHeader();
+    // A caption far wider than its column goes on two lines rather than being
+    // cut off ("Data" over "Admissão"); the others then stand on the lower line.
+    QFont captionFont = report.defaultFont();
+    captionFont.setPointSizeF(fontSize_);
+    captionFont.setBold(true);
+    bool twoLines = false;
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        if (printedTextWidth(columns_[i].caption, captionFont) * kMostTextSqueeze >
+            columns_[i].width - leftPadding(i) - kCellPadding)
+            twoLines = true;
+    const double height = twoLines ? 2 * rowHeight_ : rowHeight_ + 0.5;
     double x = 0;
-    for (const Column& column : columns_) {
-        band.add(ReportItem::text(column.caption, cell(x, column.width, rowHeight_ + 0.5))
-                     .bold()
-                     .aligned(column.alignment));
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        const Column& column = columns_[i];
+        ReportItem caption =
+            ReportItem::text(column.caption, cell(x, column.width, height, leftPadding(i))).bold();
+        if (twoLines)
+            caption.aligned(column.alignment | Qt::AlignBottom).wrapped();
+        else
+            caption.aligned(column.alignment);
+        band.add(std::move(caption));
         x += column.width;
     }
-    const double bottom = rowHeight_ + 0.8;
+    const double bottom = height + 0.3;
     band.add(ReportItem::line(QPointF(0, bottom), QPointF(report.contentWidth(), bottom)));
     band.setHeight(bottom + 0.6);
 }
@@ -191,8 +224,9 @@ void ListReportBuilder::addColumnHeader(Report& report) const {
 void ListReportBuilder::addDetail(Report& report) const {
     Band& band = report.detail();
     double x = 0;
-    for (const Column& column : columns_) {
-        const QRectF place = cell(x, column.width, rowHeight_);
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        const Column& column = columns_[i];
+        const QRectF place = cell(x, column.width, rowHeight_, leftPadding(i));
         ReportItem item = column.compute ? ReportItem::computed(column.compute, place)
                                          : ReportItem::field(column.field, place, column.format);
         band.add(item.aligned(column.alignment));

@@ -78,6 +78,7 @@ private:
     };
 
     std::unique_ptr<Report> makeReport() const;
+    double leftPadding(std::size_t column) const;
     void addColumnHeader(Report& report) const;
     void addDetail(Report& report) const;
     void addTotals(Band& band, const QString& caption, bool strong) const;

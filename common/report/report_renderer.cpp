@@ -15,6 +15,20 @@ double bandHeight(const Band& band, const ReportContext& context, double width,
     return height;
 }
 
+// Warns of single-line texts of one band printed over one another ("Valor"
+// over "Data").
+void warnOfOverlaps(const std::vector<std::pair<QRectF, QString>>& drawn, double dotsPerMm) {
+    const double slack = 0.3 * dotsPerMm;
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            const QRectF both = drawn[i].first.intersected(drawn[j].first);
+            const double lower = std::min(drawn[i].first.height(), drawn[j].first.height());
+            if (both.width() > slack && both.height() > lower / 2)
+                qCWarning(lcReportFit, "overlap: \"%s\" and \"%s\"", qPrintable(drawn[i].second),
+                          qPrintable(drawn[j].second));
+        }
+}
+
 }  // namespace
 
 int Report::render(QPagedPaintDevice& device) {
@@ -39,6 +53,9 @@ int Report::render(QPagedPaintDevice& device) {
         return 0;
     painter.setRenderHint(QPainter::Antialiasing);
     PainterState state;
+    std::vector<std::pair<QRectF, QString>> drawn;
+    if (lcReportFit().isWarningEnabled())
+        state.drawn = &drawn;
     env.painter = &painter;
     env.state = &state;
 
@@ -51,8 +68,11 @@ int Report::render(QPagedPaintDevice& device) {
         if (page > 0 && !device.newPage())
             break;
         for (const PlacedBand& placed : laidOut.pages[page].bands) {
+            drawn.clear();
             for (const ReportItem& item : placed.band->items())
                 item.paint(env, placed.origin + shift, placed.width, placed.height, placed.context);
+            if (state.drawn)
+                warnOfOverlaps(drawn, env.dotsPerMm);
         }
     }
     painter.end();

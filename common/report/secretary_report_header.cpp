@@ -67,7 +67,10 @@ double addSecretaryHeader(Band& band, double width, const ChurchIdentity& church
                                 QRectF(mm(secondLogoLeft), 0, mm(l.logoWidth), mm(l.logoHeight))));
 
     const double h = l.rowHeight;
-    band.add(headerText(church.igreja, l.column1, l.rows[0], blockRight, h).bold());
+    // The name's line reaches the right edge when no value shares it.
+    const bool nameLineFree = letter || l.valueRows[0] >= l.rows[0] + h;
+    const double nameRight = letter ? blockRight : nameLineFree ? widthUnits : valuesLeft;
+    band.add(headerText(church.igreja, l.column1, l.rows[0], nameRight, h).bold());
     band.add(headerText(church.endereco, l.column1, l.rows[1], blockRight, h));
     band.add(headerText(church.bairro, l.column1, l.rows[2], l.column2, h));
     band.add(headerText(church.fone, l.column2, l.rows[2], blockRight, h));

@@ -117,7 +117,8 @@ void addColumnCaptions(Band& band, const GroupModel& m, GroupSheetKind kind, dou
     switch (kind) {
         case GroupSheetKind::RollCall:
         case GroupSheetKind::MeetingRollCall: {
-            band.add(ReportItem::text(QStringLiteral("Nome"), {0, y, 60, kLine}).bold());
+            // The key to the marks stands beside "Nome", clear of it.
+            band.add(ReportItem::text(QStringLiteral("Nome"), {0, y, 34, kLine}).bold());
             band.add(ReportItem::text(QStringLiteral("( P: Presente, F: Falta, J: Justificou )"),
                                       {35, y, 75, kLine})
                          .fontSize(7));

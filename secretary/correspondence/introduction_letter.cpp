@@ -147,14 +147,18 @@ std::unique_ptr<PrintableDocument> TFCartaApres::document() {
         {"Municipio:", "Cida_de"}, {"UF:", "U_F"},
         {"CPF:", "CPF"},           {"RG:", "Identidade"},
         {"Fone:", "Fone"},         {"Data Admissão:", "DataAdmissao"}};
+    // "Campinas - SP, 21/12/2026 10:15" at the right of the first line.
+    constexpr double kPlaceWidth = 52;
     double y = 14;
     for (const auto& [caption, field] : memberLines) {
+        // The first line's value ends before the place and date at the right.
+        const double valueWidth = y < 14 + 5 ? width - kPlaceWidth - 2 - (30 + 28) : 80;
         addLabelled(
-            top, 30, y, caption, 26, field, 80,
+            top, 30, y, caption, 28, field, valueWidth,
             field == QLatin1String("DataAdmissao") ? QStringLiteral("dd/MM/yyyy") : QString());
         y += 4.6;
     }
-    top.add(ReportItem::text(place, QRectF(width - 70, 14, 70, 5))
+    top.add(ReportItem::text(place, QRectF(width - kPlaceWidth, 14, kPlaceWidth, 5))
                 .fontSize(9)
                 .aligned(Qt::AlignRight | Qt::AlignVCenter));
     top.add(ReportItem::field(QStringLiteral("Saudacao"), QRectF(0, y + 4, width, 6)).fontSize(11));

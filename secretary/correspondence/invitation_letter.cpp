@@ -235,8 +235,10 @@ std::unique_ptr<PrintableDocument> TFCartaConvite::document() const {
         band.add(ReportItem::line(QPointF(0, height - 12), QPointF(width, height - 12)));
         const QString line =
             QStringList{c.igreja, c.endereco, c.bairro, c.cidade, c.uf}.join(" - ");
-        band.add(ReportItem::text(line, QRectF(0, height - 10, width, 6))
+        // Two lines where a half-page copy is too narrow for the whole line.
+        band.add(ReportItem::text(line, QRectF(0, height - 11, width, 9))
                      .fontSize(8)
+                     .wrapped()
                      .aligned(Qt::AlignHCenter | Qt::AlignVCenter));
     }
     band.setHeight(height - 1);

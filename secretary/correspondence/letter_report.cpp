@@ -3,6 +3,7 @@
 #include "report/band.h"
 #include "report/flowing_text_report.h"
 #include "report/secretary_report_header.h"
+#include "report/text_width.h"
 #include "shell/secretary_church.h"
 
 #include "data/dataset.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 LetterChurch letterChurch(const Dataset& orvel) {
     LetterChurch c;
@@ -81,6 +84,19 @@ double addChurchBlock(Band& band, double top, double width, const ChurchIdentity
 
 double addLabelled(Band& band, double x, double y, const QString& caption, double captionWidth,
                    const QString& field, double valueWidth, const QString& format) {
+    // A caption far wider than its place (more than narrower letters can
+    // make up for) takes what it needs from the value's, so that the pair
+    // keeps its place on the line.
+    // (The letters print in the reports' own type, Arial.)
+    QFont captionFont(QStringLiteral("Arial"));
+    captionFont.setPointSizeF(8.5);
+    captionFont.setBold(true);
+    const double needed = printedTextWidth(caption, captionFont) + 1.0;
+    if (needed * kMostTextSqueeze > captionWidth) {
+        const double taken = std::min(needed - captionWidth, valueWidth / 2);
+        captionWidth += taken;
+        valueWidth -= taken;
+    }
     band.add(ReportItem::text(caption, QRectF(x, y, captionWidth, 4.5)).bold().fontSize(8.5));
     band.add(ReportItem::field(field, QRectF(x + captionWidth, y, valueWidth, 4.5), format)
                  .fontSize(8.5));

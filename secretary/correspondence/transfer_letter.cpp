@@ -6,6 +6,7 @@
 #include "report/report.h"
 #include "report/report_source.h"
 #include "report/secretary_report_header.h"
+#include "report/text_width.h"
 #include "ui/db_line_edit.h"
 #include "ui/db_lookup_combo.h"
 #include "ui/rich_text_editor.h"
@@ -14,11 +15,15 @@
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,17 +39,17 @@ double partHeading(Band& band, double top, double width, const ChurchIdentity& c
     double y = addChurchBlock(band, top + 6, width, church,
                               {church.uf + QStringLiteral("  CEP: ") + church.cep});
     y = std::max(y, top + 18);
-    addLabelled(band, 0, y, numberCaption, 42, QStringLiteral("Reg"), 30);
+    addLabelled(band, 0, y, numberCaption, 46, QStringLiteral("Reg"), 30);
     y += 5;
     band.add(ReportItem::line(QPointF(0, y), QPointF(width, y)));
     return y + 1;
 }
 
 double addressee(Band& band, double y) {
-    addLabelled(band, 0, y, QStringLiteral("Para:"), 16, QStringLiteral("Igreja"), 100);
+    addLabelled(band, 0, y, QStringLiteral("Para:"), 18, QStringLiteral("Igreja"), 98);
     addLabelled(band, 120, y, QStringLiteral("Bairro:"), 14, QStringLiteral("Bairro"), 55);
     y += 4.2;
-    addLabelled(band, 0, y, QStringLiteral("Endereço:"), 16, QStringLiteral("Endereco"), 100);
+    addLabelled(band, 0, y, QStringLiteral("Endereço:"), 18, QStringLiteral("Endereco"), 98);
     addLabelled(band, 120, y, QStringLiteral("Cidade:"), 14, QStringLiteral("Cidade"), 55);
     y += 4.2;
     addLabelled(band, 0, y, QStringLiteral("UF:"), 8, QStringLiteral("Uf"), 10);
@@ -60,11 +65,11 @@ double textLine(Band& band, double y, double width, const QString& text, double 
 }
 
 double memberDates(Band& band, double y) {
-    addLabelled(band, 0, y, QStringLiteral("Data Nasc.:"), 18, QStringLiteral("DataNascimento"), 22,
+    addLabelled(band, 0, y, QStringLiteral("Data Nasc.:"), 20, QStringLiteral("DataNascimento"), 22,
                 kDate);
-    addLabelled(band, 42, y, QStringLiteral("Batizado em:"), 20, QStringLiteral("DataBatismo"), 22,
+    addLabelled(band, 42, y, QStringLiteral("Batizado em:"), 23, QStringLiteral("DataBatismo"), 21,
                 kDate);
-    addLabelled(band, 86, y, QStringLiteral("recebido nesta igreja em:"), 38,
+    addLabelled(band, 86, y, QStringLiteral("recebido nesta igreja em:"), 45,
                 QStringLiteral("DataAdmissao"), 22, kDate);
     return y + 4.5;
 }
@@ -73,6 +78,15 @@ void memberName(Band& band, double x, double y, double width) {
     band.add(ReportItem::field(QStringLiteral("NomeMembro"), QRectF(x, y, width - x, 4.5))
                  .bold()
                  .fontSize(9));
+}
+
+// A line's opening words with the member's name right after them.
+void leadAndName(Band& band, double y, double width, const QString& lead) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.5);
+    const double x = std::min(printedTextWidth(lead, font) + 1.5, width * 0.6);
+    band.add(ReportItem::text(lead, QRectF(0, y, x, 4.5)).fontSize(8.5));
+    memberName(band, x, y, width);
 }
 
 }  // namespace
@@ -143,9 +157,23 @@ TFCartaEnvioTrans::TFCartaEnvioTrans(TTab& tab, QWidget* parent)
         shown->setFieldReadOnly(true);
         member->addRow(label, shown);
     }
-    formOf(letter)->addRow(FrameDesta);
+    // The member and the letter's dates at the left, the church it goes to at
+    // the right: the screen fits a 1366 x 768 screen.
+    auto* sides = new QHBoxLayout;
+    auto* leftSide = new QWidget(letter);
+    auto* leftLayout = new QVBoxLayout(leftSide);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(FrameDesta);
+    auto* dates = new QWidget(leftSide);
+    auto* datesForm = new QFormLayout(dates);
+    datesForm->setObjectName(QStringLiteral("form"));
+    datesForm->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(dates);
+    leftLayout->addStretch();
+    sides->addWidget(leftSide, 1);
     auto* frame = new QGroupBox(QStringLiteral(" Para Igreja "), letter);
-    formOf(letter)->addRow(frame);
+    sides->addWidget(frame, 1);
+    formOf(letter)->addRow(sides);
     auto* to = new QFormLayout(frame);
     const auto toText = [&](const QString& label, const QString& field) {
         auto* edit = new DbLineEdit(frame);
@@ -163,13 +191,13 @@ TFCartaEnvioTrans::TFCartaEnvioTrans(TTab& tab, QWidget* parent)
     toText(QStringLiteral("Contato"), "Contato");
     toText(QStringLiteral("Distrito"), "Distrito");
     toText(QStringLiteral("Orgão"), "Orgao");
-    addText(letter, QStringLiteral("Ata"), QStringLiteral("Ata"));
-    addDate(letter, QStringLiteral("Data"), QStringLiteral("DataAta"));
-    addText(letter, QStringLiteral("Voto"), QStringLiteral("Voto"))->setMaxLength(6);
-    addDate(letter, QStringLiteral("Data Assembléia"), QStringLiteral("DataLeitura"));
-    addDate(letter, QStringLiteral("Data Envio"), QStringLiteral("DataEnvio"));
-    addDate(letter, QStringLiteral("Data Confirmação"), QStringLiteral("DataConf"));
-    addRichText(letter, QStringLiteral("Obs"), QStringLiteral("Obs"))->setMinimumHeight(90);
+    addText(dates, QStringLiteral("Ata"), QStringLiteral("Ata"));
+    addDate(dates, QStringLiteral("Data"), QStringLiteral("DataAta"));
+    addText(dates, QStringLiteral("Voto"), QStringLiteral("Voto"))->setMaxLength(6);
+    addDate(dates, QStringLiteral("Data Assembléia"), QStringLiteral("DataLeitura"));
+    addDate(dates, QStringLiteral("Data Envio"), QStringLiteral("DataEnvio"));
+    addDate(dates, QStringLiteral("Data Confirmação"), QStringLiteral("DataConf"));
+    addRichText(letter, QStringLiteral("Obs"), QStringLiteral("Obs"))->setMinimumHeight(70);
 
     QWidget* list = addPage(QStringLiteral("Lista            "));
     GrpFiltro = addChoices(
@@ -250,34 +278,37 @@ std::unique_ptr<PrintableDocument> TFCartaEnvioTrans::document(Print which) cons
         options.subtitle = titles[filter];
         setSecretaryReportHeader(*report, church.church, QStringLiteral("CARTAS DE TRANSFERÊNCIA"),
                                  options);
-        Band& heads = report->columnHeader();
-        const QList<QPair<QString, double>> first = {{"Reg", 0},
-                                                     {"Nome", 14},
-                                                     {"Data leitura", 100},
-                                                     {"Data Envio", 130},
-                                                     {"Data Confirm.", 160}};
-        const QList<QPair<QString, double>> second = {
-            {"Ata nº", 0}, {"voto", 14}, {"Data Ata", 40}, {"Igreja Destino", 70}, {"Cidade", 140}};
-        for (const auto& [caption, x] : first)
-            heads.add(ReportItem::text(caption, QRectF(x, 0, 30, 4.5)).bold().fontSize(8.5));
-        for (const auto& [caption, x] : second)
-            heads.add(ReportItem::text(caption, QRectF(x, 4.5, 40, 4.5)).bold().fontSize(8.5));
-        heads.add(ReportItem::line(QPointF(0, 9.5), QPointF(width, 9.5)));
-        Band& line = report->detail();
-        const auto field = [&](const QString& name, double x, double y, double w,
-                               const QString& format = QString()) {
-            line.add(ReportItem::field(name, QRectF(x, y, w, 4.5), format).fontSize(8.5));
+        // Each caption stands over its value, in the value's own width.
+        struct Column {
+            const char* caption;
+            const char* field;
+            double x;
+            double width;
+            int row;
+            bool date;
         };
-        field("Reg", 0, 0, 14);
-        field("NomeMembro", 14, 0, 85);
-        field("DataLeitura", 100, 0, 30, kDate);
-        field("DataEnvio", 130, 0, 30, kDate);
-        field("DataConf", 160, 0, 30, kDate);
-        field("Ata", 0, 4.5, 14);
-        field("Voto", 14, 4.5, 26);
-        field("DataAta", 40, 4.5, 30, kDate);
-        field("Igreja", 70, 4.5, 70);
-        field("Cidade", 140, 4.5, 50);
+        static const Column columns[] = {
+            {"Reg", "Reg", 0, 14, 0, false},
+            {"Nome", "NomeMembro", 14, 85, 0, false},
+            {"Data leitura", "DataLeitura", 100, 30, 0, true},
+            {"Data Envio", "DataEnvio", 130, 30, 0, true},
+            {"Data Confirm.", "DataConf", 160, 30, 0, true},
+            {"Ata nº", "Ata", 0, 14, 1, false},
+            {"voto", "Voto", 14, 26, 1, false},
+            {"Data Ata", "DataAta", 40, 30, 1, true},
+            {"Igreja Destino", "Igreja", 70, 70, 1, false},
+            {"Cidade", "Cidade", 140, 50, 1, false},
+        };
+        Band& heads = report->columnHeader();
+        Band& line = report->detail();
+        for (const Column& c : columns) {
+            const QRectF place(c.x, c.row * 4.5, c.width, 4.5);
+            heads.add(ReportItem::text(QString::fromUtf8(c.caption), place).bold().fontSize(8.5));
+            line.add(
+                ReportItem::field(QString::fromUtf8(c.field), place, c.date ? kDate : QString())
+                    .fontSize(8.5));
+        }
+        heads.add(ReportItem::line(QPointF(0, 9.5), QPointF(width, 9.5)));
         line.setHeight(10);
         for (int row = 0; row < ds.recordCount(); ++row) {
             QVariantMap values;
@@ -338,7 +369,7 @@ std::unique_ptr<PrintableDocument> TFCartaEnvioTrans::document(Print which) cons
     y += 8.6;
     memberName(band, 0, y, width);
     y = memberDates(band, y + 4.5);
-    addLabelled(band, 0, y, QStringLiteral("Data da remessa da carta:"), 40,
+    addLabelled(band, 0, y, QStringLiteral("Data da remessa da carta:"), 46,
                 QStringLiteral("DataEnvio"), 30, kDate);
     addSignature(band, QRectF(width - 80, y - 1, 80, 10), QString(),
                  QStringLiteral("Secretario(a)"));
@@ -348,10 +379,7 @@ std::unique_ptr<PrintableDocument> TFCartaEnvioTrans::document(Print which) cons
     y = partHeading(band, third, width, c, QStringLiteral("Comprovante de envio nº:"));
     y = addressee(band, y);
     y = textLine(band, y, width, QStringLiteral("Saudações:"));
-    band.add(
-        ReportItem::text(QStringLiteral("Considerando que o(a) irmão(ã):"), QRectF(0, y, 48, 4.5))
-            .fontSize(8.5));
-    memberName(band, 48, y, width);
+    leadAndName(band, y, width, QStringLiteral("Considerando que o(a) irmão(ã):"));
     y = memberDates(band, y + 4.5);
     for (const QString& line :
          {QStringLiteral("solicitou por vosso intermédio"),
@@ -379,18 +407,17 @@ std::unique_ptr<PrintableDocument> TFCartaEnvioTrans::document(Print which) cons
             .fontSize(8.5));
     y = textLine(band, y + 8.6, width,
                  QStringLiteral("Por vossa atenção somos profundamente agradecidos."));
-    addSignature(band, QRectF(width - 80, y, 80, 10), QString(), QStringLiteral("Secretario(a)"));
+    // Beside the closing words, so that the part keeps within its third of the page.
+    addSignature(band, QRectF(width - 80, y - 4.2, 80, 10), QString(),
+                 QStringLiteral("Secretario(a)"));
     band.add(ReportItem::line(QPointF(0, 2 * third - 1), QPointF(width, 2 * third - 1)));
 
     // The return form.
     y = partHeading(band, 2 * third, width, c, QStringLiteral("Confirmação nº:"));
     y = addressee(band, y);
     y = textLine(band, y, width, QStringLiteral("Saudações:"));
-    band.add(ReportItem::text(QStringLiteral("Prazeirosamente comunicamos a essa igreja, que o(a) "
-                                             "irmão(ã):"),
-                              QRectF(0, y, 82, 4.5))
-                 .fontSize(8.5));
-    memberName(band, 82, y, width);
+    leadAndName(band, y, width,
+                QStringLiteral("Prazeirosamente comunicamos a essa igreja, que o(a) irmão(ã):"));
     y += 4.6;
     band.add(
         ReportItem::text(QStringLiteral("foi aceito como membro de nossa igreja em reunião de "

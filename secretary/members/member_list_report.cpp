@@ -43,7 +43,7 @@ QRectF place(const Cell& cell, int line) {
 QString MemberListReport::defaultTitle(Members members) {
     switch (members) {
         case Members::Current:
-            return QStringLiteral("Lista do Cadastro:");
+            return QStringLiteral("Lista do Cadastro: Membros Ativos");
         case Members::DeadArchive:
             return QStringLiteral("Lista do Cadastro: Arquivo Morto");
         case Members::FamilyLeaders:

@@ -1,6 +1,7 @@
 #include "members/member_sheet_report.h"
 
 #include "report/secretary_report_header.h"
+#include "report/text_width.h"
 
 #include <QStringList>
 
@@ -21,8 +22,12 @@ struct Cell {
 constexpr double kCaptionPoints = 7.5;
 constexpr double kValuePoints = 8.5;
 
+// Room for a caption in bold at kCaptionPoints, with a small gap before its value.
 double captionWidth(const QString& caption) {
-    return caption.size() * 1.55 + 2.0;
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(kCaptionPoints);
+    font.setBold(true);
+    return printedTextWidth(caption, font) + 1.5;
 }
 
 // Lays a line of cells from `x`, returns nothing: each cell is a bold

@@ -12,6 +12,7 @@
 #include "data/dataset.h"
 #include "data/db_error.h"
 #include "query/lookup_choice_combo.h"
+#include "query/query_choices.h"
 #include "report/dataset_report_source.h"
 #include "report/label_sheet.h"
 #include "report/secretary_report_header.h"
@@ -133,7 +134,13 @@ void memberLabels(MemberQueryScreen& s) {
          QStringLiteral("Imprimir"),
          {{QStringLiteral("Lista"),
            [&s] {
-               printMemberList(s, MemberListReport::defaultTitle(memberlist::Members::Current));
+               // The title names what the list holds: the current members, or
+               // the members of the situation chosen.
+               const QueryChoices& c = s.choices();
+               const QString situation = c.text(QStringLiteral("situacao")).trimmed();
+               printMemberList(s, c.checked(QStringLiteral("todos")) || situation.isEmpty()
+                                      ? MemberListReport::defaultTitle(memberlist::Members::Current)
+                                      : QStringLiteral("Lista do Cadastro: ") + situation);
            }},
           {QStringLiteral("Cod + Nome"),
            [&s, yearText] { printIdentification(s, Identification::NumberName, yearText()); }},

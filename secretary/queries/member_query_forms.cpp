@@ -189,8 +189,8 @@ void children(MemberQueryScreen& s) {
         .rowField(QStringLiteral("Mae"), QStringLiteral("Mae"), 220)
         .report(QStringLiteral("Imprimir"), [&s](const QueryReportRequest& r) {
             return s.listReport(QStringLiteral("Cadastros de Crianças"))
-                .column(QStringLiteral("Registro"), kRegistro, 16, QStringLiteral("00000"))
-                .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 50)
+                .column(QStringLiteral("Registro"), kRegistro, 18, QStringLiteral("00000"))
+                .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 48)
                 .column(QStringLiteral("Telefone"), QStringLiteral("Fone"), 24)
                 .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 24)
                 .column(QStringLiteral("Mãe"), QStringLiteral("Mae"), 38)
@@ -778,8 +778,8 @@ void bySituation(MemberQueryScreen& s) {
             [&s, title, situationOf](const QueryReportRequest& r) {
                 return s.listReport(title, situationOf(r.choices))
                     .landscape()
-                    .column(QStringLiteral("Registro"), kRegistro, 16, QStringLiteral("00000"))
-                    .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 58)
+                    .column(QStringLiteral("Registro"), kRegistro, 18, QStringLiteral("00000"))
+                    .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 56)
                     .column(QStringLiteral("Endereço"), QStringLiteral("Endereco"), 55)
                     .column(QStringLiteral("Fone"), QStringLiteral("Fone"), 26)
                     .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 26)
@@ -849,8 +849,9 @@ std::unique_ptr<Report> photoCards(MemberQueryScreen& s, const QueryReportReques
         const QString field = QString::fromUtf8(line.field);
         const QString format =
             field.startsWith(QLatin1String("Data")) ? QStringLiteral("dd/MM/yyyy") : QString();
-        card.add(ReportItem::text(QString::fromUtf8(line.caption), {x, y, 24, 4.5}).bold());
-        card.add(ReportItem::field(field, {x + 24, y, 54, 4.5}, format));
+        // The captions' place holds the widest, "Admissão Por:", in bold.
+        card.add(ReportItem::text(QString::fromUtf8(line.caption), {x, y, 27, 4.5}).bold());
+        card.add(ReportItem::field(field, {x + 27, y, 51, 4.5}, format));
         if (i % 2 == 1)
             y += 4.6;
         ++i;

@@ -124,7 +124,8 @@ void TFPresencaCulto::ToolImprimirClick() {
                         .bold()
                         .aligned(Qt::AlignCenter));
     for (int i = 0; i < under.size(); ++i)
-        heading.add(ReportItem::text(under.at(i), {22 + i * 18.0, kRow, 18, kRow})
+        // Right-aligned over the counts, with the columns' own padding.
+        heading.add(ReportItem::text(under.at(i), {22 + i * 18.0 + 0.6, kRow, 18 - 1.2, kRow})
                         .bold()
                         .aligned(Qt::AlignRight));
     heading.add(

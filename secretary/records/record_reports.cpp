@@ -19,7 +19,7 @@ std::unique_ptr<FlowingTextReport> eventsReport(const ChurchIdentity& church,
         top.add(ReportItem::text(caption, QRectF(x, 10, w, 6)).bold().fontSize(10));
         top.add(ReportItem::field(field, QRectF(x + w + 1.5, 10, fw, 6), format).fontSize(10));
     };
-    labelled(QStringLiteral("Registro:"), 0, 18, QStringLiteral("Reg"), 18);
+    labelled(QStringLiteral("Registro:"), 0, 19.5, QStringLiteral("Reg"), 16.5);
     labelled(QStringLiteral("Data:"), 38, 11, QStringLiteral("Data"), 24,
              QStringLiteral("dd/MM/yyyy"));
     labelled(QStringLiteral("Título:"), 76, 14, QStringLiteral("Titulo"), width - 90);

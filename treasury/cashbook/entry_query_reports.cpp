@@ -40,7 +40,7 @@ std::unique_ptr<Report> debitQueryReport(const Dataset& debits, const ChurchIden
         .rowHeight(8.6)
         .column(QStringLiteral("Data"), QStringLiteral("Data"), 22, QStringLiteral("dd/MM/yyyy"))
         .column(QStringLiteral("Doc"), QStringLiteral("Doc"), 18)
-        .computedColumn(QStringLiteral("Hisórico / Obs"),
+        .computedColumn(QStringLiteral("Histórico / Obs"),
                         twoLines(QStringLiteral("Historico"), QStringLiteral("Obs")), 62)
         .computedColumn(QStringLiteral("Despesa / Departamento"),
                         twoLines(QStringLiteral("Despe_sa"), QStringLiteral("Departamen_to")), 50)

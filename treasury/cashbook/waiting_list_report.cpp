@@ -36,7 +36,8 @@ std::unique_ptr<Report> build(const WaitingList& list, const Dataset& rows,
     const double xDoc = xNumber + wNumber, wDoc = 20;
     const double xLeft = xDoc + wDoc, wLeft = 52;
     const double xAmount = xLeft + wLeft, wAmount = 26;
-    const double xDate = xAmount + wAmount, wDate = 22;
+    // The date keeps clear of the right-aligned amount before it.
+    const double xDate = xAmount + wAmount + 2.5, wDate = 22;
     const double xRight = xDate + wDate, wRight = width - xRight;
     const auto cell = [](double x, double w, double y) {
         return QRectF(x + kPad, y, w - 2 * kPad, kLine);
@@ -112,7 +113,7 @@ std::unique_ptr<Report> debitWaitingListReport(const Dataset& debits,
     list.captions[1] = QStringLiteral("Obs / Departamento");
     list.captions[2] = QStringLiteral("Valor");
     list.captions[3] = QStringLiteral("Data");
-    list.captions[4] = QStringLiteral("Hisórico / Despesa");
+    list.captions[4] = QStringLiteral("Histórico / Despesa");
     list.docField = QStringLiteral("Doc");
     list.upperLeft = QStringLiteral("Obs");
     list.lowerLeft = QStringLiteral("Departamen_to");

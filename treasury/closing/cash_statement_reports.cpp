@@ -62,7 +62,8 @@ std::shared_ptr<MemoryReportSource> generalRows(const Statement& s) {
 // Caption at the left and an amount at the right of a summary line.
 void addFigure(Band& band, double y, double width, const QString& caption, const Money& value) {
     band.add(ReportItem::text(caption, QRectF(width - 95, y, 60, kRow)).bold());
-    band.add(ReportItem::text(value.format(), QRectF(width - 35, y, 35, kRow))
+    // Right-aligned as the amounts of the last column above it.
+    band.add(ReportItem::text(value.format(), QRectF(width - 35, y, 34.4, kRow))
                  .bold()
                  .aligned(Qt::AlignRight | Qt::AlignVCenter));
 }
@@ -139,7 +140,8 @@ std::unique_ptr<Report> entryListReport(const QString& title, const QString& per
                       .column(QStringLiteral("Doc"), QStringLiteral("Doc"), 18)
                       .column(QStringLiteral("Histórico"), list.historyField, 66)
                       .column(QStringLiteral("Observação"), list.remarkField, 50)
-                      .column(list.amountCaption, list.amountField, 30, kMoney)
+                      // reaching the right edge, where the total stands
+                      .column(list.amountCaption, list.amountField, 34, kMoney)
                       .build(std::move(rows));
     return totalOnly(std::move(report), list.totalCaption, total, signatures, chartPicture);
 }
@@ -228,7 +230,7 @@ std::unique_ptr<Report> buildReport(const Statement& s, Form form, const ChurchI
                     .column(QStringLiteral("Data"), QStringLiteral("Data"), 24, kDate)
                     .column(QStringLiteral("Oferta"), QStringLiteral("Oferta"), 62)
                     .column(QStringLiteral("Departamento"), QStringLiteral("Departamento"), 62)
-                    .column(QStringLiteral("Créditos"), QStringLiteral("Credito"), 38, kMoney)
+                    .column(QStringLiteral("Créditos"), QStringLiteral("Credito"), 42, kMoney)
                     .build(rows);
             return totalOnly(std::move(report), QStringLiteral("Total das Entradas"), total,
                              signatures, chartPicture);

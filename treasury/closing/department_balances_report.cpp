@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr double kCod = 12;
-constexpr double kName = 52;
-constexpr double kAmount = 21;
+constexpr double kCod = 10;
+constexpr double kName = 42;
+constexpr double kAmount = 23;  // "1.234.567,89" in bold, and "Transf.Cred"
 constexpr double kRow = 5;
 
 }  // namespace

@@ -28,16 +28,20 @@ std::unique_ptr<Report> payablesListReport(const Dataset& payables, const Church
     d.add(ReportItem::field(QStringLiteral("Fornecedor"), {46, 0, 116, 4.5}));
     d.add(ReportItem::field(QStringLiteral("To_tal"), {163, 0, 27, 4.5}, QStringLiteral(",0.00"))
               .aligned(Qt::AlignRight | Qt::AlignVCenter));
+    // The second line stands under the captions that name it: the remark
+    // under "Doador / Observação", the department under "Oferta / Departamento".
     d.add(ReportItem::field(QStringLiteral("k_Congreg"), {0, 4.5, 45, 4.5}).fontSize(8));
-    d.add(ReportItem::field(QStringLiteral("k_Depart"), {46, 4.5, 45, 4.5}).fontSize(8));
-    d.add(ReportItem::field(QStringLiteral("k_ForPagto"), {92, 4.5, 35, 4.5}).fontSize(8));
-    d.add(ReportItem::field(QStringLiteral("Obs"), {128, 4.5, 62, 4.5}).fontSize(8));
+    d.add(ReportItem::field(QStringLiteral("Obs"), {46, 4.5, 70, 4.5}).fontSize(8));
+    d.add(ReportItem::field(QStringLiteral("k_Depart"), {117, 4.5, 45, 4.5}).fontSize(8));
+    d.add(ReportItem::field(QStringLiteral("k_ForPagto"), {163, 4.5, 27, 4.5})
+              .fontSize(8)
+              .aligned(Qt::AlignRight | Qt::AlignVCenter));
     d.add(ReportItem::line({0, 9.6}, {190, 9.6}).withPen(0.1, QColor(180, 180, 180)));
     d.setHeight(10);
 
     Band& s = report->summary();
     s.add(ReportItem::line({120, 0.5}, {190, 0.5}));
-    s.add(ReportItem::text(QStringLiteral("TOTAL"), {120, 1, 40, 5}).bold());
+    s.add(ReportItem::text(QStringLiteral("TOTAL"), {120, 1, 30, 5}).bold());
     s.add(ReportItem::total(TotalKind::Sum, QStringLiteral("To_tal"), {150, 1, 40, 5},
                             QStringLiteral(",0.00"))
               .bold()

@@ -102,8 +102,8 @@ TFPgtoCons::TFPgtoCons(TTab& tab, QWidget* parent) : QueryScreen(tab.db(), paren
                 .column(QStringLiteral("Doc"), QStringLiteral("Doc"), 20)
                 .column(QStringLiteral("Data Vecto"), QStringLiteral("DataVcto"), 22,
                         QStringLiteral("dd/MM/yyyy"))
-                .column(QStringLiteral("Fornecedor"), QStringLiteral("Fornecedor"), 58)
-                .column(QStringLiteral("Parcela"), QStringLiteral("Parcela"), 14)
+                .column(QStringLiteral("Fornecedor"), QStringLiteral("Fornecedor"), 56)
+                .column(QStringLiteral("Parcela"), QStringLiteral("Parcela"), 16)
                 .column(QStringLiteral("Forma Pgto"), QStringLiteral("Forma_Pgto"), 26)
                 .column(QStringLiteral("Data Pagto"), QStringLiteral("DataPgto"), 22,
                         QStringLiteral("dd/MM/yyyy"))

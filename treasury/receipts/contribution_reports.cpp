@@ -45,18 +45,23 @@ void addDueCard(Band& band, const QRectF& card, const ChurchIdentity& church) {
     const QStringList fields = {QStringLiteral("Parcela"),  QStringLiteral("DataVc"),
                                 QStringLiteral("Forma"),    QStringLiteral("Valor"),
                                 QStringLiteral("Desconto"), QStringLiteral("Acrescimo")};
-    const double cw = (w - 32) / captions.size();
+    // Shares of the line: the form of payment's name needs the most room.
+    const double shares[] = {0.8, 1.0, 1.5, 0.9, 0.9, 0.9};
+    const double unit = (w - 32) / 6.0;
+    double cx = x;
     for (int i = 0; i < captions.size(); ++i) {
         const bool amount = i >= 3;
+        const double cw = shares[i] * unit;
         const Qt::Alignment align = (amount ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-        band.add(ReportItem::text(captions[i], QRectF(x + i * cw, y, cw - 1, 5))
+        band.add(ReportItem::text(captions[i], QRectF(cx, y, cw - 1, 5))
                      .bold()
                      .fontSize(8)
                      .aligned(align));
-        band.add(ReportItem::field(fields[i], QRectF(x + i * cw, y + 5, cw - 1, 5),
+        band.add(ReportItem::field(fields[i], QRectF(cx, y + 5, cw - 1, 5),
                                    amount ? QStringLiteral(",0.00") : QString())
                      .fontSize(8.5)
                      .aligned(align));
+        cx += cw;
     }
     band.add(ReportItem::text(QStringLiteral("Total"), QRectF(x + w - 30, y, 30, 5))
                  .bold()

@@ -6,10 +6,10 @@
 std::unique_ptr<Report> phoneBookReport(const Dataset& book, const ChurchIdentity& church) {
     return ListReportBuilder(QStringLiteral("Agenda Telefônica"))
         .treasuryHeader(church)
-        .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 60)
-        .column(QStringLiteral("Fone 1"), QStringLiteral("Fone1"), 28)
-        .column(QStringLiteral("Fone 2"), QStringLiteral("Fone2"), 28)
-        .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 28)
+        .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 54)
+        .column(QStringLiteral("Fone 1"), QStringLiteral("Fone1"), 30)
+        .column(QStringLiteral("Fone 2"), QStringLiteral("Fone2"), 30)
+        .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 30)
         .column(QStringLiteral("E-mail"), QStringLiteral("Email"), 46)
         .build(std::make_shared<DatasetReportSource>(book));
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -46,6 +47,8 @@ void keepCopy(const QString& pdfPath) {
     QStringList parts{QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()};
     if (const char* function = QTest::currentTestFunction())
         parts << QString::fromUtf8(function);
+    if (const char* tag = QTest::currentDataTag())
+        parts << QString::fromUtf8(tag);
     parts << QFileInfo(pdfPath).completeBaseName();
     QString base = parts.join(QLatin1Char('-'));
     base.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
@@ -100,6 +103,12 @@ QStringList writeAndRead(PrintableDocument& document, const QString& path) {
         return {};
     }
     return pageTexts(path);
+}
+
+void failOnCutOffText() {
+    // The engine reports cut-off texts in its "zv.report.fit" category, off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("zv.report.fit.warning=true"));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(cut off|overlap): ")));
 }
 
 QString lineWith(const QString& pageText, const QString& needle) {

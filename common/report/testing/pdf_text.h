@@ -25,6 +25,12 @@ QSizeF pageSize(const QString& pdfPath);
 // Writes the document to `path` and returns its pages' text; empty when writing failed.
 QStringList writeAndRead(PrintableDocument& document, const QString& path);
 
+// Makes the running test function fail when a report draws a text that does
+// not fit its place and is cut off (a value too wide for its column, a caption
+// wider than its box) or prints one text over another. Call it at the start
+// of the test function.
+void failOnCutOffText();
+
 // The line of a page's text that holds `needle` (as it stands, spaces
 // included), or an empty string.
 QString lineWith(const QString& pageText, const QString& needle);

@@ -3,10 +3,12 @@
 #include "report/report_format.h"
 #include "report/report_source.h"
 #include "report/testing/pdf_text.h"
+#include "report/text_width.h"
 
 #include <QDate>
 #include <QFile>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,6 +48,19 @@ ListReportBuilder balanceList() {
         .total()
         .totalCaption(QStringLiteral("TOTAIS"));
     return builder;
+}
+
+// One amount under "Valor" in a column `room` times as wide as the amount needs.
+std::unique_ptr<Report> amountIn(double room, const QString& amount) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9);
+    const double width = printedTextWidth(amount, font) * room + 1.2;
+    auto rows = std::make_shared<MemoryReportSource>(QStringList{QStringLiteral("Valor")},
+                                                     QList<QVariantList>{{amount}});
+    return ListReportBuilder(QStringLiteral("Valores"))
+        .column(QStringLiteral("Valor"), QStringLiteral("Valor"), std::max(width, 15.0))
+        .align(Qt::AlignRight)
+        .build(rows);
 }
 
 // The lines of a page that hold text, without the layout's blank ones.
@@ -97,6 +112,10 @@ private slots:
     void pageSetupReachesThePdf_data();
     void pageSetupReachesThePdf();
     void writePdfReportsWhyItFailed();
+    void textALittleTooWideIsDrawnNarrower();
+    void textFarTooWideIsCutOffAndReported();
+    void captionFarWiderThanItsColumnTakesTwoLines();
+    void textsPrintedOverOneAnotherAreReported();
 
 private:
     QString pdfPath(const QString& name) const { return dir_.filePath(name + ".pdf"); }
@@ -168,27 +187,47 @@ void ReportEngineTest::sourceMatchesFieldNamesWithoutCase() {
 }
 
 void ReportEngineTest::treasuryHeaderShowsChurchTitleAndCounts() {
+    pdftest::failOnCutOffText();
     auto report = balanceList().build(departmentBalances());
     report->setPrintedAt(kPrintedAt);
     const QStringList pages = pdftest::writeAndRead(*report, pdfPath("header"));
     QCOMPARE(pages.size(), 1);
     const QString& page = pages.first();
 
-    const QStringList expected = {"Igreja Batista Esperança",
-                                  "Rua das Flores, 120",
-                                  "Centro",
-                                  "(48) 3333-4444",
-                                  "São José",
-                                  "SC",
-                                  "12.345.678/0001-90",
-                                  "Registros: 3",
-                                  "Data: 15/03/2024 09:05",
-                                  "Pag: 1",
-                                  "Saldo dos Departamentos",
-                                  "Março : 01/03/2024 - 31/03/2024"};
+    const QStringList expected = {"Igreja Batista Esperança", "Rua das Flores, 120",
+                                  "Centro - São José - SC",   "Fone: (48) 3333-4444",
+                                  "CNPJ: 12.345.678/0001-90", "Registros: 3",
+                                  "Data: 15/03/2024 09:05",   "Pag: 1",
+                                  "Saldo dos Departamentos",  "Março : 01/03/2024 - 31/03/2024"};
     const QString flat = textLines(page).join('\n');
     for (const QString& text : expected)
         QVERIFY2(flat.contains(text), qPrintable("missing: " + text + "\n" + page));
+
+    // The church's lines stand one under the other beside the logo, the
+    // report's values at the right of them.
+    const QStringList block = {"Igreja Batista", "Rua das Flores", "Centro - São José", "Fone: "};
+    const qsizetype left = pdftest::lineWith(page, block.first()).indexOf(block.first());
+    for (const QString& text : block)
+        QVERIFY2(pdftest::lineWith(page, text).indexOf(text) == left, qPrintable(page));
+    const QString addressLine = pdftest::lineWith(page, "Rua das Flores");
+    QVERIFY2(addressLine.indexOf("Registros: 3") > addressLine.indexOf("120"), qPrintable(page));
+
+    // Settings left empty leave neither a separator nor an empty line behind.
+    ChurchIdentity partial;
+    // A long name has the whole first line.
+    partial.igreja = QStringLiteral("Igreja Evangélica Assembleia de Deus - Ministério Madureira");
+    partial.cidade = QStringLiteral("São José");
+    partial.cnpj = QStringLiteral("12.345.678/0001-90");
+    auto partialReport = balanceList().treasuryHeader(partial).build(departmentBalances());
+    const QStringList partialPages = pdftest::writeAndRead(*partialReport, pdfPath("partial"));
+    QCOMPARE(partialPages.size(), 1);
+    const QString& partialPage = partialPages.first();
+    QVERIFY2(partialPage.contains(partial.igreja), qPrintable(partialPage));
+    QVERIFY2(
+        pdftest::lineWith(partialPage, "São José").simplified().startsWith("São José Registros: "),
+        qPrintable(partialPage));
+    QCOMPARE(pdftest::lineWith(partialPage, "CNPJ: ").simplified().section(' ', 0, 2),
+             QStringLiteral("CNPJ: 12.345.678/0001-90 Data:"));
 
     const QString captions = pdftest::lineWith(page, "Saldo Fim").simplified();
     QCOMPARE(captions, QStringLiteral("Cod Departamento Saldo Fim"));
@@ -506,6 +545,68 @@ void ReportEngineTest::writePdfReportsWhyItFailed() {
     old.close();
     QVERIFY(report->writePdf(path, &error));
     QVERIFY(pdftest::pageTexts(path).first().contains("Saldo dos Departamentos"));
+}
+
+void ReportEngineTest::textALittleTooWideIsDrawnNarrower() {
+    pdftest::failOnCutOffText();
+    const QString amount = QStringLiteral("1.234.567,89");
+    auto report = amountIn(0.9, amount);
+    const QStringList pages = pdftest::writeAndRead(*report, pdfPath("squeezed"));
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pdftest::lineWith(pages.first(), "567").simplified(), amount);
+}
+
+void ReportEngineTest::textFarTooWideIsCutOffAndReported() {
+    QLoggingCategory::setFilterRules(QStringLiteral("zv.report.fit.warning=true"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^cut off: \"1.234.567,89\""));
+    auto report = amountIn(0.6, QStringLiteral("1.234.567,89"));
+    QCOMPARE(pdftest::writeAndRead(*report, pdfPath("cut")).size(), 1);
+}
+
+void ReportEngineTest::captionFarWiderThanItsColumnTakesTwoLines() {
+    pdftest::failOnCutOffText();
+    auto rows = std::make_shared<MemoryReportSource>(
+        QStringList{QStringLiteral("Nome"), QStringLiteral("DataAdmissao")},
+        QList<QVariantList>{{QStringLiteral("Ana Souza"), QDate(2020, 5, 17)}});
+    auto report = ListReportBuilder(QStringLiteral("Datas"))
+                      .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 40)
+                      .column(QStringLiteral("Data Admissão"), QStringLiteral("DataAdmissao"), 18,
+                              QStringLiteral("dd/MM/yyyy"))
+                      .build(rows);
+    const QStringList pages = pdftest::writeAndRead(*report, pdfPath("captions"));
+    QCOMPARE(pages.size(), 1);
+    // "Data" over "Admissão", the other captions on the lower line.
+    const QStringList lines = textLines(pages.first());
+    const qsizetype at = lines.indexOf(QStringLiteral("Nome Admissão"));
+    QVERIFY2(at > 0, qPrintable(pages.first()));
+    QCOMPARE(lines.at(at - 1), QStringLiteral("Data"));
+    QString upper;
+    for (const QString& line : pages.first().split('\n'))
+        if (line.trimmed() == QLatin1String("Data"))
+            upper = line;
+    const QString lower = pdftest::lineWith(pages.first(), "Admissão");
+    QCOMPARE(upper.indexOf("Data"), lower.indexOf("Admissão"));
+    QCOMPARE(pdftest::lineWith(pages.first(), "Ana").simplified(),
+             QStringLiteral("Ana Souza 17/05/2020"));
+}
+
+void ReportEngineTest::textsPrintedOverOneAnotherAreReported() {
+    QLoggingCategory::setFilterRules(QStringLiteral("zv.report.fit.warning=true"));
+    Report report(QStringLiteral("Sobrepostos"));
+    auto rows = std::make_shared<MemoryReportSource>(
+        QStringList{QStringLiteral("Data"), QStringLiteral("Valor")},
+        QList<QVariantList>{{QDate(2024, 3, 5), 1234.56}});
+    report.setSource(rows);
+    // The amount's place reaches back over the date's.
+    report.detail().add(ReportItem::field(QStringLiteral("Data"), QRectF(0, 0, 25, 5),
+                                          QStringLiteral("dd/MM/yyyy")));
+    report.detail().add(
+        ReportItem::field(QStringLiteral("Valor"), QRectF(0, 0, 30, 5), QStringLiteral(",0.00"))
+            .aligned(Qt::AlignLeft | Qt::AlignVCenter));
+    report.detail().setHeight(5);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^overlap: \"05/03/2024\" and \"1.234,56\""));
+    QCOMPARE(pdftest::writeAndRead(report, pdfPath("overlap")).size(), 1);
 }
 
 QTEST_MAIN(ReportEngineTest)

@@ -60,6 +60,7 @@ class SecretaryHeaderTest : public QObject {
 private slots:
     void initTestCase() { QVERIFY(dir_.isValid()); }
     void printsChurchValuesAndTitleInTheirRows();
+    void longChurchNameUsesItsWholeLine();
     void variantsPrintTheirValues_data();
     void variantsPrintTheirValues();
     void missingLogoOrEmptySettingsStillPrint_data();
@@ -316,6 +317,20 @@ void SecretaryHeaderTest::listBuilderPrintsItOverTheColumns() {
         QVERIFY2(!page.contains(text), qPrintable("unexpected " + text + "\n" + page));
     QVERIFY(page.indexOf(captions) < page.indexOf("Membro 1"));
     QCOMPARE(simplifiedLine(page, "Membro 2"), QStringLiteral("0002 Membro 2"));
+}
+
+void SecretaryHeaderTest::longChurchNameUsesItsWholeLine() {
+    // Nothing stands at the right of the name's line, so a long name prints whole.
+    pdftest::failOnCutOffText();
+    ChurchIdentity church = sampleChurch();
+    church.igreja = QStringLiteral(
+        "Igreja Evangélica Assembleia de Deus - Ministério Madureira - Campo de Goiânia");
+    auto report = memberList(church, members(1));
+    const QStringList pages = pdftest::writeAndRead(*report, pdfPath("long-name"));
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(simplifiedLine(pages.first(), "Igreja"), church.igreja);
+    QCOMPARE(simplifiedLine(pages.first(), "Av. Brasil"),
+             QStringLiteral("Av. Brasil, 1500 Pag: 1"));
 }
 
 QTEST_MAIN(SecretaryHeaderTest)

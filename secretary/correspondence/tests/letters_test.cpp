@@ -213,6 +213,7 @@ void LettersTest::birthdayLettersMergeEachMember() {
 }
 
 void LettersTest::introductionLetterNeedsAMemberAndMergesItsData() {
+    pdftest::failOnCutOffText();
     const QVariant city = fx_.add("Cidade", {{"Nome", QStringLiteral("Goiânia")}, {"UF", "GO"}});
     member("Lucas Prado", QDate(1985, 1, 2), 1,
            {{"CPF", "12345678909"},
@@ -417,6 +418,7 @@ void LettersTest::transferRequestPrintsTwoCopies() {
 }
 
 void LettersTest::transferLettersAreConfirmedListedAndPrinted() {
+    pdftest::failOnCutOffText();
     const int ana =
         member("Ana Souto", QDate(1980, 3, 5), 2,
                {{"DataBatismo", QDate(1995, 8, 20)}, {"DataAdmissao", QDate(2000, 1, 9)}});

@@ -64,6 +64,7 @@ private:
 };
 
 void MemberReportsTest::init() {
+    pdftest::failOnCutOffText();
     fx_.open();
     fx_.db().exec(
         QStringLiteral("UPDATE Orvel SET Igreja = ?, Pastor = ?, FunPst = ?, Pastor2 = ?, "
@@ -172,7 +173,7 @@ void MemberReportsTest::memberListPrintsThreeLinesPerMember() {
     const QStringList pages = pdf(list.report());
     QCOMPARE(pages.size(), 1);
     const QString page = flat(pages.first());
-    QVERIFY2(page.contains(QStringLiteral("Lista do Cadastro:")), qPrintable(page));
+    QVERIFY2(page.contains(QStringLiteral("Lista do Cadastro: Membros Ativos")), qPrintable(page));
     QVERIFY(page.contains(QStringLiteral("Registros: 3")));
     QVERIFY(page.contains(QStringLiteral("Nome E-mail")));
     QVERIFY(page.contains(QStringLiteral("Fone Celular Fone Comercial")));

@@ -552,7 +552,7 @@ void MemberScreenTest::sheetAndListArePreviewed() {
     ZV_VERIFY_NO_MESSAGE(desk);
     QCOMPARE(desk.documents().size(), 2);
     QCOMPARE(desk.documents().at(0).title, QStringLiteral("Ficha de Membro"));
-    QCOMPARE(desk.documents().at(1).title, QStringLiteral("Lista do Cadastro:"));
+    QCOMPARE(desk.documents().at(1).title, QStringLiteral("Lista do Cadastro: Membros Ativos"));
     // The dead archive's list when the archive is shown; empty here.
     QTest::mouseClick(reg->CbArquivoMorto, Qt::LeftButton);
     reg->ToolImprimirListaClick();

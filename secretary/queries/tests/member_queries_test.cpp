@@ -508,6 +508,7 @@ void MemberQueriesTest::declarationsFindTheirMembers() {
 // Every report of every list previews what was found (or says there is
 // nothing to print), with the members' names on it.
 void MemberQueriesTest::everyReportPrints() {
+    pdftest::failOnCutOffText();
     for (const MemberQueryDef& def : memberQueryCatalog()) {
         auto screen = open(qPrintable(def.id));
         if (!screen->search()) {  // needs a choice first

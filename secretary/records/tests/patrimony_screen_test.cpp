@@ -128,6 +128,7 @@ private slots:
     // The report names the item without "Nome:" and without the code; the
     // labels print name, function, person responsible and code, no captions.
     void printouts() {
+        pdftest::failOnCutOffText();
         const int cod = addItem(QStringLiteral("Teclado Yamaha"), 5, louvor);
         addItem(QStringLiteral("Microfone"), 6, 0);
         ScriptedDesktop desk;

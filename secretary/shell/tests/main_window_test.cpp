@@ -11,6 +11,7 @@
 #include "members/member_screen.h"
 #include "members/postal_code_screen.h"
 #include "ui/screen.h"
+#include "ui/testing/screen_photographer.h"
 #include "ui/testing/scripted_desktop.h"
 
 #include <QAction>
@@ -157,9 +158,13 @@ private slots:
         ZV_VERIFY_NO_MESSAGE(desk);
     }
 
-    void everyScreenEntryOpensAScreenOrSaysItIsOnItsWay() {
+    // Each screen opens whole in the main window maximised on a 1366 x 768
+    // screen: nothing cut off, no scroll bars in the work area.
+    void everyScreenEntryOpensAWholeScreenOrSaysItIsOnItsWay() {
         ScriptedDesktop desk;
-        window();
+        window().resize(photographs::kWindowRoom);
+        QApplication::processEvents();
+        QStringList tooBig;
         for (const MenuItemDef& item : menuItems()) {
             if (item.screen.isEmpty() || item.disabled)
                 continue;
@@ -170,10 +175,12 @@ private slots:
             // A modal screen runs until it is closed: close it as soon as it
             // shows. The watch goes with this entry, whatever happened.
             QString modalCaption;
+            QSize modalSize;
             QObject watch;
-            QTimer::singleShot(0, &watch, [&modalCaption] {
+            QTimer::singleShot(0, &watch, [&modalCaption, &modalSize] {
                 if (QWidget* modal = QApplication::activeModalWidget()) {
                     modalCaption = modal->windowTitle();
+                    modalSize = modal->frameGeometry().size();
                     modal->close();
                 }
             });
@@ -188,9 +195,24 @@ private slots:
                 QVERIFY2(opened.size() == 1 || !modalCaption.isEmpty(), qPrintable(where));
                 QVERIFY2(!opened.value(0, modalCaption).trimmed().isEmpty(), qPrintable(where));
             }
+            const QRect room(QPoint(0, 0), menu->workspace()->viewport()->size());
+            for (QMdiSubWindow* sub : visibleScreens())
+                if (!room.contains(sub->geometry()))
+                    tooBig << QStringLiteral("%1 %2 x %3")
+                                  .arg(where)
+                                  .arg(sub->width())
+                                  .arg(sub->height());
+            if (modalSize.isValid() && (modalSize.width() > photographs::kWindowRoom.width() ||
+                                        modalSize.height() > photographs::kWindowRoom.height()))
+                tooBig << QStringLiteral("%1 %2 x %3")
+                              .arg(where)
+                              .arg(modalSize.width())
+                              .arg(modalSize.height());
             menu->closeAllScreens();
             QTRY_VERIFY2(visibleScreens().isEmpty(), qPrintable(where));
         }
+        QVERIFY2(tooBig.isEmpty(), qPrintable(QStringLiteral("bigger than the room: ") +
+                                              tooBig.join(QStringLiteral("; "))));
 
         // The hints the menus show.
         QCOMPARE(entry({"Cadastro"})->toolTip(), QStringLiteral("Menu de cadastros"));

@@ -419,6 +419,8 @@ void VisitorsTest::theReportScreenSearchesPrintsAndLabels() {
     const int three = pdf.indexOf("Terceira");
     QVERIFY(one > 0 && one < two && two < three);
     QVERIFY(pdf.indexOf("Bia") > three);
+    // Nothing is summed per visitor, so no group ends with a bare "Total".
+    QVERIFY2(pdftest::lineWith(pdf, QStringLiteral("Total")).isEmpty(), qPrintable(pdf));
 
     screen.printLabels(2);
     QCOMPARE(desk_->documents().size(), 2);

@@ -267,6 +267,14 @@ private slots:
               QStringLiteral("Período: Março / Data Inicio: 01/03/2024 / Data Fim: 31/03/2024"),
               QStringLiteral("14/03/2024 Depósito Oferta de missões 120,50 101")})
             QVERIFY2(text.contains(expected), qPrintable(text));
+        // The amount ends under its right-aligned caption; the document starts
+        // under its own.
+        const QString page = pdftest::pdfText(desk->documents().at(0).pdfPath);
+        const QString captions = pdftest::lineWith(page, QStringLiteral("Valor"));
+        const QString row = pdftest::lineWith(page, QStringLiteral("120,50"));
+        QCOMPARE(row.indexOf(QStringLiteral("120,50")) + 6,
+                 captions.indexOf(QStringLiteral("Valor")) + 5);
+        QCOMPARE(row.indexOf(QStringLiteral("101")), captions.indexOf(QStringLiteral("Doc")));
 
         // "Remover" asks first, then the movement leaves the list and the balance.
         desk->answer(Desktop::Yes);

@@ -302,7 +302,7 @@ private slots:
         const QString text = pdftest::pdfText(desk->documents().first().pdfPath);
         QVERIFY2(text.contains(QStringLiteral("Lista de Debitos Aguardando Confirmação")),
                  qPrintable(text));
-        for (const char* caption : {"Obs / Departamento", "Valor", "Hisórico / Despesa"})
+        for (const char* caption : {"Obs / Departamento", "Valor", "Histórico / Despesa"})
             QVERIFY2(text.contains(QString::fromUtf8(caption)), caption);
         const QString first = pdftest::lineWith(text, QStringLiteral("310,20")).simplified();
         QVERIFY2(first.contains(QStringLiteral("Pagamento 310.2")) &&

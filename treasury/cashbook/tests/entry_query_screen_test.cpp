@@ -217,7 +217,7 @@ private slots:
             pdftest::lineWith(credits, QStringLiteral("TOTAL")).contains(QStringLiteral("320,25")));
         const QString text = pdftest::pdfText(desk->documents().at(1).pdfPath);
         QVERIFY2(text.contains(QStringLiteral("Lista de Débitos: Março - 2024")), qPrintable(text));
-        QVERIFY(text.contains(QStringLiteral("Hisórico / Obs")));
+        QVERIFY(text.contains(QStringLiteral("Histórico / Obs")));
         QVERIFY(text.contains(QStringLiteral("Igreja Evangélica Esperança")));
         QVERIFY(text.contains(QStringLiteral("Pagamento 1234.5")));
         const QString total = pdftest::lineWith(text, QStringLiteral("TOTAL")).simplified();

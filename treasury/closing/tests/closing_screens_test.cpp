@@ -164,6 +164,7 @@ private slots:
     }
 
     void departmentBalancesShowAndPrintAnyPeriod() {
+        pdftest::failOnCutOffText();
         MonthClosing::close(db(), jan, QDate(2024, 1, 31));
         tab->TbCaixaFech->refresh();
         QTemporaryDir pdfs;

@@ -191,6 +191,7 @@ private slots:
     }
 
     void reportsPrintTheirTotalsAndSignatures() {
+        pdftest::failOnCutOffText();
         db().exec(QStringLiteral("UPDATE Zelvara SET Igreja = ?"), {QStringLiteral("Igreja Viva")});
         credit(day(5), ana, congA, 1234.5);
         credit(day(6), 0, congA, 10);  // without a donor
@@ -216,8 +217,7 @@ private slots:
             {Form::Closing, {"Caixa - Fechamento", "Saldo Inicial:", "Visto:"}},
         };
         for (const Case& c : cases) {
-            auto report =
-                buildReport(s, c.form, church, who);
+            auto report = buildReport(s, c.form, church, who);
             const QString text =
                 pdftest::writeAndRead(*report,
                                       dir.filePath(QStringLiteral("r%1.pdf").arg(int(c.form))))

@@ -277,11 +277,19 @@ private slots:
         QCOMPARE(w<QLabel>(&screen, "LbQuantidade")->text(), QStringLiteral("1"));
         QCOMPARE(w<QLabel>(&screen, "LbTotal")->text(), QStringLiteral("50,00"));
 
+        pdftest::failOnCutOffText();
         QVERIFY(clickAction(w<QAction>(&screen, "ToolPrint")));
         QCOMPARE(desk->documents().size(), 1);
         const QString text = pdftest::pdfText(desk->documents().first().pdfPath);
         QVERIFY(text.contains(QStringLiteral("Lista de Contas à Pagar")));
         QVERIFY(text.contains(QStringLiteral("Doador / Observação")));
+        // The second line stands under the captions that name it.
+        const QString captions = pdftest::lineWith(text, QStringLiteral("Doador / Observação"));
+        const QString second = pdftest::lineWith(text, QStringLiteral("Tesouraria Geral"));
+        QCOMPARE(second.indexOf(QStringLiteral("Tesouraria Geral")),
+                 captions.indexOf(QStringLiteral("Oferta / Departamento")));
+        QCOMPARE(second.indexOf(QStringLiteral("obs")),
+                 captions.indexOf(QStringLiteral("Doador / Observação")));
         QVERIFY(text.contains(QStringLiteral("Igreja Evangélica Esperança")));
         QVERIFY(
             pdftest::lineWith(text, QStringLiteral("Luz")).contains(QStringLiteral("20/03/2024")));

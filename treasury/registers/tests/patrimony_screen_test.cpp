@@ -137,6 +137,7 @@ private slots:
     // chosen; items without a department have a group of their own; "Total
     // Geral:" adds up what is printed.
     void reportFollowsTheChoices() {
+        pdftest::failOnCutOffText();
         addItem(QStringLiteral("Cadeiras"), 1, 3, 12.5, louvor);
         addItem(QStringLiteral("Bebedouro"), 2, 2, 10, 0);
         addItem(QStringLiteral("Projetor velho"), 3, 1, 100, escola, false);
@@ -199,6 +200,7 @@ private slots:
             << QStringList{"resp:"};
     }
     void labelModels() {
+        pdftest::failOnCutOffText();
         QFETCH(int, model);
         QFETCH(int, columns);
         QFETCH(QStringList, present);

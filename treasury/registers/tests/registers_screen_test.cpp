@@ -389,8 +389,11 @@ private slots:
     }
 
     void phoneBookSearchAndReport() {
-        for (const auto& [name, phone] :
-             {std::pair{"Zilda", "1111-1111"}, {"Ana Paula", "2222-2222"}, {"Bruno", "3333-3333"}})
+        // The widest usual number, a mobile with its area code, prints whole.
+        pdftest::failOnCutOffText();
+        for (const auto& [name, phone] : {std::pair{"Zilda", "(61) 99999-1111"},
+                                          {"Ana Paula", "2222-2222"},
+                                          {"Bruno", "3333-3333"}})
             fx.db().exec(QStringLiteral("INSERT INTO AgeFon (Nome, Fone1, Celular, Email) VALUES "
                                         "(?, ?, '99999-0000', 'x@igreja.org')"),
                          {QString::fromUtf8(name), QString::fromUtf8(phone)});
@@ -422,6 +425,8 @@ private slots:
             QVERIFY2(heading.contains(QLatin1String(caption)), qPrintable(heading));
         QCOMPARE(pdftest::lineWith(pages.first(), QStringLiteral("Bruno")).simplified(),
                  QStringLiteral("Bruno 3333-3333 99999-0000 x@igreja.org"));
+        QCOMPARE(pdftest::lineWith(pages.first(), QStringLiteral("Zilda")).simplified(),
+                 QStringLiteral("Zilda (61) 99999-1111 99999-0000 x@igreja.org"));
         const int ana = pages.first().indexOf(QStringLiteral("Ana Paula"));
         const int zilda = pages.first().indexOf(QStringLiteral("Zilda"));
         QVERIFY(ana > 0 && ana < pages.first().indexOf(QStringLiteral("Bruno")) &&
