@@ -79,7 +79,7 @@ const QHash<QString, QString>& words() {
         {QStringLiteral("servicos"), QStringLiteral("Serviços")},
         {QStringLiteral("situacao"), QStringLiteral("Situação")},
         {QStringLiteral("titulo"), QStringLiteral("Título")},
-        {QStringLiteral("vcto"), QStringLiteral("Vencimento")},
+        {QStringLiteral("vcto"), QStringLiteral("Vcto.")},
     };
     return table;
 }

@@ -141,8 +141,11 @@ void DbGrid::resizeEvent(QResizeEvent* event) {
 
 void DbGrid::setColumnWidths(const QList<int>& widths) {
     givenWidths_ = widths;
+    // Never narrower than the column's caption.
+    const int columns = model_ ? model_->columnCount() : 0;
     for (int i = 0; i < widths.size(); ++i)
-        setColumnWidth(i, widths.at(i));
+        setColumnWidth(i, i < columns ? qMax(widths.at(i), horizontalHeader()->sectionSizeHint(i))
+                                      : widths.at(i));
 }
 
 void DbGrid::setRowTextColor(std::function<QColor(int)> colorOf) {

@@ -23,7 +23,8 @@ public:
     Dataset* dataset() const { return dataset_; }
     DatasetModel* datasetModel() const { return model_; }
 
-    // Widths in pixels, column by column, before or after bind(). Without
+    // Widths in pixels, column by column, before or after bind(), never
+    // narrower than a column's caption. Without
     // them each column is made as wide as its caption and the first rows it
     // shows ask (within reason), when it is bound and when its first rows
     // arrive.

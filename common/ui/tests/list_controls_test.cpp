@@ -228,6 +228,9 @@ private slots:
         given.bind(groups.get(),
                    {QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Cod")});
         QCOMPARE(given.columnWidth(1), 60);
+        // ...but a caption is never cut: "Código" needs more than 30 pixels.
+        QCOMPARE(given.columnWidth(0), given.horizontalHeader()->sectionSizeHint(0));
+        QVERIFY(given.columnWidth(0) > 30);
     }
 
     void leavingARefusedRowInTheGridSaysWhy() {

@@ -268,13 +268,17 @@ private slots:
               QStringLiteral("14/03/2024 Depósito Oferta de missões 120,50 101")})
             QVERIFY2(text.contains(expected), qPrintable(text));
         // The amount ends under its right-aligned caption; the document starts
-        // under its own.
+        // under its own (within a character of the text as read back, whose
+        // columns follow the type the machine prints with).
         const QString page = pdftest::pdfText(desk->documents().at(0).pdfPath);
         const QString captions = pdftest::lineWith(page, QStringLiteral("Valor"));
         const QString row = pdftest::lineWith(page, QStringLiteral("120,50"));
-        QCOMPARE(row.indexOf(QStringLiteral("120,50")) + 6,
-                 captions.indexOf(QStringLiteral("Valor")) + 5);
-        QCOMPARE(row.indexOf(QStringLiteral("101")), captions.indexOf(QStringLiteral("Doc")));
+        const int amountEnd = int(row.indexOf(QStringLiteral("120,50"))) + 6;
+        const int captionEnd = int(captions.indexOf(QStringLiteral("Valor"))) + 5;
+        QVERIFY2(qAbs(amountEnd - captionEnd) <= 1, qPrintable(captions + '\n' + row));
+        const int documentAt = int(row.indexOf(QStringLiteral("101")));
+        const int documentCaptionAt = int(captions.indexOf(QStringLiteral("Doc")));
+        QVERIFY2(qAbs(documentAt - documentCaptionAt) <= 1, qPrintable(captions + '\n' + row));
 
         // "Remover" asks first, then the movement leaves the list and the balance.
         desk->answer(Desktop::Yes);

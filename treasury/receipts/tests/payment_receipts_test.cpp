@@ -253,10 +253,9 @@ private slots:
         QCOMPARE(text.simplified().count(QStringLiteral(
                      "Um Mil Duzentos e Trinta e Quatro Reais e Cinquenta e Seis Centavos")),
                  copies);
-        QCOMPARE(
-            text.count(QStringLiteral("Favorecido: Ana Paula Souza")) +
-                text.count(QRegularExpression(QStringLiteral("Favorecido:\\s+Ana Paula Souza"))),
-            2 * copies);
+        // However wide the printer's type sets the gap after the caption.
+        QCOMPARE(text.count(QRegularExpression(QStringLiteral("Favorecido:\\s+Ana Paula Souza"))),
+                 copies);
         QCOMPARE(text.count(QStringLiteral("Igreja Evangélica Esperança")) >= copies, true);
         QVERIFY(text.contains(QStringLiteral("Rua das Flores, 100 - Centro")));
         QVERIFY(text.contains(QStringLiteral("CNPJ: 12345678000190")));
