@@ -96,10 +96,25 @@ void DbGrid::fitColumns() {
     QHeaderView* header = horizontalHeader();
     wanted_.clear();
     for (int c = 0; c < model_->columnCount(); ++c) {
-        const int wanted = qMax(header->sectionSizeHint(c), sizeHintForColumn(c));
+        const int wanted = qMax(header->sectionSizeHint(c), firstRowsWidth(c));
         wanted_ << qBound(kNarrowest, wanted + kPadding, kWidest);
     }
     applyFit();
+}
+
+int DbGrid::firstRowsWidth(int column) const {
+    // The first rows only: a list of thousands is not read through to be
+    // measured (the view's own measure reads every row while it is hidden).
+    constexpr int kMeasuredRows = 40;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int widest = 0;
+    const int rows = qMin(model_->rowCount(), kMeasuredRows);
+    for (int r = 0; r < rows; ++r) {
+        const QModelIndex index = model_->index(r, column);
+        widest = qMax(widest, itemDelegate()->sizeHint(option, index).width());
+    }
+    return widest + (showGrid() ? 1 : 0);
 }
 
 void DbGrid::applyFit() {

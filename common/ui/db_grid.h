@@ -38,6 +38,7 @@ private:
     void followDataset();
     void fitColumns();
     void applyFit();
+    int firstRowsWidth(int column) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
