@@ -4,6 +4,7 @@
 #include "ui/calculator.h"
 #include "ui/field_link.h"
 #include "ui/formats.h"
+#include "ui/standard_icons.h"
 
 #include <QAction>
 #include <QFocusEvent>
@@ -66,7 +67,7 @@ DbAmountEdit::DbAmountEdit(QWidget* parent)
     setValidator(new AmountValidator(&allowNegative_, this));
     connect(this, &QLineEdit::textChanged, this, &DbAmountEdit::onTextChanged);
     calculatorAction_ =
-        addAction(style()->standardIcon(QStyle::SP_ComputerIcon), QLineEdit::LeadingPosition);
+        addAction(standardIcon(QStyle::SP_ComputerIcon), QLineEdit::LeadingPosition);
     calculatorAction_->setObjectName(QStringLiteral("Calculadora"));
     calculatorAction_->setToolTip(QStringLiteral("Calculadora (F2)"));
     connect(calculatorAction_, &QAction::triggered, this, &DbAmountEdit::showCalculator);

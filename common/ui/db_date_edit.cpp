@@ -4,6 +4,7 @@
 #include "ui/desktop.h"
 #include "ui/field_link.h"
 #include "ui/formats.h"
+#include "ui/standard_icons.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -17,8 +18,7 @@ DbDateEdit::DbDateEdit(QWidget* parent)
     // Optional digits, so that an empty box is acceptable input.
     setInputMask(QStringLiteral("00/00/0000;_"));
     connect(this, &QLineEdit::textChanged, this, &DbDateEdit::onTextChanged);
-    QAction* pick =
-        addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    QAction* pick = addAction(standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     pick->setToolTip(QStringLiteral("Calendário"));
     connect(pick, &QAction::triggered, this, &DbDateEdit::showCalendar);
 }

@@ -4,6 +4,7 @@
 #include "data/db_error.h"
 #include "ui/desktop.h"
 #include "ui/screen.h"
+#include "ui/standard_icons.h"
 
 #include <QHBoxLayout>
 #include <QStyle>
@@ -15,20 +16,17 @@ DbNavigator::DbNavigator(Buttons shown, QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
-    QStyle* s = style();
-    addButton(First, shown, QStringLiteral("Primeiro"),
-              s->standardIcon(QStyle::SP_MediaSkipBackward));
-    addButton(Prior, shown, QStringLiteral("Anterior"),
-              s->standardIcon(QStyle::SP_MediaSeekBackward));
-    addButton(Next, shown, QStringLiteral("Próximo"), s->standardIcon(QStyle::SP_MediaSeekForward));
-    addButton(Last, shown, QStringLiteral("Último"), s->standardIcon(QStyle::SP_MediaSkipForward));
-    addButton(Insert, shown, QStringLiteral("Inserir"), s->standardIcon(QStyle::SP_FileIcon));
-    addButton(Delete, shown, QStringLiteral("Excluir"), s->standardIcon(QStyle::SP_TrashIcon));
+    addButton(First, shown, QStringLiteral("Primeiro"), standardIcon(QStyle::SP_MediaSkipBackward));
+    addButton(Prior, shown, QStringLiteral("Anterior"), standardIcon(QStyle::SP_MediaSeekBackward));
+    addButton(Next, shown, QStringLiteral("Próximo"), standardIcon(QStyle::SP_MediaSeekForward));
+    addButton(Last, shown, QStringLiteral("Último"), standardIcon(QStyle::SP_MediaSkipForward));
+    addButton(Insert, shown, QStringLiteral("Inserir"), standardIcon(QStyle::SP_FileIcon));
+    addButton(Delete, shown, QStringLiteral("Excluir"), standardIcon(QStyle::SP_TrashIcon));
     addButton(Edit, shown, QStringLiteral("Editar"),
-              s->standardIcon(QStyle::SP_FileDialogDetailedView));
-    addButton(Post, shown, QStringLiteral("Salvar"), s->standardIcon(QStyle::SP_DialogSaveButton));
+              standardIcon(QStyle::SP_FileDialogDetailedView));
+    addButton(Post, shown, QStringLiteral("Salvar"), standardIcon(QStyle::SP_DialogSaveButton));
     addButton(Cancel, shown, QStringLiteral("Cancelar"),
-              s->standardIcon(QStyle::SP_DialogCancelButton));
+              standardIcon(QStyle::SP_DialogCancelButton));
     layout->addStretch();
     updateButtons();
 }

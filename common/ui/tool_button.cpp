@@ -1,5 +1,7 @@
 #include "ui/tool_button.h"
 
+#include "ui/standard_icons.h"
+
 #include <QToolButton>
 
 QToolButton* makeToolButton(QWidget* parent, const QString& name, const QString& text,
@@ -7,7 +9,7 @@ QToolButton* makeToolButton(QWidget* parent, const QString& name, const QString&
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
     b->setText(text);
-    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIcon(standardIcon(icon));
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
