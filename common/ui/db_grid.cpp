@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -99,6 +100,7 @@ void DbGrid::fitColumns() {
         const int wanted = qMax(header->sectionSizeHint(c), firstRowsWidth(c));
         wanted_ << qBound(kNarrowest, wanted + kPadding, kWidest);
     }
+    updateGeometry();
     applyFit();
 }
 
@@ -147,6 +149,19 @@ void DbGrid::applyFit() {
     for (int c = 0; c < widths.size(); ++c)
         setColumnWidth(c, widths.at(c));
     applying_ = false;
+}
+
+QSize DbGrid::sizeHint() const {
+    QSize hint = QTableView::sizeHint();
+    if (wanted_.isEmpty())
+        return hint;
+    constexpr int kWidest = 900;
+    int columns = 0;
+    for (int w : wanted_)
+        columns += w;
+    const int chrome = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    hint.setWidth(qBound(hint.width(), columns + chrome, kWidest));
+    return hint;
 }
 
 void DbGrid::resizeEvent(QResizeEvent* event) {

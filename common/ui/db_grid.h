@@ -33,6 +33,10 @@ public:
     // colour keeps the normal one.
     void setRowTextColor(std::function<QColor(int row)> colorOf);
 
+    // As wide as its columns want (within reason), so that a window holding
+    // a list opens wide enough to read it.
+    QSize sizeHint() const override;
+
 private:
     void onCurrentRowChanged(const QModelIndex& current);
     void followDataset();

@@ -312,6 +312,10 @@ Screen* TFMenu::openScreen(const QString& id, const QString& variant) {
         showRuleError(e, this);
         return nullptr;
     }
+    // The size the screen asked for (resize() in its constructor), which the
+    // work area would otherwise trade for the smallest its layout allows.
+    const bool sized = screen->testAttribute(Qt::WA_Resized);
+    const QSize asked = screen->size();
     QMdiSubWindow* sub = workspace_->addSubWindow(screen);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(QStringLiteral("Sub") + id);
@@ -322,6 +326,8 @@ Screen* TFMenu::openScreen(const QString& id, const QString& variant) {
     connect(screen, &Screen::closed, sub, &QMdiSubWindow::close, Qt::QueuedConnection);
     screen->show();
     sub->show();
+    if (sized)
+        sub->resize(asked + (sub->size() - screen->size()));
     workspace_->placeSubWindow(sub);
     workspace_->setActiveSubWindow(sub);
     if (def->request)
