@@ -11,6 +11,7 @@
 #include "ui/db_lookup_combo.h"
 #include "ui/db_memo.h"
 #include "ui/desktop.h"
+#include "ui/standard_icons.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -270,7 +271,7 @@ ContactBookScreen::ContactBookScreen(Database& db, const ContactBookSetup& setup
     setTools(Exit);
     QAction* report = addTool(QStringLiteral("Relatório"), [this] { ToolRelatorioClick(); });
     report->setObjectName(QStringLiteral("ToolRelatorio"));
-    report->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    report->setIcon(standardIcon(QStyle::SP_FileDialogContentsView));
     // "Relatório" before "Sair".
     toolBar()->removeAction(report);
     toolBar()->insertAction(tool(Exit), report);

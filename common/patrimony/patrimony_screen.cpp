@@ -10,6 +10,7 @@
 #include "ui/db_lookup_combo.h"
 #include "ui/db_navigator.h"
 #include "ui/desktop.h"
+#include "ui/standard_icons.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -271,7 +272,7 @@ PatrimonyScreen::PatrimonyScreen(Database& db, const PatrimonySetup& setup, QWid
     } else {
         QAction* print = addTool(QStringLiteral("Imprimir"), [] {});
         print->setObjectName(QStringLiteral("ToolImprimir"));
-        print->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        print->setIcon(standardIcon(QStyle::SP_FileDialogContentsView));
         auto* menu = new QMenu(this);
         menu->setObjectName(QStringLiteral("MenuImprimir"));
         const auto labelEntry = [this, menu](const QString& caption, PatrimonyLabelModel model,

@@ -12,6 +12,7 @@
 #include "report/report.h"
 #include "ui/db_grid.h"
 #include "ui/db_navigator.h"
+#include "ui/standard_icons.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -84,16 +85,15 @@ QueryScreen::QueryScreen(Database& db, QWidget* parent)
     body_->addLayout(bottom);
     progress_->hide();
 
-    printTool_ = toolBar_->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                     printCaption_);
+    printTool_ =
+        toolBar_->addAction(standardIcon(QStyle::SP_FileDialogContentsView), printCaption_);
     printTool_->setVisible(false);
     connect(printTool_, &QAction::triggered, this, [this] { ToolPrintClick(0); });
-    exportTool_ =
-        toolBar_->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), exportCaption_);
+    exportTool_ = toolBar_->addAction(standardIcon(QStyle::SP_DialogSaveButton), exportCaption_);
     exportTool_->setVisible(false);
     connect(exportTool_, &QAction::triggered, this, &QueryScreen::ToolExportClick);
-    exitTool_ = toolBar_->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                                    QStringLiteral("Sair"));
+    exitTool_ =
+        toolBar_->addAction(standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Sair"));
     connect(exitTool_, &QAction::triggered, this, &QueryScreen::ToolExitClick);
     printButton_ = qobject_cast<QToolButton*>(toolBar_->widgetForAction(printTool_));
     for (QAction* a : {printTool_, exportTool_, exitTool_})
@@ -328,8 +328,7 @@ QPushButton* QueryScreen::addSearchButton(const QString& caption, const QString&
 
 QAction* QueryScreen::addSearchTool(const QString& caption, const QString& search,
                                     const QString& hint) {
-    auto* action =
-        new QAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), caption, toolBar_);
+    auto* action = new QAction(standardIcon(QStyle::SP_FileDialogDetailedView), caption, toolBar_);
     if (!hint.isEmpty())
         action->setToolTip(hint);
     toolBar_->insertAction(printTool_, action);

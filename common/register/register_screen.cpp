@@ -2,6 +2,7 @@
 
 #include "data/dataset.h"
 #include "data/db_error.h"
+#include "ui/standard_icons.h"
 #include "ui/state_buttons.h"
 
 #include <QAction>
@@ -20,7 +21,6 @@ RegisterScreen::RegisterScreen(QWidget* parent) : Screen(parent) {
     body_ = new QVBoxLayout;
     layout->addLayout(body_, 1);
 
-    QStyle* s = style();
     const auto add = [this](Tool which, const QString& caption, const QString& name,
                             const QIcon& icon, void (RegisterScreen::*handler)()) {
         auto* action = new QAction(icon, caption, this);
@@ -30,17 +30,17 @@ RegisterScreen::RegisterScreen(QWidget* parent) : Screen(parent) {
         tools_.append({which, action});
     };
     add(New, QStringLiteral("Novo"), QStringLiteral("ToolInsert"),
-        s->standardIcon(QStyle::SP_FileIcon), &RegisterScreen::ToolInsertClick);
+        standardIcon(QStyle::SP_FileIcon), &RegisterScreen::ToolInsertClick);
     add(Remove, QStringLiteral("Remover"), QStringLiteral("ToolRemove"),
-        s->standardIcon(QStyle::SP_TrashIcon), &RegisterScreen::ToolRemoveClick);
+        standardIcon(QStyle::SP_TrashIcon), &RegisterScreen::ToolRemoveClick);
     add(Cancel, QStringLiteral("Cancelar"), QStringLiteral("ToolCancel"),
-        s->standardIcon(QStyle::SP_DialogCancelButton), &RegisterScreen::ToolCancelClick);
+        standardIcon(QStyle::SP_DialogCancelButton), &RegisterScreen::ToolCancelClick);
     add(Save, QStringLiteral("Salvar"), QStringLiteral("ToolSave"),
-        s->standardIcon(QStyle::SP_DialogSaveButton), &RegisterScreen::ToolSaveClick);
+        standardIcon(QStyle::SP_DialogSaveButton), &RegisterScreen::ToolSaveClick);
     add(Print, QStringLiteral("Imprimir"), QStringLiteral("ToolPrint"),
-        s->standardIcon(QStyle::SP_FileDialogContentsView), &RegisterScreen::ToolPrintClick);
+        standardIcon(QStyle::SP_FileDialogContentsView), &RegisterScreen::ToolPrintClick);
     add(Exit, QStringLiteral("Sair"), QStringLiteral("ToolExit"),
-        s->standardIcon(QStyle::SP_DialogCloseButton), &RegisterScreen::ToolExitClick);
+        standardIcon(QStyle::SP_DialogCloseButton), &RegisterScreen::ToolExitClick);
     setTools(Tools(kUsualTools));
 
     connect(this, &Screen::closed, this, &RegisterScreen::release);

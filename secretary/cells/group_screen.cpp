@@ -22,6 +22,7 @@
 #include "ui/db_picture.h"
 #include "ui/desktop.h"
 #include "ui/field_link.h"
+#include "ui/standard_icons.h"
 #include "ui/write_access.h"
 
 #include <QAction>
@@ -198,7 +199,7 @@ void GroupScreen::buildToolBar() {
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ToolImprimir = named(new QToolButton(ToolBar), QStringLiteral("ToolImprimir"));
     ToolImprimir->setText(model().printCaption);
-    ToolImprimir->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ToolImprimir->setIcon(standardIcon(QStyle::SP_FileDialogDetailedView));
     ToolImprimir->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ToolImprimir->setPopupMode(QToolButton::InstantPopup);
     MenuImprimir = named(new QMenu(ToolImprimir), QStringLiteral("MenuImprimir"));
@@ -216,11 +217,11 @@ void GroupScreen::buildToolBar() {
                                 [this, kind = kinds[i]] { PrintSheet(kind, true); });
     ToolImprimir->setMenu(MenuImprimir);
     ToolBar->addWidget(ToolImprimir);
-    ToolComparativo = ToolBar->addAction(style()->standardIcon(QStyle::SP_FileDialogInfoView),
+    ToolComparativo = ToolBar->addAction(standardIcon(QStyle::SP_FileDialogInfoView),
                                          QStringLiteral("Comparativo de Presença"), this,
                                          &GroupScreen::ToolComparativoClick);
     ToolComparativo->setObjectName(QStringLiteral("ToolComparativo"));
-    ToolSair = ToolBar->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton),
+    ToolSair = ToolBar->addAction(standardIcon(QStyle::SP_DialogCloseButton),
                                   QStringLiteral("Sair"), this, &QWidget::close);
     ToolSair->setObjectName(QStringLiteral("ToolSair"));
 }

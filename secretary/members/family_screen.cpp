@@ -17,6 +17,7 @@
 #include "ui/db_lookup_combo.h"
 #include "ui/db_navigator.h"
 #include "ui/desktop.h"
+#include "ui/standard_icons.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -54,10 +55,10 @@ TFFamilias::TFFamilias(TTab& tab, QWidget* parent)
 
     ToolBar = new QToolBar(this);
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ToolBar->addAction(style()->standardIcon(QStyle::SP_FileDialogListView),
-                       QStringLiteral("Imprimir"), this, &TFFamilias::ToolImprimirClick);
-    ToolBar->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Sair"),
-                       this, &QWidget::close);
+    ToolBar->addAction(standardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Imprimir"),
+                       this, &TFFamilias::ToolImprimirClick);
+    ToolBar->addAction(standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Sair"), this,
+                       &QWidget::close);
 
     LblLider = new QLabel(this);
     LblLider->setObjectName(QStringLiteral("LblLider"));
@@ -190,7 +191,7 @@ QWidget* TFFamilias::buildRelatives() {
     NavOutros->bind(relatives);
     BtnExcluirOutro = new QToolButton(box);
     BtnExcluirOutro->setObjectName(QStringLiteral("BtnExcluirOutro"));
-    BtnExcluirOutro->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    BtnExcluirOutro->setIcon(standardIcon(QStyle::SP_TrashIcon));
     BtnExcluirOutro->setToolTip(QStringLiteral("Excluir"));
     connect(BtnExcluirOutro, &QToolButton::clicked, this, &TFFamilias::removeRelative);
     auto* navRow = new QHBoxLayout;

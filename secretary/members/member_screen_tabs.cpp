@@ -24,6 +24,7 @@
 #include "ui/db_memo.h"
 #include "ui/db_navigator.h"
 #include "ui/db_picture.h"
+#include "ui/standard_icons.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -53,7 +54,7 @@ void put(QGridLayout* grid, int row, int column, QWidget* caption, QWidget* cont
 QToolButton* deleteButton(QWidget* parent, const QString& name) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setIcon(parent->style()->standardIcon(QStyle::SP_TrashIcon));
+    button->setIcon(standardIcon(QStyle::SP_TrashIcon));
     button->setToolTip(QStringLiteral("Excluir"));
     button->setAutoRaise(true);
     return button;
@@ -121,13 +122,12 @@ void TFCadMem::buildToolBar() {
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ToolBar->setIconSize(QSize(24, 24));
-    QStyle* s = style();
-    ToolNovo = ToolBar->addAction(s->standardIcon(QStyle::SP_FileIcon),
+    ToolNovo = ToolBar->addAction(standardIcon(QStyle::SP_FileIcon),
                                   QStringLiteral("Novo registro"), this, &TFCadMem::ToolNovoClick);
     ToolCancelar =
-        ToolBar->addAction(s->standardIcon(QStyle::SP_DialogCancelButton),
-                           QStringLiteral("Cancelar"), this, &TFCadMem::ToolCancelarClick);
-    ToolSalvar = ToolBar->addAction(s->standardIcon(QStyle::SP_DialogSaveButton),
+        ToolBar->addAction(standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancelar"),
+                           this, &TFCadMem::ToolCancelarClick);
+    ToolSalvar = ToolBar->addAction(standardIcon(QStyle::SP_DialogSaveButton),
                                     QStringLiteral("Salvar"), this, [this] { ToolSalvarClick(); });
 
     MenuTabelas = new QMenu(this);
@@ -154,26 +154,26 @@ void TFCadMem::buildToolBar() {
         else
             MenuTabelas->addAction(text, this, [this, id = id] { openScreen(id); });
     }
-    ToolTabelas = ToolBar->addAction(s->standardIcon(QStyle::SP_FileDialogDetailedView),
+    ToolTabelas = ToolBar->addAction(standardIcon(QStyle::SP_FileDialogDetailedView),
                                      QStringLiteral("Tabelas"));
     ToolTabelas->setMenu(MenuTabelas);
     if (auto* b = qobject_cast<QToolButton*>(ToolBar->widgetForAction(ToolTabelas)))
         b->setPopupMode(QToolButton::InstantPopup);
 
     ToolPesquisar =
-        ToolBar->addAction(s->standardIcon(QStyle::SP_FileDialogContentsView),
+        ToolBar->addAction(standardIcon(QStyle::SP_FileDialogContentsView),
                            QStringLiteral("Pesquisar"), this, &TFCadMem::ToolPesquisarClick);
     MenuImprimir = new QMenu(this);
     MenuImprimir->addAction(QStringLiteral("Ficha do Membro"), this,
                             &TFCadMem::ToolImprimirFichaClick);
     MenuImprimir->addAction(QStringLiteral("Lista de Membros"), this,
                             &TFCadMem::ToolImprimirListaClick);
-    ToolImprimir = ToolBar->addAction(s->standardIcon(QStyle::SP_FileDialogListView),
-                                      QStringLiteral("Imprimir"));
+    ToolImprimir =
+        ToolBar->addAction(standardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Imprimir"));
     ToolImprimir->setMenu(MenuImprimir);
     if (auto* b = qobject_cast<QToolButton*>(ToolBar->widgetForAction(ToolImprimir)))
         b->setPopupMode(QToolButton::InstantPopup);
-    ToolSair = ToolBar->addAction(s->standardIcon(QStyle::SP_DialogCloseButton),
+    ToolSair = ToolBar->addAction(standardIcon(QStyle::SP_DialogCloseButton),
                                   QStringLiteral("Sair"), this, &QWidget::close);
 }
 
@@ -190,12 +190,11 @@ QWidget* TFCadMem::buildLeftColumn() {
     layout->addWidget(ImgFoto, 0, Qt::AlignHCenter);
 
     auto* photoButtons = new QHBoxLayout;
-    BtnInserirFoto =
-        new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon), QString(), column);
+    BtnInserirFoto = new QPushButton(standardIcon(QStyle::SP_DirOpenIcon), QString(), column);
     BtnInserirFoto->setObjectName(QStringLiteral("BtnInserirFoto"));
     BtnInserirFoto->setToolTip(QStringLiteral("Inserir Foto"));
     BtnLimparFoto =
-        new QPushButton(style()->standardIcon(QStyle::SP_LineEditClearButton), QString(), column);
+        new QPushButton(standardIcon(QStyle::SP_LineEditClearButton), QString(), column);
     BtnLimparFoto->setObjectName(QStringLiteral("BtnLimparFoto"));
     BtnLimparFoto->setToolTip(QStringLiteral("Limpar Foto"));
     for (QPushButton* b : {BtnInserirFoto, BtnLimparFoto}) {

@@ -11,6 +11,7 @@
 #include "ui/db_lookup_combo.h"
 #include "ui/db_mask_edit.h"
 #include "ui/desktop.h"
+#include "ui/standard_icons.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -83,8 +84,8 @@ TFCeps::TFCeps(TTab& tab, QWidget* parent) : RegisterScreen(parent), tab_(tab) {
     auto* findRow = new QHBoxLayout(find);
     findRow->addWidget(CmbLocalizar);
 
-    BtnCorreios = new QPushButton(style()->standardIcon(QStyle::SP_DriveNetIcon),
-                                  QStringLiteral("Correios"), this);
+    BtnCorreios =
+        new QPushButton(standardIcon(QStyle::SP_DriveNetIcon), QStringLiteral("Correios"), this);
     BtnCorreios->setObjectName(QStringLiteral("BtnCorreios"));
     BtnCorreios->setToolTip(QStringLiteral("Buscar o CEP no site dos Correios"));
     BtnCorreios->setAutoDefault(false);

@@ -7,6 +7,7 @@
 #include "database/tab.h"
 #include "ui/db_grid.h"
 #include "ui/desktop.h"
+#include "ui/standard_icons.h"
 #include "ui/write_access.h"
 
 #include <QAction>
@@ -34,7 +35,7 @@ TFHoreliteDesc::TFHoreliteDesc(QWidget* parent) : RegisterScreen(parent) {
 
     QAction* remover = addTool(QStringLiteral("Remover"), [this] { ToolRemoverClick(); });
     remover->setObjectName(QStringLiteral("ToolRemover"));
-    remover->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    remover->setIcon(standardIcon(QStyle::SP_TrashIcon));
     toolBar()->removeAction(remover);
     toolBar()->insertAction(tool(Cancel), remover);
 }

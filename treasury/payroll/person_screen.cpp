@@ -12,6 +12,7 @@
 #include "ui/db_grid.h"
 #include "ui/db_line_edit.h"
 #include "ui/desktop.h"
+#include "ui/standard_icons.h"
 #include "ui/write_access.h"
 
 #include <QAction>
@@ -71,10 +72,10 @@ TFHorelitePessoa::TFHorelitePessoa(QWidget* parent) : RegisterScreen(parent) {
     QAction* salvar = addTool(
         QStringLiteral("Salvar"), [this] { ToolSalvarClick(); }, false);
     salvar->setObjectName(QStringLiteral("ToolSalvar"));
-    salvar->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    salvar->setIcon(standardIcon(QStyle::SP_DialogSaveButton));
     QAction* remover = addTool(QStringLiteral("Remover"), [this] { ToolRemoverClick(); });
     remover->setObjectName(QStringLiteral("ToolRemover"));
-    remover->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    remover->setIcon(standardIcon(QStyle::SP_TrashIcon));
     for (QAction* a : {remover, salvar}) {
         toolBar()->removeAction(a);
         toolBar()->insertAction(tool(Exit), a);

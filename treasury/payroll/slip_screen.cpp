@@ -15,6 +15,7 @@
 #include "ui/db_grid.h"
 #include "ui/db_lookup_combo.h"
 #include "ui/desktop.h"
+#include "ui/standard_icons.h"
 #include "ui/write_access.h"
 
 #include <QAction>
@@ -246,10 +247,10 @@ TFHorelite::TFHorelite(QWidget* parent) : RegisterScreen(parent) {
     setTools(New | Cancel | Save | Exit);
     QAction* consulta = addTool(QStringLiteral("Consulta"), [this] { ToolConsultaClick(); });
     consulta->setObjectName(QStringLiteral("ToolConsulta"));
-    consulta->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    consulta->setIcon(standardIcon(QStyle::SP_FileDialogContentsView));
     QAction* remover = addTool(QStringLiteral("Remover"), [this] { ToolRemoverClick(); });
     remover->setObjectName(QStringLiteral("ToolRemover"));
-    remover->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    remover->setIcon(standardIcon(QStyle::SP_TrashIcon));
     toolBar()->removeAction(consulta);
     toolBar()->insertAction(tool(New), consulta);
     toolBar()->removeAction(remover);

@@ -14,6 +14,7 @@
 #include "ui/db_grid.h"
 #include "ui/db_line_edit.h"
 #include "ui/desktop.h"
+#include "ui/standard_icons.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -134,12 +135,12 @@ TFDoadores::TFDoadores(QWidget* parent) : RegisterScreen(parent) {
     setTools(Exit);
     ToolLista = addTool(QStringLiteral("Lista de Doadores"), [this] { ToolListaClick(); });
     ToolLista->setObjectName(QStringLiteral("ToolLista"));
-    ToolLista->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    ToolLista->setIcon(standardIcon(QStyle::SP_FileDialogContentsView));
     // Importing a register from elsewhere is not offered.
     ToolImportar = addTool(
         QStringLiteral("Importar Cadastro"), [] {}, false);
     ToolImportar->setObjectName(QStringLiteral("ToolImportar"));
-    ToolImportar->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    ToolImportar->setIcon(standardIcon(QStyle::SP_DialogOpenButton));
     ToolImportar->setEnabled(false);
 
     // The donor registered last is the one on show first.
