@@ -1,5 +1,7 @@
 #include "ui/testing/screen_photographer.h"
 
+#include "ui/testing/windows.h"
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
@@ -11,8 +13,6 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
-
-#include <memory>
 
 namespace photographs {
 
@@ -30,36 +30,23 @@ QString picturePath(const QString& folder, int number, const QString& caption) {
 }
 
 QPointer<QTimer> photographModalWhenShown(const QString& path, QSize area, int* taken) {
-    auto* timer = new QTimer;
-    timer->setInterval(50);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, path, area, taken, tries] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) {
-            if (++*tries > 40) {
-                timer->stop();
-                timer->deleteLater();
-            }
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        QApplication::processEvents();
-        if (modal->grab().save(path))
-            ++*taken;
-        checkFits(QFileInfo(path).completeBaseName(), *modal, area);
-        keepCaptions(path, *modal);
-        // A question on closing (a row left in edit) is answered "Cancel";
-        // armed before the close, which waits for the answer. The next
-        // screen, already opening by then, is left alone.
-        QTimer::singleShot(100, [] {
-            if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                question->reject();
-        });
-        modal->close();
-    });
-    timer->start();
-    return timer;
+    return zvtest::whenModal(
+        [path, area, taken](QWidget* modal) {
+            QApplication::processEvents();
+            if (modal->grab().save(path))
+                ++*taken;
+            checkFits(QFileInfo(path).completeBaseName(), *modal, area);
+            keepCaptions(path, *modal);
+            // A question on closing (a row left in edit) is answered "Cancel";
+            // armed before the close, which waits for the answer. The next
+            // screen, already opening by then, is left alone.
+            QTimer::singleShot(100, [] {
+                if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    question->reject();
+            });
+            modal->close();
+        },
+        50, 2000);
 }
 
 bool checkFits(const QString& what, const QWidget& window, QSize area) {

@@ -1,10 +1,14 @@
 #include "ui/testing/windows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QWidget>
+
+#include <memory>
 
 namespace zvtest {
 
@@ -26,6 +30,28 @@ bool clickAction(QAction* action) {
         return true;
     }
     return false;
+}
+
+QPointer<QTimer> whenModal(std::function<void(QWidget*)> action, int intervalMs, int giveUpMs) {
+    auto* timer = new QTimer;
+    timer->setInterval(intervalMs);
+    const int tries = giveUpMs / qMax(1, intervalMs);
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, action, waited, tries] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            if (++*waited > tries) {
+                timer->stop();
+                timer->deleteLater();
+            }
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        action(modal);
+    });
+    timer->start();
+    return timer;
 }
 
 }  // namespace zvtest

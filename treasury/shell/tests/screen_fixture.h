@@ -3,6 +3,7 @@
 #include "database/tab.h"
 #include "shell_fixture.h"
 #include "ui/testing/scripted_desktop.h"
+#include "ui/testing/windows.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -30,29 +31,7 @@ struct ScreenFixture : ShellFixture {
     }
 };
 
-// Runs `action` on the next modal window to open (a screen shown with
-// exec()), once it is on screen. The test then goes on with the window's
-// modal loop running under it.
-inline void whenModal(std::function<void(QWidget*)> action) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    auto waited = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, action, waited] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) {
-            // Gives up after five seconds, so it cannot act in a later test.
-            if (++*waited > 500) {
-                timer->stop();
-                timer->deleteLater();
-            }
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        action(modal);
-    });
-    timer->start();
-}
+using zvtest::whenModal;
 
 template <class T>
 T* child(QWidget* parent, const QString& name) {
