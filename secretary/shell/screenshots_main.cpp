@@ -94,6 +94,7 @@ int main(int argc, char* argv[]) {
                 if (QWidget* frame = screen->parentWidget())
                     photographs::checkFits(name, *frame, menu.workspace()->viewport()->size());
                 photographs::keepCaptions(path, *screen);
+                photographs::checkCutOffText(name, *screen);
             }
             menu.closeAllScreens();
             QApplication::processEvents();

@@ -2,13 +2,16 @@
 
 #include "ui/testing/windows.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTableView>
 #include <QTextStream>
 #include <QTimer>
@@ -36,6 +39,7 @@ QPointer<QTimer> photographModalWhenShown(const QString& path, QSize area, int* 
             if (modal->grab().save(path))
                 ++*taken;
             checkFits(QFileInfo(path).completeBaseName(), *modal, area);
+            checkCutOffText(QFileInfo(path).completeBaseName(), *modal);
             keepCaptions(path, *modal);
             // A question on closing (a row left in edit) is answered "Cancel";
             // armed before the close, which waits for the answer. The next
@@ -59,6 +63,42 @@ bool checkFits(const QString& what, const QWidget& window, QSize area) {
                         << window.minimumSizeHint().height() << "), the room is " << area.width()
                         << " x " << area.height() << "\n";
     return false;
+}
+
+int checkCutOffText(const QString& what, const QWidget& window) {
+    int cut = 0;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window) || w->width() <= 0)
+            continue;
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            if (label->wordWrap() || label->textFormat() == Qt::RichText ||
+                !label->pixmap().isNull())
+                continue;
+            text = label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            text = button->text();
+        } else {
+            continue;
+        }
+        if (text.trimmed().isEmpty())
+            continue;
+        // A push button's hint has a least width of the style's; what counts
+        // is its text, and its icon.
+        int needed = w->sizeHint().width();
+        if (const auto* push = qobject_cast<const QPushButton*>(w)) {
+            QString shown = text;
+            shown.remove(QLatin1Char('&'));
+            needed = push->fontMetrics().horizontalAdvance(shown) + 8 +
+                     (push->icon().isNull() ? 0 : push->iconSize().width() + 4);
+        }
+        if (needed <= w->width() + 1)
+            continue;
+        ++cut;
+        QTextStream(stderr) << "cut off: " << what << " / \"" << text << "\" needs " << needed
+                            << " px, has " << w->width() << "\n";
+    }
+    return cut;
 }
 
 QString gridCaptions(const QString& what, const QWidget& window) {

@@ -34,6 +34,10 @@ QPointer<QTimer> photographModalWhenShown(const QString& path, QSize area, int* 
 // taller than `area`; returns whether it fits.
 bool checkFits(const QString& what, const QWidget& window, QSize area);
 
+// Says on standard error, naming `what`, every caption, button and tick box
+// of `window` shown narrower than its text; returns how many.
+int checkCutOffText(const QString& what, const QWidget& window);
+
 // The column captions of every list in `window`, one list a line, after
 // `what`.
 QString gridCaptions(const QString& what, const QWidget& window);
