@@ -4,6 +4,7 @@
 #include "database/tab.h"
 
 #include "data/database.h"
+#include "data/testing/rows.h"
 #include "data/testing/test_database.h"
 
 #include <QStringList>
@@ -27,20 +28,7 @@ public:
     Database& db() { return tab_->db(); }
 
     QVariant insert(const QString& table, const QVariantMap& values, const QString& key = "Cod") {
-        QStringList columns, marks;
-        QVariantList params;
-        for (auto it = values.begin(); it != values.end(); ++it) {
-            columns << it.key();
-            marks << QStringLiteral("?");
-            params << it.value();
-        }
-        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(table, columns.join(','), marks.join(','));
-        if (key.isEmpty()) {
-            db().exec(sql, params);
-            return {};
-        }
-        return db().insertReturning(sql, params, key);
+        return zvtest::insertRow(db(), table, values, key);
     }
     int member(const QString& name, const QVariantMap& more = {}) {
         QVariantMap v = more;

@@ -4,6 +4,7 @@
 
 #include "data/database.h"
 #include "data/dataset.h"
+#include "data/testing/rows.h"
 #include "data/testing/test_database.h"
 #include "register/register_screen.h"
 #include "shell/screen_registry.h"
@@ -32,24 +33,14 @@ public:
     Database& db() { return tab_->db(); }
 
     int add(const QString& table, const QVariantMap& values) {
-        QStringList columns;
-        QStringList marks;
-        QVariantList params;
-        for (auto it = values.begin(); it != values.end(); ++it) {
-            columns << it.key();
-            marks << QStringLiteral("?");
-            params << it.value();
-        }
-        const QString sql =
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-        if (table == QLatin1String("Ceps")) {  // keyed by the code itself
-            db().exec(sql, params);
+        // Postal codes are keyed by the code itself, members by Registro.
+        if (table == QLatin1String("Ceps")) {
+            zvtest::insertRow(db(), table, values, QString());
             return 0;
         }
         const QString key =
             table == QLatin1String("Membros") ? QStringLiteral("Registro") : QStringLiteral("Cod");
-        return db().insertReturning(sql, params, key).toInt();
+        return zvtest::insertRow(db(), table, values, key).toInt();
     }
     int addMember(const QString& name, const QVariantMap& more = {}) {
         QVariantMap values = more;

@@ -9,6 +9,7 @@
 #include "data/dataset.h"
 #include "data/db_error.h"
 #include "data/testing/ini_file.h"
+#include "data/testing/rows.h"
 #include "data/testing/test_database.h"
 #include "export/testing/xlsx_reader.h"
 #include "ui/testing/scripted_desktop.h"
@@ -128,19 +129,12 @@ void MemberExportTest::cleanup() {
 
 int MemberExportTest::addMember(const QString& name, bool active, int situation, int sex,
                                 const QVariantMap& more) {
-    QStringList columns = {QStringLiteral("Nome"), QStringLiteral("Ativo"),
-                           QStringLiteral("CdSituEcl1"), QStringLiteral("CdSexo")};
-    QVariantList values = {name, active, situation, sex};
-    for (auto it = more.begin(); it != more.end(); ++it) {
-        columns << it.key();
-        values << it.value();
-    }
-    const QString marks =
-        QStringList(QList<QString>(columns.size(), QStringLiteral("?"))).join(',');
-    return db_
-        ->insertReturning(QStringLiteral("INSERT INTO Membros (%1) VALUES (%2)")
-                              .arg(columns.join(QLatin1Char(',')), marks),
-                          values, QStringLiteral("Registro"))
+    QVariantMap values{{QStringLiteral("Nome"), name},
+                       {QStringLiteral("Ativo"), active},
+                       {QStringLiteral("CdSituEcl1"), situation},
+                       {QStringLiteral("CdSexo"), sex}};
+    values.insert(more);
+    return zvtest::insertRow(*db_, QStringLiteral("Membros"), values, QStringLiteral("Registro"))
         .toInt();
 }
 

@@ -6,6 +6,7 @@
 #include "data/database.h"
 #include "data/dataset.h"
 #include "data/migrations.h"
+#include "data/testing/rows.h"
 #include "data/testing/test_database.h"
 
 #include <QDate>
@@ -42,28 +43,13 @@ public:
     Database& db() { return tab_->db(); }
 
     QVariant add(const QString& table, const QVariantMap& values, const QString& key = "Cod") {
-        QStringList columns;
-        QStringList marks;
-        QVariantList params;
-        for (auto it = values.begin(); it != values.end(); ++it) {
-            columns << it.key();
-            marks << QStringLiteral("?");
-            params << it.value();
-        }
-        return db().insertReturning(
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-            params, key);
+        return zvtest::insertRow(db(), table, values, key);
     }
     QVariant scalar(const QString& sql, const QVariantList& params = {}) {
         return db().scalar(sql, params);
     }
     QStringList column(const QString& sql, const QVariantList& params = {}) {
-        QStringList out;
-        QSqlQuery q = db().exec(sql, params);
-        while (q.next())
-            out << q.value(0).toString();
-        return out;
+        return zvtest::firstColumn(db(), sql, params);
     }
 
     QDate today{2025, 6, 10};
