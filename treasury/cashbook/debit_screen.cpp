@@ -3,6 +3,7 @@
 #include "cashbook/debit_data.h"
 #include "cashbook/entry_widgets.h"
 #include "cashbook/register_links.h"
+#include "cashbook/voucher_panel.h"
 #include "cashbook/waiting_list_report.h"
 
 #include "data/dataset.h"
@@ -14,22 +15,16 @@
 #include "ui/db_line_edit.h"
 #include "ui/db_lookup_combo.h"
 #include "ui/db_mask_edit.h"
-#include "ui/db_picture.h"
 #include "ui/desktop.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFocusEvent>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QUrl>
 
 QString TFDebito::caption() {
     return QStringLiteral("Cadastro de Débitos ( - )");
@@ -77,32 +72,19 @@ TFDebito::TFDebito(TTab& tab, QWidget* parent)
     rows.add(LbForma, CbForma);
     rows.addBelow(ChkAutoData);
 
-    // The voucher: the picture, the buttons to open or attach it and to let it
-    // go, whether to show it, and the stored path.
-    auto* voucher = new QGroupBox(this);
-    auto* v = new QGridLayout(voucher);
-    ImgVoucher = new DbPicture(voucher);
-    ImgVoucher->setObjectName(QStringLiteral("ImgVoucher"));
-    ImgVoucher->setMinimumSize(120, 90);
-    BtnVer = new QPushButton(QStringLiteral("( Ver )"), voucher);
-    BtnVer->setObjectName(QStringLiteral("BtnVer"));
-    BtnVer->setAutoDefault(false);
-    BtnDesconectar = new QPushButton(QStringLiteral("---"), voucher);
-    BtnDesconectar->setObjectName(QStringLiteral("BtnDesconectar"));
-    BtnDesconectar->setToolTip(QStringLiteral("Desconectar Imagem"));
-    BtnDesconectar->setAutoDefault(false);
-    ChkVer = new QCheckBox(QStringLiteral("Ver"), voucher);
-    ChkVer->setObjectName(QStringLiteral("ChkVer"));
-    EdImagem = new DbLineEdit(row, QStringLiteral("Imagem"), voucher);
-    EdImagem->setObjectName(QStringLiteral("EdImagem"));
-    EdImagem->setFieldReadOnly(true);
-    EdImagem->setFocusPolicy(Qt::NoFocus);
-    v->addWidget(ImgVoucher, 0, 0, 3, 1);
-    v->addWidget(BtnVer, 0, 1);
-    v->addWidget(BtnDesconectar, 1, 1);
-    v->addWidget(ChkVer, 2, 1);
-    v->addWidget(EdImagem, 3, 0, 1, 2);
-    rows.addAcross(voucher);
+    // The voucher of the debit being typed: attaching or letting it go is
+    // saved with the debit.
+    Voucher = new VoucherPanel(this, VoucherPanel::Shape::Stacked);
+    Voucher->bind(row);
+    Voucher->setStore([this](const QString& path) {
+        attempt([this, &path] {
+            if (path.isEmpty())
+                debits().detachVoucher();
+            else
+                debits().attachVoucher(path);
+        });
+    });
+    rows.addAcross(Voucher);
 
     GridGeral->bind(row, {QStringLiteral("Doc"), QStringLiteral("Data"),
                           QStringLiteral("Historico"), QStringLiteral("Debito")});
@@ -117,9 +99,6 @@ TFDebito::TFDebito(TTab& tab, QWidget* parent)
     CbDesp2->installEventFilter(this);
     connect(EdCdDepart, &DbLineEdit::exited, this, &TFDebito::EdCdDepartExit);
     connect(CbDesp1, &DbLookupCombo::keyPicked, this, &TFDebito::CbDesp1Click);
-    connect(BtnVer, &QPushButton::clicked, this, &TFDebito::BtnVerClick);
-    connect(BtnDesconectar, &QPushButton::clicked, this, &TFDebito::BtnDesconectarClick);
-    connect(ChkVer, &QCheckBox::toggled, this, &TFDebito::TbDebiAfterScroll);
     connect(LbCongreg, &RegisterLabel::clicked, this, &TFDebito::LbCongregClick);
     connect(LbDepart, &RegisterLabel::clicked, this, &TFDebito::LbDepartClick);
     connect(LbDesp1, &RegisterLabel::clicked, this, &TFDebito::LbDespesaClick);
@@ -128,12 +107,6 @@ TFDebito::TFDebito(TTab& tab, QWidget* parent)
     connect(menuDepart, &QAction::triggered, this, &TFDebito::LbDepartClick);
     connect(menuDespesa, &QAction::triggered, this, &TFDebito::LbDespesaClick);
     connect(menuCongreg, &QAction::triggered, this, &TFDebito::LbCongregClick);
-    // The voucher follows the current debit and its edits.
-    connect(row, &Dataset::currentChanged, this, &TFDebito::TbDebiAfterScroll);
-    connect(row, &Dataset::rowsReset, this, &TFDebito::TbDebiAfterScroll);
-    connect(row, &Dataset::stateChanged, this, &TFDebito::TbDebiAfterScroll);
-    connect(row, &Dataset::valueChanged, this, &TFDebito::TbDebiAfterScroll);
-    TbDebiAfterScroll();
 }
 
 DebitData& TFDebito::debits() const {
@@ -203,43 +176,6 @@ void TFDebito::CbDesp2Enter() {
 
 void TFDebito::CbDesp2Exit() {
     attempt([this] { debits().narrowExpenseItems(false); });
-}
-
-void TFDebito::TbDebiAfterScroll() {
-    const QString path = data().isOpen() ? debits().voucherPath() : QString();
-    if (path.isEmpty()) {
-        BtnVer->setText(QStringLiteral("? img "));
-        ImgVoucher->setPath(QString());
-        BtnDesconectar->setEnabled(false);
-        return;
-    }
-    BtnVer->setText(QStringLiteral("# Ver"));
-    BtnDesconectar->setEnabled(true);
-    ImgVoucher->setPath(ChkVer->isChecked() ? path : QString());
-}
-
-void TFDebito::BtnVerClick() {
-    const QString path = debits().voucherPath();
-    if (!path.isEmpty()) {
-        desktop().openUrl(QUrl::fromLocalFile(path));
-        return;
-    }
-    const QString chosen = desktop().openFileName(
-        QStringLiteral("Imagem do Comprovante"), QString(),
-        QStringLiteral("Imagens (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff)"), this);
-    if (chosen.isEmpty())
-        return;
-    attempt([this, chosen] { debits().attachVoucher(QFileInfo(chosen).absoluteFilePath()); });
-}
-
-void TFDebito::BtnDesconectarClick() {
-    if (debits().voucherPath().isEmpty())
-        return;
-    if (desktop().message(Desktop::Kind::Question, QGuiApplication::applicationDisplayName(),
-                          QStringLiteral("Tem certeza que deseja remover a imagem desta conta ?"),
-                          Desktop::Yes | Desktop::No, Desktop::NoButton, this) != Desktop::Yes)
-        return;
-    attempt([this] { debits().detachVoucher(); });
 }
 
 void TFDebito::LbCongregClick() {

@@ -2,9 +2,9 @@
 
 #include "cashbook/entry_screen.h"
 
-class DbPicture;
 class DebitData;
 class QPushButton;
+class VoucherPanel;
 class TTab;
 
 // "Cadastro de Débitos ( - )": the money paid out of the cash, with the
@@ -21,9 +21,6 @@ public:
     void CbDesp1Click();
     void CbDesp2Enter();
     void CbDesp2Exit();
-    void TbDebiAfterScroll();
-    void BtnVerClick();
-    void BtnDesconectarClick();
     void LbCongregClick();
     void LbDepartClick();
     void LbDespesaClick();
@@ -49,11 +46,7 @@ private:
     DbLookupCombo* CbDesp2;
     DbLineEdit* EdHistorico;
     DbAmountEdit* EdDebito;
-    DbPicture* ImgVoucher;
-    QPushButton* BtnVer;
-    QPushButton* BtnDesconectar;
-    QCheckBox* ChkVer;
-    DbLineEdit* EdImagem;
+    VoucherPanel* Voucher;
 };
 
 // "Caixa" / "Débitos" and the tool button "Saídas".

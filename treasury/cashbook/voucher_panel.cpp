@@ -1,6 +1,7 @@
 #include "cashbook/voucher_panel.h"
 
 #include "data/dataset.h"
+#include "ui/db_line_edit.h"
 #include "ui/db_picture.h"
 #include "ui/desktop.h"
 #include "ui/picture_file.h"
@@ -22,12 +23,11 @@ const QString kImagem = QStringLiteral("Imagem");
 
 }  // namespace
 
-VoucherPanel::VoucherPanel(QWidget* parent) : QGroupBox(parent) {
+VoucherPanel::VoucherPanel(QWidget* parent, Shape shape) : QGroupBox(parent) {
     setObjectName(QStringLiteral("VoucherPanel"));
     auto* v = new QGridLayout(this);
     ImgVoucher = new DbPicture(this);
     ImgVoucher->setObjectName(QStringLiteral("ImgVoucher"));
-    ImgVoucher->setFixedSize(96, 64);
     BtnVer = new QPushButton(QStringLiteral("( Ver )"), this);
     BtnVer->setObjectName(QStringLiteral("BtnVer"));
     BtnVer->setAutoDefault(false);
@@ -37,17 +37,27 @@ VoucherPanel::VoucherPanel(QWidget* parent) : QGroupBox(parent) {
     BtnDesconectar->setAutoDefault(false);
     ChkVer = new QCheckBox(QStringLiteral("Ver"), this);
     ChkVer->setObjectName(QStringLiteral("ChkVer"));
-    EdImagem = new QLineEdit(this);
+    EdImagem = new DbLineEdit(this);
     EdImagem->setObjectName(QStringLiteral("EdImagem"));
-    EdImagem->setReadOnly(true);
+    EdImagem->setFieldReadOnly(true);
     EdImagem->setFocusPolicy(Qt::NoFocus);
-    // Compact: it sits under a list, beside the totals.
-    v->setContentsMargins(4, 4, 4, 4);
-    v->addWidget(ImgVoucher, 0, 0, 2, 1);
-    v->addWidget(BtnVer, 0, 1);
-    v->addWidget(BtnDesconectar, 0, 2);
-    v->addWidget(ChkVer, 0, 3);
-    v->addWidget(EdImagem, 1, 1, 1, 3);
+    if (shape == Shape::Compact) {
+        // It sits under a list, beside the totals.
+        ImgVoucher->setFixedSize(96, 64);
+        v->setContentsMargins(4, 4, 4, 4);
+        v->addWidget(ImgVoucher, 0, 0, 2, 1);
+        v->addWidget(BtnVer, 0, 1);
+        v->addWidget(BtnDesconectar, 0, 2);
+        v->addWidget(ChkVer, 0, 3);
+        v->addWidget(EdImagem, 1, 1, 1, 3);
+    } else {
+        ImgVoucher->setMinimumSize(120, 90);
+        v->addWidget(ImgVoucher, 0, 0, 3, 1);
+        v->addWidget(BtnVer, 0, 1);
+        v->addWidget(BtnDesconectar, 1, 1);
+        v->addWidget(ChkVer, 2, 1);
+        v->addWidget(EdImagem, 3, 0, 1, 2);
+    }
 
     connect(BtnVer, &QPushButton::clicked, this, &VoucherPanel::BtnVerClick);
     connect(BtnDesconectar, &QPushButton::clicked, this, &VoucherPanel::BtnDesconectarClick);
@@ -60,6 +70,7 @@ void VoucherPanel::bind(Dataset* debits) {
         disconnect(debits_, nullptr, this, nullptr);
     debits_ = debits;
     if (debits) {
+        EdImagem->bind(debits, kImagem);
         connect(debits, &Dataset::currentChanged, this, &VoucherPanel::showCurrent);
         connect(debits, &Dataset::rowsReset, this, &VoucherPanel::showCurrent);
         connect(debits, &Dataset::stateChanged, this, &VoucherPanel::showCurrent);
@@ -68,8 +79,13 @@ void VoucherPanel::bind(Dataset* debits) {
     showCurrent();
 }
 
+// A debit is shown: a row of the list, or one being typed.
+bool VoucherPanel::hasRow() const {
+    return debits_ && debits_->isOpen() && (debits_->isEditing() || debits_->recNo() >= 0);
+}
+
 QString VoucherPanel::path() const {
-    if (!debits_ || !debits_->isOpen() || debits_->recNo() < 0)
+    if (!hasRow())
         return {};
     return debits_->text(kImagem);
 }
@@ -84,7 +100,6 @@ QString VoucherPanel::removeQuestion() {
 
 void VoucherPanel::showCurrent() {
     const QString stored = path();
-    EdImagem->setText(stored);
     if (stored.isEmpty()) {
         BtnVer->setText(QStringLiteral("? img "));
         ImgVoucher->setPath(QString());
@@ -100,7 +115,7 @@ void VoucherPanel::showCurrent() {
 }
 
 void VoucherPanel::BtnVerClick() {
-    if (!debits_ || !debits_->isOpen() || debits_->recNo() < 0)
+    if (!hasRow())
         return;
     const QString stored = path();
     if (!stored.isEmpty()) {

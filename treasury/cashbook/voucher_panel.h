@@ -7,10 +7,10 @@
 #include <functional>
 
 class Dataset;
+class DbLineEdit;
 class DbPicture;
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 // The scanned voucher of a debit: its preview, "( Ver )" (look at it, or
@@ -21,7 +21,10 @@ class QPushButton;
 class VoucherPanel : public QGroupBox {
     Q_OBJECT
 public:
-    explicit VoucherPanel(QWidget* parent = nullptr);
+    // Compact: one row beside a small preview, under a list; Stacked: the
+    // buttons above each other beside a larger preview, in a form.
+    enum class Shape { Compact, Stacked };
+    explicit VoucherPanel(QWidget* parent = nullptr, Shape shape = Shape::Compact);
 
     // The debit rows whose field `Imagem` the panel follows.
     void bind(Dataset* debits);
@@ -40,13 +43,15 @@ public:
     static QString removeQuestion();  // "Tem certeza que deseja remover a imagem desta conta ?"
 
 private:
+    bool hasRow() const;
+
     QPointer<Dataset> debits_;
     std::function<void(const QString&)> store_;
     DbPicture* ImgVoucher;
     QPushButton* BtnVer;
     QPushButton* BtnDesconectar;
     QCheckBox* ChkVer;
-    QLineEdit* EdImagem;
+    DbLineEdit* EdImagem;
 };
 
 // A window of the program showing one voucher picture at its size, with

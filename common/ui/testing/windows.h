@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QApplication>
 #include <QPointer>
+#include <QWidget>
 
 #include <functional>
 
 class QAction;
 class QTimer;
-class QWidget;
 
 // Showing screens and clicking their buttons in tests.
 namespace zvtest {
@@ -21,6 +22,16 @@ bool clickAction(QAction* action);
 // opened it then goes on with the window's modal loop running under it.
 // Gives up after `giveUpMs`, so that it cannot act on a later window; the
 // timer deletes itself (delete it sooner when nothing is to come).
+// The visible top-level window of that class (a window a screen opened of
+// its own), or nullptr.
+template <class Window>
+Window* shownWindow() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* w = qobject_cast<Window*>(top); w && w->isVisible())
+            return w;
+    return nullptr;
+}
+
 QPointer<QTimer> whenModal(std::function<void(QWidget*)> action, int intervalMs = 10,
                            int giveUpMs = 5000);
 

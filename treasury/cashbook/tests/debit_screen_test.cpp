@@ -3,7 +3,9 @@
 
 #include "cashbook/debit_data.h"
 #include "cashbook/debit_screen.h"
+#include "cashbook/voucher_panel.h"
 
+#include "cashbook/voucher_panel.h"
 #include "data/dataset.h"
 #include "ui/db_amount_edit.h"
 #include "ui/db_date_edit.h"
@@ -12,6 +14,7 @@
 #include "ui/db_lookup_combo.h"
 #include "ui/db_picture.h"
 #include "ui/testing/scripted_desktop.h"
+#include "ui/testing/windows.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -239,8 +242,14 @@ private slots:
         ZV_VERIFY_NO_MESSAGE(*desk);
         QCOMPARE(church.value(QStringLiteral("SELECT Imagem FROM Debitos")).toString(), picture);
 
+        // Looking at it opens a window of the program, never the system's viewer.
         QTest::mouseClick(w<QPushButton>("BtnVer"), Qt::LeftButton);
-        QCOMPARE(desk->openedUrls(), QList<QUrl>{QUrl::fromLocalFile(picture)});
+        QVERIFY(desk->openedUrls().isEmpty());
+        auto* viewer = zvtest::shownWindow<VoucherViewer>();
+        QVERIFY(viewer);
+        QCOMPARE(viewer->findChild<QLabel*>(QStringLiteral("ImgComprovante"))->pixmap().size(),
+                 QSize(40, 30));
+        viewer->close();
 
         desk->answer(Desktop::No);
         QTest::mouseClick(w<QPushButton>("BtnDesconectar"), Qt::LeftButton);

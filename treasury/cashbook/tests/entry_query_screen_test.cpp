@@ -12,6 +12,7 @@
 #include "ui/db_line_edit.h"
 #include "ui/db_picture.h"
 #include "ui/testing/scripted_desktop.h"
+#include "ui/testing/windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -164,10 +165,7 @@ private slots:
         // Looking at it opens a window of the program, never the system's viewer.
         QTest::mouseClick(ver, Qt::LeftButton);
         QVERIFY(desk->openedUrls().isEmpty());
-        VoucherViewer* viewer = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* v = qobject_cast<VoucherViewer*>(top); v && v->isVisible())
-                viewer = v;
+        auto* viewer = zvtest::shownWindow<VoucherViewer>();
         QVERIFY(viewer);
         QCOMPARE(viewer->findChild<QLabel*>(QStringLiteral("ImgComprovante"))->pixmap().size(),
                  QSize(40, 30));
