@@ -3,7 +3,6 @@
 // it. Runs on a fresh database of its own (never the church's):
 //   orvel_screenshots <folder>
 #include "data/app_settings.h"
-#include "data/testing/ini_file.h"
 #include "database/tab.h"
 #include "shell/main_window.h"
 #include "shell/maker_addresses.h"
@@ -18,14 +17,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
 #include <exception>
-#include <memory>
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -36,25 +32,16 @@ int main(int argc, char* argv[]) {
     installPortugueseLocale(app);
     installSecretaryScreens();
     const QString folder =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots/orvel");
-    QDir().mkpath(folder);
+        photographs::pictureFolder(argc, argv, QStringLiteral("screenshots/orvel"));
 
-    ScopedIniFile ini("ORVEL_INI", QStringLiteral("Orvel.ini"));
-    ini.write({{QStringLiteral("Database/Engine"), QStringLiteral("sqlite")},
-               {QStringLiteral("Database/File"),
-                QDir(ini.folder()).filePath(QStringLiteral("bd_Orvel.db"))}});
+    const auto ini = photographs::freshSqliteSettings("ORVEL_INI", QStringLiteral("Orvel.ini"),
+                                                      QStringLiteral("bd_Orvel.db"));
     AppSettings settings = TTab::programSettings();
     TTab tab;
     Tab = &tab;
     tab.DataModuleCreate(settings);
     FirstMaster::create(tab.db(), QStringLiteral("Master"), QStringLiteral("Secretaria"),
-                        QStringLiteral("segredo"),
-                        {{QStringLiteral("Igreja"), QStringLiteral("Igreja Batista Esperança")},
-                         {QStringLiteral("Endereco"), QStringLiteral("Rua das Flores, 120")},
-                         {QStringLiteral("Bairro"), QStringLiteral("Centro")},
-                         {QStringLiteral("Cidade"), QStringLiteral("Campinas")},
-                         {QStringLiteral("Uf"), QStringLiteral("SP")},
-                         {QStringLiteral("Cep"), QStringLiteral("13010-000")}});
+                        QStringLiteral("segredo"), photographs::sampleChurch(QStringLiteral("Uf")));
     tab.TbOrvel->refresh();
 
     int taken = 0;

@@ -4,7 +4,6 @@
 //   zelvara_screenshots <folder>
 #include "data/app_settings.h"
 #include "data/database.h"
-#include "data/testing/ini_file.h"
 #include "database/tab.h"
 #include "shell/first_start_rules.h"
 #include "shell/main_window.h"
@@ -20,16 +19,13 @@
 #include <QDate>
 
 #include <QDir>
-#include <QFile>
 #include <QPointer>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 #include <tuple>
 
 #include <exception>
-#include <memory>
 
 namespace {
 
@@ -90,24 +86,16 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Zelvara"));
     installPortugueseLocale(app);
     const QString folder =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots/zelvara");
-    QDir().mkpath(folder);
+        photographs::pictureFolder(argc, argv, QStringLiteral("screenshots/zelvara"));
 
-    ScopedIniFile ini("ZELVARA_INI", QStringLiteral("Zelvara.ini"));
-    ini.write({{QStringLiteral("Database/Engine"), QStringLiteral("sqlite")},
-               {QStringLiteral("Database/File"),
-                QDir(ini.folder()).filePath(QStringLiteral("Zelvara-dados.db"))}});
+    const auto ini = photographs::freshSqliteSettings("ZELVARA_INI", QStringLiteral("Zelvara.ini"),
+                                                      QStringLiteral("Zelvara-dados.db"));
     AppSettings settings = TTab::programSettings();
     TTab tab;
     Tab = &tab;
     tab.DataModuleCreate(settings);
     FirstStart::create(tab.db(), QStringLiteral("Master"), QStringLiteral("segredo"),
-                       {{QStringLiteral("Igreja"), QStringLiteral("Igreja Batista Esperança")},
-                        {QStringLiteral("Endereco"), QStringLiteral("Rua das Flores, 120")},
-                        {QStringLiteral("Bairro"), QStringLiteral("Centro")},
-                        {QStringLiteral("Cidade"), QStringLiteral("Campinas")},
-                        {QStringLiteral("UF"), QStringLiteral("SP")},
-                        {QStringLiteral("Cep"), QStringLiteral("13010-000")}});
+                       photographs::sampleChurch(QStringLiteral("UF")));
     tab.TbZelvara->refresh();
     // The cash book started on the current month, with a department.
     tab.db().exec(QStringLiteral("INSERT INTO Depart (Nome, Ativo) VALUES (?, ?)"),

@@ -19,6 +19,29 @@
 
 namespace photographs {
 
+QString pictureFolder(int argc, char* argv[], const QString& fallback) {
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : fallback;
+    QDir().mkpath(folder);
+    return folder;
+}
+
+std::unique_ptr<ScopedIniFile> freshSqliteSettings(const char* variable, const QString& iniName,
+                                                   const QString& dbFile) {
+    auto ini = std::make_unique<ScopedIniFile>(variable, iniName);
+    ini->write({{QStringLiteral("Database/Engine"), QStringLiteral("sqlite")},
+                {QStringLiteral("Database/File"), QDir(ini->folder()).filePath(dbFile)}});
+    return ini;
+}
+
+QList<QPair<QString, QString>> sampleChurch(const QString& stateColumn) {
+    return {{QStringLiteral("Igreja"), QStringLiteral("Igreja Batista Esperança")},
+            {QStringLiteral("Endereco"), QStringLiteral("Rua das Flores, 120")},
+            {QStringLiteral("Bairro"), QStringLiteral("Centro")},
+            {QStringLiteral("Cidade"), QStringLiteral("Campinas")},
+            {stateColumn, QStringLiteral("SP")},
+            {QStringLiteral("Cep"), QStringLiteral("13010-000")}};
+}
+
 QString fileNameFor(const QString& caption) {
     QString name = caption;
     for (QChar& c : name)

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "data/testing/ini_file.h"
+
+#include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QSize>
 #include <QString>
+
+#include <memory>
 
 class QTimer;
 class QWidget;
@@ -17,6 +23,20 @@ namespace photographs {
 // pictures do not show. A maximised main window is this big.
 inline constexpr QSize kScreenSize{1366, 768};
 inline constexpr QSize kWindowRoom{1366, 768 - 40 - 28};
+
+// The folder the pictures go to: the first argument, else `fallback`;
+// made when missing.
+QString pictureFolder(int argc, char* argv[], const QString& fallback);
+
+// A settings file, named by the environment variable `variable`, that points
+// the program at a new SQLite database `dbFile` of its own (never the
+// church's); it lasts as long as the object.
+std::unique_ptr<ScopedIniFile> freshSqliteSettings(const char* variable, const QString& iniName,
+                                                   const QString& dbFile);
+
+// The church of the pictures (column, value); `stateColumn` is how the
+// program's settings table names the state.
+QList<QPair<QString, QString>> sampleChurch(const QString& stateColumn);
 
 // A file name made of `caption`: letters and digits kept, the rest "_".
 QString fileNameFor(const QString& caption);
