@@ -5,26 +5,8 @@
 #include "bank/month_screens.h"
 #include "bank/movement_screen.h"
 #include "bank/query_screen.h"
+#include "database/modal_screen.h"
 #include "database/tab.h"
-
-namespace {
-
-template <class Form>
-void showModal(QWidget* parent) {
-    Form form(parent);
-    form.exec();
-}
-
-// A screen that works on the data module gets it handed in.
-template <class Form>
-void showModalOnTab(QWidget* parent) {
-    if (!Tab)
-        return;
-    Form form(*Tab, parent);
-    form.exec();
-}
-
-}  // namespace
 
 void openBankNameRegister(QWidget* parent) {
     showModal<TFBancoNome>(parent);

@@ -4,32 +4,20 @@
 #include "closing/month_closing_screen.h"
 #include "closing/month_reversal_screen.h"
 #include "closing/transfer_screen.h"
-#include "database/tab.h"
-
-namespace {
-
-template <class Form>
-void showModal(QWidget* parent) {
-    if (!Tab)
-        return;
-    Form form(*Tab, parent);
-    form.exec();
-}
-
-}  // namespace
+#include "database/modal_screen.h"
 
 void openMonthClosing(QWidget* parent) {
-    showModal<TFFechaMes>(parent);
+    showModalOnTab<TFFechaMes>(parent);
 }
 
 void openDepartmentBalances(QWidget* parent) {
-    showModal<TFSaldoDep>(parent);
+    showModalOnTab<TFSaldoDep>(parent);
 }
 
 void openDepartmentTransfer(QWidget* parent) {
-    showModal<TFDepTransf>(parent);
+    showModalOnTab<TFDepTransf>(parent);
 }
 
 void openMonthReversal(QWidget* parent) {
-    showModal<TFExtornaMes>(parent);
+    showModalOnTab<TFExtornaMes>(parent);
 }

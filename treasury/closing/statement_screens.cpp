@@ -2,19 +2,11 @@
 
 #include "closing/cash_statement_screen.h"
 #include "closing/monthly_analytic_screen.h"
-#include "database/tab.h"
+#include "database/modal_screen.h"
 
 ScreenEntries statementScreens() {
     return {
-        {QStringLiteral("TFReFechaCx"),
-         [](QWidget* parent) {
-             TFReFechaCx form(*Tab, parent);
-             form.exec();
-         }},
-        {QStringLiteral("TFAnaliticMensal"),
-         [](QWidget* parent) {
-             TFAnaliticMensal form(*Tab, parent);
-             form.exec();
-         }},
+        modalEntryOnTab<TFReFechaCx>(QStringLiteral("TFReFechaCx")),
+        modalEntryOnTab<TFAnaliticMensal>(QStringLiteral("TFAnaliticMensal")),
     };
 }

@@ -1,17 +1,8 @@
 #include "registers/register_openers.h"
 
+#include "database/modal_screen.h"
 #include "registers/donor_screen.h"
 #include "registers/registers.h"
-
-namespace {
-
-template <class Form>
-void showModal(QWidget* parent) {
-    Form form(parent);
-    form.exec();
-}
-
-}  // namespace
 
 void openBairroRegister(QWidget* parent) {
     showModal<TFBairro>(parent);

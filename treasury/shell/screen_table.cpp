@@ -9,6 +9,7 @@
 #include "closing/closing_screens.h"
 #include "closing/statement_screens.h"
 #include "data/migrations.h"
+#include "database/modal_screen.h"
 #include "database/tab.h"
 #include "database/treasury_schema.h"
 #include "payables/payables_screens.h"
@@ -29,21 +30,6 @@
 #include <QHash>
 
 namespace {
-
-template <class Form>
-void showModal(QWidget* parent) {
-    Form form(parent);
-    form.exec();
-}
-
-// A screen that works on the data module gets it handed in.
-template <class Form>
-void showModalOnTab(QWidget* parent) {
-    if (!Tab)
-        return;
-    Form form(*Tab, parent);
-    form.exec();
-}
 
 void openBackup(QWidget* parent) {
     BackupProgram program = treasuryBackupProgram();
