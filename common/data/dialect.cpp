@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSqlQuery>
 #include <QTime>
 
 QString Dialect::columnType(const ColumnDef& c) const {
@@ -105,6 +106,10 @@ QTime parseTime(const QVariant& v) {
 }
 
 }  // namespace
+
+QDate Dialect::dateAt(const QSqlQuery& row, int column) {
+    return fromDb(row.value(column), ColType::Date).toDate();
+}
 
 QVariant Dialect::fromDb(const QVariant& v, ColType type) {
     if (v.isNull()) {

@@ -2,8 +2,11 @@
 
 #include "data/table_def.h"
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
+
+class QSqlQuery;
 
 enum class Engine { SQLite, PostgreSQL };
 
@@ -24,6 +27,8 @@ public:
     // A value read from a column of the given type, in the program's type
     // (QDate, QTime, bool, int, double, QString); null stays null.
     static QVariant fromDb(const QVariant& value, ColType type);
+    // The date in a column of a row read (invalid when null).
+    static QDate dateAt(const QSqlQuery& row, int column);
 
     // Expression that folds a text for searching and ordering: lower case,
     // accents removed. Same result on both engines.

@@ -43,7 +43,7 @@ QStringList checkBank(Database& db) {
             "WHERE CdAdmConta <> 0 ORDER BY Data, Cod"));
         while (q.next())
             movementsOf[q.value(1).toInt()].append(
-                {q.value(0).toInt(), Dialect::fromDb(q.value(2), ColType::Date).toDate(),
+                {q.value(0).toInt(), Dialect::dateAt(q, 2),
                  Money::fromDouble(q.value(3).toDouble()), Money::fromDouble(q.value(4).toDouble()),
                  !q.value(5).isNull(), Money::fromDouble(q.value(5).toDouble()),
                  q.value(6).toBool()});

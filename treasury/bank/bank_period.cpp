@@ -25,8 +25,8 @@ BankPeriod read(const QSqlQuery& q) {
     p.periodo = q.value(2).toInt();
     p.month = q.value(3).toInt();
     p.monthName = q.value(4).toString();
-    p.first = Dialect::fromDb(q.value(5), ColType::Date).toDate();
-    p.last = Dialect::fromDb(q.value(6), ColType::Date).toDate();
+    p.first = Dialect::dateAt(q, 5);
+    p.last = Dialect::dateAt(q, 6);
     p.opening = money(q.value(7));
     p.credits = money(q.value(8));
     p.debits = money(q.value(9));

@@ -33,7 +33,7 @@ Known knownMovements(Database& db, const BankPeriod& period) {
                                             "CdAdmConta = ? AND Data >= ? AND Data <= ?"),
                              {period.account, period.first, period.last});
     while (days.next()) {
-        const QDate day = Dialect::fromDb(days.value(0), ColType::Date).toDate();
+        const QDate day = Dialect::dateAt(days, 0);
         const Money amount = Money::fromDouble(days.value(1).toDouble()) -
                              Money::fromDouble(days.value(2).toDouble());
         k.days.insert(sameDayKey(day, amount));

@@ -24,10 +24,6 @@ Money amount(const QSqlQuery& q, int column) {
     return Money::fromDouble(q.value(column).toDouble());
 }
 
-QDate dateOf(const QSqlQuery& q, int column) {
-    return Dialect::fromDb(q.value(column), ColType::Date).toDate();
-}
-
 SqlCondition periodCondition(const CashPeriod& period, const QString& column) {
     return DateRange{period.first, period.last}.condition(column);
 }
@@ -50,7 +46,7 @@ QList<Credit> readCredits(Database& db, const CashPeriod& period, const Filter& 
         where.params);
     QList<Credit> credits;
     while (q.next())
-        credits.append({q.value(0).toInt(), dateOf(q, 1), text(q, 2), q.value(3).toInt(),
+        credits.append({q.value(0).toInt(), Dialect::dateAt(q, 1), text(q, 2), q.value(3).toInt(),
                         text(q, 4), text(q, 5), text(q, 6), text(q, 7), amount(q, 8)});
     return credits;
 }
@@ -71,8 +67,8 @@ QList<Debit> readDebits(Database& db, const CashPeriod& period, const Filter& fi
         where.params);
     QList<Debit> debits;
     while (q.next())
-        debits.append({q.value(0).toInt(), dateOf(q, 1), text(q, 2), text(q, 3), text(q, 4),
-                       text(q, 5), text(q, 6), text(q, 7), amount(q, 8)});
+        debits.append({q.value(0).toInt(), Dialect::dateAt(q, 1), text(q, 2), text(q, 3),
+                       text(q, 4), text(q, 5), text(q, 6), text(q, 7), amount(q, 8)});
     return debits;
 }
 

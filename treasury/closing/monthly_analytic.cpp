@@ -82,7 +82,7 @@ Table build(Database& db, const Choice& choice) {
     QHash<int, int> rowOfDonor;
     while (q.next()) {
         const int donor = q.value(0).toInt();
-        const QDate day = Dialect::fromDb(q.value(2), ColType::Date).toDate();
+        const QDate day = Dialect::dateAt(q, 2);
         if (!day.isValid())
             continue;
         auto found = rowOfDonor.constFind(donor);
@@ -118,7 +118,7 @@ int refreshCreditMonths(Database& db) {
     QSqlQuery q = db.exec(QStringLiteral("Select Cod, Data, CdMes From Creditos"));
     QList<QPair<int, int>> changes;
     while (q.next()) {
-        const QDate day = Dialect::fromDb(q.value(1), ColType::Date).toDate();
+        const QDate day = Dialect::dateAt(q, 1);
         const int month = day.isValid() ? day.month() : 0;
         if (q.value(2).isNull() || q.value(2).toInt() != month)
             changes.append({q.value(0).toInt(), month});

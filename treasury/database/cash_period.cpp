@@ -23,8 +23,8 @@ CashPeriod read(const QSqlQuery& q) {
     p.month = q.value(2).toInt();
     p.opening = Money::fromDouble(q.value(3).toDouble());
     p.closed = q.value(4).toBool();
-    p.first = Dialect::fromDb(q.value(5), ColType::Date).toDate();
-    p.last = Dialect::fromDb(q.value(6), ColType::Date).toDate();
+    p.first = Dialect::dateAt(q, 5);
+    p.last = Dialect::dateAt(q, 6);
     p.monthName = q.value(7).toString();
     return p;
 }

@@ -206,8 +206,8 @@ void TTab::TbDebiAfterInsert(Dataset& ds) {
                             {TbCaixaFech->value(QStringLiteral("CdPeriodo"))});
     if (!q.next())
         return;
-    const QDate first = Dialect::fromDb(q.value(0), ColType::Date).toDate();
-    const QDate last = Dialect::fromDb(q.value(1), ColType::Date).toDate();
+    const QDate first = Dialect::dateAt(q, 0);
+    const QDate last = Dialect::dateAt(q, 1);
     if (autoData) {
         const QDate day = today();
         ds.setValue(QStringLiteral("Data"), day < first ? first : (day > last ? last : day));

@@ -16,10 +16,6 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
 
-QDate dateOf(const QSqlQuery& q, int column) {
-    return Dialect::fromDb(q.value(column), ColType::Date).toDate();
-}
-
 bool byName(const QString& a, const QString& b) {
     const QString fa = foldText(a), fb = foldText(b);
     return fa != fb ? fa < fb : a < b;
@@ -81,7 +77,7 @@ QList<Receipt> receipts(Database& db, const DateRange& period) {
             if (donor) {
                 r.name = q.value(1).toString();
                 r.congregation = q.value(2).toString();
-                r.birth = dateOf(q, 3);
+                r.birth = Dialect::dateAt(q, 3);
             }
             at = int(list.size());
             list.append(r);
@@ -89,7 +85,7 @@ QList<Receipt> receipts(Database& db, const DateRange& period) {
         } else {
             at = *found;
         }
-        list[at].credits.append({q.value(4).toInt(), dateOf(q, 5), q.value(6).toString(),
+        list[at].credits.append({q.value(4).toInt(), Dialect::dateAt(q, 5), q.value(6).toString(),
                                  q.value(7).toString(), Money::fromDouble(q.value(8).toDouble())});
     }
     std::sort(list.begin(), list.end(), [](const Receipt& a, const Receipt& b) {
@@ -145,7 +141,7 @@ QList<AnnualStatement> annualStatements(Database& db, int year, int onlyDonor) {
     QHash<int, int> index;
     while (q.next()) {
         const int donor = q.value(0).toInt();
-        const QDate day = dateOf(q, 3);
+        const QDate day = Dialect::dateAt(q, 3);
         if (!day.isValid())
             continue;
         auto found = index.constFind(donor);

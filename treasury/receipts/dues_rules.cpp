@@ -23,10 +23,6 @@ Money amountOf(const QSqlQuery& q, int column) {
     return Money::fromDouble(q.value(column).toDouble());
 }
 
-QDate dateOf(const QSqlQuery& q, int column) {
-    return Dialect::fromDb(q.value(column), ColType::Date).toDate();
-}
-
 const QString kDueSelect = QStringLiteral(
     "Select m.Cod, m.CdDoador, d.Nome, m.Parcela, m.DataVc, m.DataPg, m.Valor, m.Desconto, "
     "m.Acrescimo, m.Total, m.CdOferta, m.CdDepart, m.CdCongreg, m.CdFormaPagto, f.Nome, "
@@ -40,8 +36,8 @@ DueRow rowOf(const QSqlQuery& q) {
     r.donor = q.value(1).toInt();
     r.donorName = q.value(2).toString();
     r.parcela = q.value(3).toString();
-    r.dueDate = dateOf(q, 4);
-    r.paidDate = dateOf(q, 5);
+    r.dueDate = Dialect::dateAt(q, 4);
+    r.paidDate = Dialect::dateAt(q, 5);
     r.valor = amountOf(q, 6);
     r.desconto = amountOf(q, 7);
     r.acrescimo = amountOf(q, 8);

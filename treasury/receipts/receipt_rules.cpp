@@ -27,7 +27,7 @@ ReceiptRow readReceipt(Database& db, int number) {
     if (!q.next())
         throw RuleError(receipts::alreadySettledText());
     ReceiptRow r;
-    r.date = Dialect::fromDb(q.value(0), ColType::Date).toDate();
+    r.date = Dialect::dateAt(q, 0);
     r.value = Money::fromDouble(q.value(1).toDouble());
     r.description = q.value(2).toString();
     r.congregation = q.value(3).toInt();

@@ -13,7 +13,7 @@ UserRow readRow(const QSqlQuery& q) {
     u.master = Dialect::fromDb(q.value(2), ColType::Bool).toBool();
     u.salvar = Dialect::fromDb(q.value(3), ColType::Bool).toBool();
     u.doc = q.value(4).toString();
-    u.dataNasc = Dialect::fromDb(q.value(5), ColType::Date).toDate();
+    u.dataNasc = Dialect::dateAt(q, 5);
     u.nomeMae = q.value(6).toString();
     return u;
 }

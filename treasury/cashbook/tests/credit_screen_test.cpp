@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(q.value(5).toDouble(), 1234.5);
         QCOMPARE(q.value(6).toBool(), false);
         QCOMPARE(q.value(7).toInt(), 3);
-        QCOMPARE(Dialect::fromDb(q.value(8), ColType::Date).toDate(), QDate(2024, 3, 15));
+        QCOMPARE(Dialect::dateAt(q, 8), QDate(2024, 3, 15));
         QCOMPARE(q.value(9).toString(), QStringLiteral("03/2024"));
         QCOMPARE(q.value(10).toString(), QStringLiteral("Culto de domingo"));
         QCOMPARE(q.value(11).toInt(), church.formOfPayment);

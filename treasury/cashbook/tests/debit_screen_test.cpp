@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(q.value(6).toBool(), false);
         QCOMPARE(q.value(7).toString(), QStringLiteral("03/2024"));
         QCOMPARE(q.value(8).toInt(), church.formOfPayment);
-        QCOMPARE(Dialect::fromDb(q.value(9), ColType::Date).toDate(), QDate(2024, 3, 15));
+        QCOMPARE(Dialect::dateAt(q, 9), QDate(2024, 3, 15));
         QCOMPARE(label("LbDebitos"), QStringLiteral("290,75"));
         QCOMPARE(label("LbSaldoHoje"), QStringLiteral("709,25"));
         // The period's debits of the same expense group.

@@ -105,9 +105,8 @@ private slots:
             ++cod;
             QCOMPARE(q.value(0).toInt(), cod);
             QCOMPARE(q.value(1).toInt(), first.month());
-            QCOMPARE(Dialect::fromDb(q.value(2), ColType::Date).toDate(), first);
-            QCOMPARE(Dialect::fromDb(q.value(3), ColType::Date).toDate(),
-                     first.addMonths(1).addDays(-1));
+            QCOMPARE(Dialect::dateAt(q, 2), first);
+            QCOMPARE(Dialect::dateAt(q, 3), first.addMonths(1).addDays(-1));
             QCOMPARE(Dialect::fromDb(q.value(4), ColType::Bool).toBool(), false);
             first = first.addMonths(1);
         }

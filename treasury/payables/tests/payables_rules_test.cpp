@@ -93,7 +93,7 @@ private slots:
         int k = 0;
         while (q.next()) {
             ++k;
-            dues << Dialect::fromDb(q.value(0), ColType::Date).toDate();
+            dues << Dialect::dateAt(q, 0);
             QCOMPARE(q.value(1).toString(), QStringLiteral("%1/%2").arg(k).arg(count));
             // Every instalment has the full typed value.
             QCOMPARE(q.value(2).toDouble(), 100.0);
@@ -107,7 +107,7 @@ private slots:
                 QCOMPARE(q.value(9).toInt(), church.expenseGroup);
                 QCOMPARE(q.value(10).toInt(), church.expenseItem);
                 QCOMPARE(q.value(11).toInt(), church.formOfPayment);
-                QCOMPARE(Dialect::fromDb(q.value(12), ColType::Date).toDate(), QDate(2024, 1, 10));
+                QCOMPARE(Dialect::dateAt(q, 12), QDate(2024, 1, 10));
                 QCOMPARE(q.value(13).toString(), QStringLiteral("parcelado"));
             }
         }
@@ -282,8 +282,8 @@ private slots:
         QCOMPARE(q.value(3).toInt(), 0);
         QCOMPARE(q.value(4).toDouble(), 0.0);
         QCOMPARE(q.value(5).toDouble(), 0.0);
-        QCOMPARE(Dialect::fromDb(q.value(6), ColType::Date).toDate(), QDate(2100, 12, 31));
-        QCOMPARE(Dialect::fromDb(q.value(7), ColType::Date).toDate(), QDate(2100, 12, 31));
+        QCOMPARE(Dialect::dateAt(q, 6), QDate(2100, 12, 31));
+        QCOMPARE(Dialect::dateAt(q, 7), QDate(2100, 12, 31));
         for (int i = 8; i <= 12; ++i)
             QVERIFY2(q.value(i).isNull(), qPrintable(QString::number(i)));
     }
@@ -323,7 +323,7 @@ private slots:
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toDouble(), 100.51);
         QCOMPARE(q.value(1).toString(), QStringLiteral("NF100"));
-        QCOMPARE(Dialect::fromDb(q.value(2), ColType::Date).toDate(), QDate(2024, 3, 14));
+        QCOMPARE(Dialect::dateAt(q, 2), QDate(2024, 3, 14));
         QCOMPARE(q.value(3).toString(), QStringLiteral("03/2024"));
         QCOMPARE(q.value(4).toInt(), church.deptA);
         QCOMPARE(q.value(5).toInt(), church.expenseGroup);

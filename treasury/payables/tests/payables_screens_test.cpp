@@ -216,8 +216,8 @@ private slots:
             {QStringLiteral("D'Ávila Reformas")});
         QStringList got;
         while (q.next())
-            got << Dialect::fromDb(q.value(0), ColType::Date).toDate().toString(Qt::ISODate) +
-                       QLatin1Char(' ') + q.value(1).toString();
+            got << Dialect::dateAt(q, 0).toString(Qt::ISODate) + QLatin1Char(' ') +
+                       q.value(1).toString();
         QCOMPARE(got, (QStringList{"2023-01-31 1/3", "2023-02-28 2/3", "2023-03-31 3/3"}));
         // Ready for a further series: the supplier stays, the document goes.
         QCOMPARE(w<QLineEdit>(&screen, "EdDoc")->text(), QString());

@@ -55,7 +55,7 @@ class DuesTest : public QObject {
             QStringLiteral("SELECT DataVc FROM Mensalidades WHERE CdDoador = ? ORDER BY Cod"),
             {donorCod});
         while (q.next())
-            dates << Dialect::fromDb(q.value(0), ColType::Date).toDate();
+            dates << Dialect::dateAt(q, 0);
         return dates;
     }
     int firstDue(int donorCod) {

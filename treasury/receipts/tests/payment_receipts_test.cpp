@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(q.value(1).toString(), QString::number(cod));
         QCOMPARE(q.value(2).toString(), QStringLiteral("Pintura"));
         QCOMPARE(q.value(3).toString(), QStringLiteral("obs"));
-        QCOMPARE(Dialect::fromDb(q.value(4), ColType::Date).toDate(), QDate(2024, 3, 10));
+        QCOMPARE(Dialect::dateAt(q, 4), QDate(2024, 3, 10));
         QCOMPARE(q.value(5).toInt(), church.congregation1);
         QCOMPARE(q.value(6).toInt(), church.deptA);
         QCOMPARE(q.value(7).toInt(), church.expenseGroup);

@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(row.value(2).toString(), QStringLiteral("03/05"));
         QCOMPARE(Dialect::fromDb(row.value(3), ColType::Bool).toBool(), true);
         QCOMPARE(row.value(4).toString(), QStringLiteral("529.982.247-26"));
-        QCOMPARE(Dialect::fromDb(row.value(5), ColType::Date).toDate(), QDate(1980, 3, 5));
+        QCOMPARE(Dialect::dateAt(row, 5), QDate(1980, 3, 5));
         QCOMPARE(form.PanelTotal->text(), QStringLiteral("Total de Doadores: 2"));
         // The saved donor stays on show, its CPF still marked; a good one is not.
         QCOMPARE(form.TbDoador->text(QStringLiteral("Nome")), QStringLiteral("Márcia Conceição"));
