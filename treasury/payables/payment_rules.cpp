@@ -1,6 +1,7 @@
 #include "payables/payment_rules.h"
 
 #include "cashbook/cash_posting.h"
+#include "data/database.h"
 #include "data/dataset.h"
 #include "data/db_error.h"
 
@@ -95,6 +96,12 @@ int confirm(Dataset& p, const CashPeriod& period, const QDate& today) {
     } catch (const StaleRowError&) {
         throw RuleError(alreadyPaidText());
     }
+}
+
+Money unpaidTotal(Database& db) {
+    return Money::fromDouble(
+        db.scalar(QStringLiteral("SELECT SUM(Valor) FROM Pgto WHERE PgtoOk = ?"), {false})
+            .toDouble());
 }
 
 }  // namespace payments

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class Database;
 class Dataset;
 
 namespace payments {
@@ -38,6 +39,9 @@ std::optional<PaymentDateRefusal> checkPaymentDate(const QDate& paid, const QDat
 // refusal has already put its replacement into the row) or DbError.
 // Returns the new debit's code, or 0 when no payment date was given.
 int confirm(Dataset& payable, const CashPeriod& period, const QDate& today);
+
+// What is still to pay: the sum of the values of every payable not paid.
+Money unpaidTotal(Database& db);
 
 // The refusal when the payable was paid or removed at another workstation.
 QString alreadyPaidText();

@@ -92,11 +92,7 @@ bool TFPgtoBxa::FormCreate() {
 void TFPgtoBxa::showCounts() {
     const std::optional<CashPeriod> period = currentOpenPeriod(tab());
     LbPeriodo->setText(period ? period->describe() : QString());
-    LbTotal->setText(formats::amount(
-        tab()
-            .db()
-            .scalar(QStringLiteral("SELECT SUM(Valor) FROM Pgto WHERE PgtoOk = ?"), {false})
-            .toDouble()));
+    LbTotal->setText(payments::unpaidTotal(tab().db()).format());
     LbQuantidade->setText(QString::number(Pgto->recordCount()));
 }
 
