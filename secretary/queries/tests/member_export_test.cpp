@@ -1,3 +1,5 @@
+#include "query_members.h"
+
 #include "database/membership_schema.h"
 #include "database/tab.h"
 #include "queries/list_export.h"
@@ -9,7 +11,6 @@
 #include "data/dataset.h"
 #include "data/db_error.h"
 #include "data/testing/ini_file.h"
-#include "data/testing/rows.h"
 #include "data/testing/test_database.h"
 #include "export/testing/xlsx_reader.h"
 #include "ui/testing/scripted_desktop.h"
@@ -129,13 +130,7 @@ void MemberExportTest::cleanup() {
 
 int MemberExportTest::addMember(const QString& name, bool active, int situation, int sex,
                                 const QVariantMap& more) {
-    QVariantMap values{{QStringLiteral("Nome"), name},
-                       {QStringLiteral("Ativo"), active},
-                       {QStringLiteral("CdSituEcl1"), situation},
-                       {QStringLiteral("CdSexo"), sex}};
-    values.insert(more);
-    return zvtest::insertRow(*db_, QStringLiteral("Membros"), values, QStringLiteral("Registro"))
-        .toInt();
+    return addQueryMember(*db_, name, active, situation, sex, more);
 }
 
 XlsxReader MemberExportTest::exported(const QString& path) {

@@ -1,3 +1,5 @@
+#include "query_members.h"
+
 #include "queries/grouped_member_rows.h"
 #include "queries/member_ages.h"
 #include "queries/member_query_catalog.h"
@@ -9,7 +11,6 @@
 
 #include "data/database.h"
 #include "data/dataset.h"
-#include "data/testing/rows.h"
 #include "data/testing/test_database.h"
 #include "export/testing/xlsx_reader.h"
 #include "query/date_range_picker.h"
@@ -147,13 +148,7 @@ void MemberQueriesTest::initTestCase() {
 
 int MemberQueriesTest::addMember(const QString& name, bool active, int situation, int sex,
                                  const QVariantMap& more) {
-    QVariantMap values{{QStringLiteral("Nome"), name},
-                       {QStringLiteral("Ativo"), active},
-                       {QStringLiteral("CdSituEcl1"), situation},
-                       {QStringLiteral("CdSexo"), sex}};
-    values.insert(more);
-    return zvtest::insertRow(*db_, QStringLiteral("Membros"), values, QStringLiteral("Registro"))
-        .toInt();
+    return addQueryMember(*db_, name, active, situation, sex, more);
 }
 
 // A small membership: phones, mobiles, e-mails and neighbourhoods that are
