@@ -30,11 +30,11 @@ GroupModel makeCells() {
     m.chartCaption = QStringLiteral("Célula Grafico Presença");
     m.printCaption = QStringLiteral("Imprimir Células");
     m.launchAllCaption = QStringLiteral("Lançar Para Todas Células");
-    m.switcherHint = QStringLiteral("Alternar entre Céluas");
-    m.memberRemoveTail = QStringLiteral("Mas você pode desativoalo.");
+    m.switcherHint = QStringLiteral("Alternar entre Células");
+    m.memberRemoveTail = QStringLiteral("Mas você pode desativá-lo.");
     m.friendRemoveTail = QStringLiteral("Mas você pode desativá-lo.");
     m.printAllCaptions = {QStringLiteral("Todas - Fichas de Células"),
-                          QStringLiteral("Todas - Listas de Chamda"),
+                          QStringLiteral("Todas - Listas de Chamada"),
                           QStringLiteral("Todas - Listas de Participantes 1"),
                           QStringLiteral("Todas - Listas de Participantes 2")};
     m.rollCallHeading = QStringLiteral("LISTA DE PRESENÇA");
@@ -71,7 +71,7 @@ GroupModel makeClasses() {
     m.launchAllCaption = QStringLiteral("Lançar Para Todas Classes");
     m.memberRemoveTail = QStringLiteral("Mas você pode desativá-lo.");
     m.friendRemoveTail = QStringLiteral("Mas você pode desativá-lo.");
-    m.printAllCaptions = {QStringLiteral("Todas Fichas de Celuas"),
+    m.printAllCaptions = {QStringLiteral("Todas Fichas de Células"),
                           QStringLiteral("Todas Listas de Chamada"),
                           QStringLiteral("Todas Listas de Participantes 1"),
                           QStringLiteral("Todas Listas de Participantes 2")};

@@ -151,7 +151,7 @@ void GroupScreensTest::groupScreenShowsThePartsTexts() {
     QCOMPARE(screen->PageControl->tabText(2), QString("Reuniões  "));
     QCOMPARE(screen->ToolImprimir->text(), m.printCaption);
     QCOMPARE(screen->ToolComparativo->text(), QString("Comparativo de Presença"));
-    QCOMPARE(screen->CmbGrupos->toolTip(), cells ? QString("Alternar entre Céluas") : QString());
+    QCOMPARE(screen->CmbGrupos->toolTip(), cells ? QString("Alternar entre Células") : QString());
     // The switcher goes to another group with its lists.
     fx.group(m, "Alfa");
     const int other = fx.group(m, "Outra");
@@ -174,7 +174,7 @@ void GroupScreensTest::groupScreenShowsThePartsTexts() {
                                "Lista de Participantes 2",
                                "-",
                                "Todas - Fichas de Células",
-                               "Todas - Listas de Chamda",
+                               "Todas - Listas de Chamada",
                                "Todas - Listas de Participantes 1",
                                "Todas - Listas de Participantes 2"};
     const QStringList classMenu{"Ficha da Classe",
@@ -182,7 +182,7 @@ void GroupScreensTest::groupScreenShowsThePartsTexts() {
                                 "Lista de Participantes 1",
                                 "Lista de Participantes 2",
                                 "-",
-                                "Todas Fichas de Celuas",
+                                "Todas Fichas de Células",
                                 "Todas Listas de Chamada",
                                 "Todas Listas de Participantes 1",
                                 "Todas Listas de Participantes 2"};
