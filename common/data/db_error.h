@@ -4,20 +4,30 @@
 
 #include <stdexcept>
 
+// What the engine said went wrong, for the screens that answer a refusal with
+// a message of their own (a unique key taken at another workstation, a
+// required column left empty) and for the messages that name the cause (a
+// full disk, a folder that does not allow writing).
+enum class DbFailure { Other, UniqueKey, RequiredField, DiskFull, ReadOnlyFolder, Busy };
+
 // An error of the data layer. Screens show `text()` in the standard error
 // box; `detail()` holds the failed statement and the engine's own message
 // for the log (the statement's text only, never its parameter values, which
 // may be passwords).
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString& text, const QString& detail = QString())
-        : std::runtime_error(text.toStdString()), text_(text), detail_(detail) {}
+    explicit DbError(const QString& text, const QString& detail = QString(),
+                     DbFailure failure = DbFailure::Other)
+        : std::runtime_error(text.toStdString()), text_(text), detail_(detail),
+          failure_(failure) {}
     const QString& text() const { return text_; }
     const QString& detail() const { return detail_; }
+    DbFailure failure() const { return failure_; }
 
 private:
     QString text_;
     QString detail_;
+    DbFailure failure_ = DbFailure::Other;
 };
 
 // A save or removal that found its row gone or changed at another
