@@ -2,17 +2,13 @@
 
 #include "backup/backup_error.h"
 #include "backup/backup_names.h"
+#include "data/owner_only_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
-
 #include <sqlite3.h>
-#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -30,7 +26,13 @@ class Connection {
 public:
     Connection(const QString& file, int flags) {
         const QByteArray name = QFile::encodeName(file);
-        const int rc = sqlite3_open_v2(name.constData(), &db_, flags, nullptr);
+        int rc = SQLITE_OK;
+        {
+            // A file made here (a backup, a kept copy) is for the user alone;
+            // its journal takes the same mode from it.
+            OwnerOnlyFiles ownerOnly;
+            rc = sqlite3_open_v2(name.constData(), &db_, flags, nullptr);
+        }
         if (rc != SQLITE_OK) {
             const QString reason = db_ ? QString::fromUtf8(sqlite3_errmsg(db_))
                                        : QString::fromUtf8(sqlite3_errstr(rc));
@@ -247,76 +249,28 @@ void copyInto(const QString& source, const QString& target, const Progress& prog
     to.close();
 }
 
-namespace {
-
-// Copies the bytes of `from` to `to` and makes them reach the disk.
-void copyFileDurably(const QString& from, const QString& to) {
-    std::error_code ec;
-    std::filesystem::copy_file(fsPath(from), fsPath(to),
-                               std::filesystem::copy_options::overwrite_existing, ec);
-    if (!ec) {
-        QFile written(to);
-        if (!written.open(QIODevice::ReadWrite))
-            ec = std::make_error_code(std::errc::io_error);
-#ifdef Q_OS_UNIX
-        else if (::fsync(written.handle()) != 0)
-            ec = std::error_code(errno, std::generic_category());
-#endif
-    }
-    if (ec)
-        throw BackupFailure(QStringLiteral("o arquivo \"%1\" não pôde ser gravado (%2)")
-                                .arg(to, QString::fromLocal8Bit(ec.message())));
-}
-
-}  // namespace
-
 void keepCopy(const QString& source, const QString& target) {
     requireFile(source);
     requireFolderOf(target);
     if (BackupNames::sameFile(source, target))
         throw BackupFailure(QStringLiteral("a cópia não pode ser gravada sobre o próprio banco"));
-    const QString partial = BackupNames::partialFileName(target);
-    removeQuietly(partial);
-    removeCompanions(partial);
-    bool whole = false;
+    // Nobody commits while the copy is made; readers go on reading. The copy
+    // itself goes through the engine: a byte copy would open the live file
+    // outside it, and on POSIX closing that descriptor drops every lock this
+    // program holds on the database.
+    Connection writer(source, SQLITE_OPEN_READWRITE);
+    proveDatabase(writer);
+    const int rc = sqlite3_exec(writer.raw(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw BackupFailure(describeFailure(rc, writer));
     try {
-        Connection writer(source, SQLITE_OPEN_READWRITE);
-        proveDatabase(writer);
-        // Nobody commits while the file is copied; readers go on reading.
-        const int rc = sqlite3_exec(writer.raw(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK)
-            throw BackupFailure(describeFailure(rc, writer));
-        // The connection holding the lock cannot fold the log in itself. The
-        // other one reads first, so that it knows the file is in WAL mode.
-        Connection folder(source, SQLITE_OPEN_READWRITE);
-        proveDatabase(folder);
-        int logFrames = 0;
-        int folded = 0;
-        const int ck = sqlite3_wal_checkpoint_v2(folder.raw(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
-                                                 &logFrames, &folded);
-        // Not in WAL mode the engine reports -1 frames: the file holds it all.
-        whole = ck == SQLITE_OK && folded == logFrames;
-        if (whole)
-            copyFileDurably(source, partial);
-        folder.close();
-        sqlite3_exec(writer.raw(), "ROLLBACK", nullptr, nullptr, nullptr);
-        writer.close();
+        copyDatabase(source, target);
     } catch (...) {
-        removeQuietly(partial);
+        sqlite3_exec(writer.raw(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
-    if (!whole) {
-        copyDatabase(source, target);
-        return;
-    }
-    removeCompanions(target);
-    std::error_code ec;
-    std::filesystem::rename(fsPath(partial), fsPath(target), ec);
-    if (ec) {
-        removeQuietly(partial);
-        throw BackupFailure(QStringLiteral("o arquivo \"%1\" não pôde ser gravado (%2)")
-                                .arg(target, QString::fromLocal8Bit(ec.message())));
-    }
+    sqlite3_exec(writer.raw(), "ROLLBACK", nullptr, nullptr, nullptr);
+    writer.close();
 }
 
 void vacuumInto(const QString& source, const QString& target) {
@@ -332,6 +286,7 @@ void vacuumInto(const QString& source, const QString& target) {
             throw BackupFailure(from.error());
         const QByteArray name = QFileInfo(target).absoluteFilePath().toUtf8();
         sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        OwnerOnlyFiles ownerOnly;
         int rc = sqlite3_step(stmt);
         for (int retry = 0; isBusy(rc) && retry < kBusyRetries; ++retry) {
             sqlite3_sleep(250);

@@ -26,10 +26,8 @@ void copyDatabase(const QString& source, const QString& target, const Progress& 
 void copyInto(const QString& source, const QString& target, const Progress& progress = {});
 
 // Keeps a copy of the live database `source` in the new file `target` before
-// a restore writes over it: workstations are held off writing meanwhile, the
-// write-ahead log is folded into the file, and the file is copied as it is
-// (much faster than page by page). When another workstation still reads an
-// older state the engine copies page by page instead. A workstation in the
+// a restore writes over it: workstations are held off writing meanwhile and
+// the engine copies the pages (never the file's bytes). A workstation in the
 // middle of a save makes it fail (after the usual wait) with the reason.
 void keepCopy(const QString& source, const QString& target);
 

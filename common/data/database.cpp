@@ -1,5 +1,6 @@
 #include "data/database.h"
 
+#include "data/owner_only_files.h"
 #include "data/text_fold.h"
 
 #include <QAtomicInt>
@@ -84,6 +85,81 @@ bool looksReadOnlyRefusal(const QString& text) {
            t.contains(QLatin1String("read only"));
 }
 
+// What went wrong, from the engine's own code: SQLite's extended result
+// code, PostgreSQL's SQLSTATE. Screens answer unique keys and required
+// fields in their own words; the rest tells the user what to do.
+DbFailure failureOf(const QSqlError& error, Engine engine) {
+    const QString code = error.nativeErrorCode();
+    if (engine == Engine::PostgreSQL) {
+        if (code == QLatin1String("23505"))
+            return DbFailure::UniqueKey;
+        if (code == QLatin1String("23502"))
+            return DbFailure::RequiredField;
+        if (code == QLatin1String("53100"))
+            return DbFailure::DiskFull;
+        if (code == QLatin1String("55P03") || code == QLatin1String("40P01") ||
+            code == QLatin1String("40001") || code == QLatin1String("57014"))
+            return DbFailure::Busy;
+        return DbFailure::Other;
+    }
+    bool ok = false;
+    const int rc = code.toInt(&ok);
+    if (!ok)
+        return DbFailure::Other;
+    switch (rc) {
+        case SQLITE_CONSTRAINT_UNIQUE:
+        case SQLITE_CONSTRAINT_PRIMARYKEY:
+            return DbFailure::UniqueKey;
+        case SQLITE_CONSTRAINT_NOTNULL:
+            return DbFailure::RequiredField;
+        case SQLITE_READONLY_DIRECTORY:
+        case SQLITE_READONLY_CANTINIT:
+        case SQLITE_READONLY_CANTLOCK:
+        case SQLITE_CANTOPEN:
+            return DbFailure::ReadOnlyFolder;
+        default:
+            break;
+    }
+    switch (rc & 0xff) {
+        case SQLITE_FULL:
+            return DbFailure::DiskFull;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return DbFailure::Busy;
+        case SQLITE_READONLY:
+            return DbFailure::ReadOnlyFolder;
+        default:
+            return DbFailure::Other;
+    }
+}
+
+// The words for a failure the user can act on; empty for the others.
+QString failureAdvice(DbFailure failure) {
+    switch (failure) {
+        case DbFailure::DiskFull:
+            return QStringLiteral("o disco está cheio. Libere espaço no disco e tente de novo.");
+        case DbFailure::ReadOnlyFolder:
+            return QStringLiteral(
+                "a pasta do banco de dados não permite gravação. Peça a quem administra o "
+                "computador a permissão de gravar nela.");
+        case DbFailure::Busy:
+            return QStringLiteral(
+                "o banco de dados está em uso por outra estação. Tente de novo em alguns "
+                "instantes.");
+        default:
+            return QString();
+    }
+}
+
+// The program's SQLite connection reports extended result codes, which tell
+// a unique key from a required field and a read-only folder from a file.
+void useExtendedCodes(const QSqlDatabase& db) {
+    const QVariant h = db.driver()->handle();
+    if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
+        if (sqlite3* raw = *static_cast<sqlite3* const*>(h.data()))
+            sqlite3_extended_result_codes(raw, 1);
+}
+
 }  // namespace
 
 Database::Database()
@@ -112,15 +188,19 @@ void Database::open(const ConnectionSettings& settings, bool createIfMissing) {
     readOnly_ = false;
     // `reason` says what went wrong and what to do; the engine's own text,
     // when there is one, follows on a line of its own.
-    const auto failOpen = [&](const QString& reason, const QString& engineText = QString()) {
+    const auto failOpen = [&](const QString& reason, const QString& engineText = QString(),
+                              DbFailure failure = DbFailure::Other) {
         close();
         throw DbError(QStringLiteral("O banco de dados %1 não pôde ser aberto: %2%3")
                           .arg(settings_.location(), reason,
                                engineText.isEmpty() ? QString() : engineReason(engineText)),
-                      engineText);
+                      engineText, failure);
     };
 
     if (settings.engine == Engine::SQLite) {
+        // A new file, and the companions the engine makes beside it with
+        // the file's own mode, are for the user alone.
+        const OwnerOnlyFiles ownerOnly;
         const QFileInfo file(settings.sqliteFile);
         if (!file.exists()) {
             if (!createIfMissing)
@@ -142,17 +222,24 @@ void Database::open(const ConnectionSettings& settings, bool createIfMissing) {
             failOpen(notThisProgramsDatabase());
         }
         QString error;
+        DbFailure failure = DbFailure::Other;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
             db.setDatabaseName(settings.sqliteFile);
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-            if (!db.open())
+            if (!db.open()) {
                 error = db.lastError().text();
+                failure = failureOf(db.lastError(), Engine::SQLite);
+            } else {
+                useExtendedCodes(db);
+            }
         }
         if (!error.isEmpty())
-            failOpen(QStringLiteral("o arquivo não pôde ser lido. Confira se ele existe e se "
-                                    "este usuário pode gravar nele."),
-                     error);
+            failOpen(failure == DbFailure::Other
+                         ? QStringLiteral("o arquivo não pôde ser lido. Confira se ele existe e se "
+                                          "este usuário pode gravar nele.")
+                         : failureAdvice(failure),
+                     error, failure);
         // Reading the schema proves the file is a database before anything
         // is written; a damaged or foreign file is left as it is.
         {
@@ -163,11 +250,14 @@ void Database::open(const ConnectionSettings& settings, bool createIfMissing) {
                 const bool notDatabase = lower.contains(QLatin1String("not a database")) ||
                                          lower.contains(QLatin1String("malformed")) ||
                                          lower.contains(QLatin1String("encrypted"));
+                failure = failureOf(q.lastError(), Engine::SQLite);
+                const QString advice = failureAdvice(failure);
                 failOpen(notDatabase ? notThisProgramsDatabase()
-                                     : QStringLiteral("o arquivo não pôde ser lido; talvez outra "
-                                                      "estação o esteja usando. Tente de novo em "
-                                                      "alguns instantes."),
-                         text);
+                         : advice.isEmpty()
+                             ? QStringLiteral("o arquivo não pôde ser lido. Confira se ele existe "
+                                              "e se este usuário pode gravar nele.")
+                             : advice,
+                         text, notDatabase ? DbFailure::Other : failure);
             }
         }
         try {
@@ -177,9 +267,12 @@ void Database::open(const ConnectionSettings& settings, bool createIfMissing) {
             close();
             if (created)
                 QFile::remove(settings.sqliteFile);
-            failOpen(QStringLiteral("o arquivo não pôde ser preparado para o uso; talvez outra "
-                                    "estação o esteja usando. Tente de novo em alguns instantes."),
-                     e.detail().section(QLatin1Char('\n'), 1));
+            const QString advice = failureAdvice(e.failure());
+            failOpen(advice.isEmpty()
+                         ? QStringLiteral("o arquivo não pôde ser preparado para o uso. Confira se "
+                                          "este usuário pode gravar nele e na sua pasta.")
+                         : advice,
+                     e.detail().section(QLatin1Char('\n'), 1), e.failure());
         }
     } else {
         QString error;
@@ -284,13 +377,19 @@ void Database::fail(const QSqlQuery& query, const QString& sql) {
     // The statement's text only: its parameters may hold passwords.
     const QString detail = QStringLiteral("%1\n%2").arg(sql, text);
     qCWarning(lcSql).noquote() << "failed:" << sql << "--" << text;
+    const DbFailure failure = failureOf(query.lastError(), engine());
     if (readOnly_ && looksReadOnlyRefusal(text))
-        throw DbError(readOnlyMessage(), detail);
+        throw DbError(readOnlyMessage(), detail, failure);
+    const QString advice = failureAdvice(failure);
+    if (!advice.isEmpty())
+        throw DbError(QStringLiteral("A operação não foi concluída e nada dela foi salvo: %1%2")
+                          .arg(advice, engineReason(text)),
+                      detail, failure);
     throw DbError(QStringLiteral("O banco de dados recusou a operação, que não foi concluída. "
                                  "Tente de novo; se o erro continuar, informe o suporte com a "
                                  "mensagem abaixo.%1")
                       .arg(engineReason(text)),
-                  detail);
+                  detail, failure);
 }
 
 void Database::refuseWhenDoomed() {

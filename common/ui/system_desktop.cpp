@@ -2,9 +2,12 @@
 
 #include "ui/printable_document.h"
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -36,6 +39,66 @@ const ButtonText kButtons[] = {
 
 QWidget* parentOr(QWidget* parent) {
     return parent ? parent : QApplication::activeWindow();
+}
+
+// Icons and type names by the file's name alone. Qt's own provider sniffs
+// each file's first bytes to guess its type, opening and closing every file
+// of the folder shown, the program's live database among them; on POSIX that
+// close drops every lock the engine holds on the database.
+class NameOnlyIconProvider : public QAbstractFileIconProvider {
+public:
+    NameOnlyIconProvider()
+        : folder_(standard_.icon(QAbstractFileIconProvider::Folder)),
+          file_(standard_.icon(QAbstractFileIconProvider::File)),
+          drive_(standard_.icon(QAbstractFileIconProvider::Drive)) {
+        setOptions(DontUseCustomDirectoryIcons);
+    }
+    QIcon icon(IconType type) const override {
+        switch (type) {
+            case Folder:
+                return folder_;
+            case Drive:
+                return drive_;
+            case File:
+                return file_;
+            default:
+                return standard_.icon(type);
+        }
+    }
+    QIcon icon(const QFileInfo& info) const override {
+        if (info.isRoot())
+            return drive_;
+        return info.isDir() ? folder_ : file_;
+    }
+    QString type(const QFileInfo& info) const override {
+        if (info.isDir())
+            return QStringLiteral("Pasta");
+        const QMimeType mime =
+            QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+        if (mime.isDefault())
+            return QStringLiteral("Arquivo");
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+
+private:
+    QFileIconProvider standard_;
+    QIcon folder_;
+    QIcon file_;
+    QIcon drive_;
+};
+
+// One for the program's life: the dialogs' file-system threads may still ask
+// it while a dialog is being torn down.
+QAbstractFileIconProvider* nameOnlyIcons() {
+    static auto* provider = new NameOnlyIconProvider;
+    return provider;
+}
+
+QString chosen(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.first();
 }
 
 }  // namespace
@@ -102,19 +165,53 @@ Desktop::Button SystemDesktop::message(Kind kind, const QString& title, const QS
     return escapeAnswer(buttons);
 }
 
+std::unique_ptr<QFileDialog> SystemDesktop::makeFileDialog(FileDialogMode mode,
+                                                           const QString& caption,
+                                                           const QString& folder,
+                                                           const QString& filter, QWidget* parent) {
+    auto dialog = std::make_unique<QFileDialog>(parent, caption, folder, filter);
+    // Qt's own dialog, never the platform's: a native one reads the files it
+    // lists, and those may be the live database.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::DontUseCustomDirectoryIcons);
+    dialog->setIconProvider(nameOnlyIcons());
+    switch (mode) {
+        case FileDialogMode::Open:
+            dialog->setAcceptMode(QFileDialog::AcceptOpen);
+            dialog->setFileMode(QFileDialog::ExistingFile);
+            break;
+        case FileDialogMode::Save:
+            dialog->setAcceptMode(QFileDialog::AcceptSave);
+            dialog->setFileMode(QFileDialog::AnyFile);
+            break;
+        case FileDialogMode::Folder:
+            dialog->setAcceptMode(QFileDialog::AcceptOpen);
+            dialog->setFileMode(QFileDialog::Directory);
+            dialog->setOption(QFileDialog::ShowDirsOnly);
+            break;
+    }
+    return dialog;
+}
+
 QString SystemDesktop::openFileName(const QString& caption, const QString& folder,
                                     const QString& filter, QWidget* parent) {
-    return QFileDialog::getOpenFileName(parentOr(parent), caption, folder, filter);
+    const auto dialog =
+        makeFileDialog(FileDialogMode::Open, caption, folder, filter, parentOr(parent));
+    return chosen(*dialog);
 }
 
 QString SystemDesktop::saveFileName(const QString& caption, const QString& suggested,
                                     const QString& filter, QWidget* parent) {
-    return QFileDialog::getSaveFileName(parentOr(parent), caption, suggested, filter);
+    const auto dialog =
+        makeFileDialog(FileDialogMode::Save, caption, suggested, filter, parentOr(parent));
+    return chosen(*dialog);
 }
 
 QString SystemDesktop::existingFolder(const QString& caption, const QString& folder,
                                       QWidget* parent) {
-    return QFileDialog::getExistingDirectory(parentOr(parent), caption, folder);
+    const auto dialog =
+        makeFileDialog(FileDialogMode::Folder, caption, folder, QString(), parentOr(parent));
+    return chosen(*dialog);
 }
 
 bool SystemDesktop::openUrl(const QUrl& url) {

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QFileDialog;
+
 // The real desktop: Qt's message boxes with Portuguese buttons, the file
 // dialogs, the system's handlers for addresses and files, and the printer.
 class SystemDesktop : public Desktop {
@@ -26,6 +28,13 @@ public:
     static std::unique_ptr<QMessageBox> makeMessageBox(Kind kind, const QString& title,
                                                        const QString& text, Buttons buttons,
                                                        Button defaultButton, QWidget* parent);
+    // The dialog the three file and folder questions show, built but not
+    // shown: Qt's own, whose icons and types come from the names alone, so
+    // that listing the database's folder never opens the database.
+    enum class FileDialogMode { Open, Save, Folder };
+    static std::unique_ptr<QFileDialog> makeFileDialog(FileDialogMode mode, const QString& caption,
+                                                       const QString& folder, const QString& filter,
+                                                       QWidget* parent);
     // What a box closed without a button click (Esc, the window's close
     // button) answers: Cancel, else No, else Ok, among the buttons offered.
     static Button escapeAnswer(Buttons buttons);

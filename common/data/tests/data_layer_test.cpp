@@ -11,9 +11,13 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +40,32 @@ TableDef groups() {
                  {QStringLiteral("Nome"), ColType::Text, 30}};
     return t;
 }
+
+// Makes a folder read-only for this process while it lives: by its mode,
+// and for root (whom modes do not stop) by the file system's immutable flag.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& path) : path_(path) {
+        QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (::geteuid() == 0)
+            immutable_ =
+                QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path_}) == 0;
+        QFile probe(QDir(path_).filePath(QStringLiteral("probe")));
+        ok_ = !probe.open(QIODevice::WriteOnly);
+    }
+    ~ReadOnlyFolder() {
+        if (immutable_)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path_});
+        QFile::setPermissions(
+            path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    QString path_;
+    bool immutable_ = false;
+    bool ok_ = false;
+};
 
 }  // namespace
 
@@ -481,6 +511,109 @@ private slots:
             t.commit();
         }
         QCOMPARE(other.scalar(QStringLiteral("SELECT count(*) FROM Pessoa")).toInt(), 1);
+    }
+
+    // A refusal carries what the engine found, on both engines: screens
+    // answer a unique key or a required field in their own words.
+    void refusalsSayWhatTheEngineFound() {
+        Database& db = fresh();
+        db.exec(QStringLiteral("CREATE TABLE Cheque (Numero varchar(10) NOT NULL, Banco integer)"));
+        db.exec(QStringLiteral("CREATE UNIQUE INDEX ix_cheque_1 ON Cheque (Numero)"));
+        db.exec(QStringLiteral("INSERT INTO Cheque (Numero) VALUES ('000123')"));
+        Database other;  // another workstation
+        other.open(tdb.settings(), false);
+        const auto failureOf = [&](const QString& sql) {
+            try {
+                other.exec(sql);
+            } catch (const DbError& e) {
+                return e.failure();
+            }
+            return DbFailure::Other;
+        };
+        QCOMPARE(failureOf(QStringLiteral("INSERT INTO Cheque (Numero) VALUES ('000123')")),
+                 DbFailure::UniqueKey);
+        QCOMPARE(failureOf(QStringLiteral("INSERT INTO Cheque (Banco) VALUES (1)")),
+                 DbFailure::RequiredField);
+        QCOMPARE(failureOf(QStringLiteral("INSERT INTO Cheque (Numero) VALUES ('000124')")),
+                 DbFailure::Other);  // went through
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Cheque")).toInt(), 2);
+        try {
+            other.exec(QStringLiteral("SELECT Nada FROM Cheque"));
+            QFAIL("a wrong column was read");
+        } catch (const DbError& e) {
+            QCOMPARE(e.failure(), DbFailure::Other);
+        }
+    }
+
+    // A full disk is named as such, not taken for another workstation.
+    void fullDiskIsSaid() {
+        if (TestDatabase::engineUnderTest() != Engine::SQLite)
+            QSKIP("the file's own size limit stands for a full disk");
+        Database& db = fresh();
+        const int pages = db.scalar(QStringLiteral("PRAGMA page_count")).toInt();
+        db.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + 1));
+        try {
+            db.exec(QStringLiteral("INSERT INTO Pessoa (Nome) VALUES (?)"),
+                    {QString(200000, QLatin1Char('a'))});
+            QFAIL("wrote past the end of the disk");
+        } catch (const DbError& e) {
+            QCOMPARE(e.failure(), DbFailure::DiskFull);
+            QVERIFY2(e.text().contains(QStringLiteral("o disco está cheio")), qPrintable(e.text()));
+            QVERIFY2(!e.text().contains(QStringLiteral("outra estação")), qPrintable(e.text()));
+        }
+    }
+
+    // A database in a folder that does not allow writing says so when it is
+    // opened (the engine must write its companions beside the file).
+    void readOnlyFolderIsSaid() {
+        if (TestDatabase::engineUnderTest() != Engine::SQLite)
+            QSKIP("a server has no folder of the program's");
+        QTemporaryDir dir;
+        ConnectionSettings s;
+        s.sqliteFile = dir.filePath(QStringLiteral("dados.db"));
+        {
+            Database db;
+            db.open(s);
+            db.exec(QStringLiteral("CREATE TABLE T (A integer)"));
+        }
+        ReadOnlyFolder readOnly(dir.path());
+        if (!readOnly.ok())
+            QSKIP("this machine cannot make a folder read-only for this user");
+        Database db;
+        try {
+            db.open(s, false);
+            db.exec(QStringLiteral("INSERT INTO T (A) VALUES (1)"));
+            QFAIL("wrote into a read-only folder");
+        } catch (const DbError& e) {
+            QCOMPARE(e.failure(), DbFailure::ReadOnlyFolder);
+            QVERIFY2(e.text().contains(QStringLiteral("a pasta do banco de dados não permite "
+                                                      "gravação")),
+                     qPrintable(e.text()));
+            QVERIFY2(!e.text().contains(QStringLiteral("outra estação")), qPrintable(e.text()));
+        }
+    }
+
+    // A new database and its companions are for the user alone, whatever
+    // the umask.
+    void newDatabaseIsForTheUserAlone() {
+        if (TestDatabase::engineUnderTest() != Engine::SQLite)
+            QSKIP("the server keeps its own files");
+        QTemporaryDir dir;
+        ConnectionSettings s;
+        s.sqliteFile = dir.filePath(QStringLiteral("dados.db"));
+        const mode_t previous = ::umask(0022);
+        Database db;
+        db.open(s);
+        db.exec(QStringLiteral("CREATE TABLE T (A integer)"));
+        db.exec(QStringLiteral("INSERT INTO T (A) VALUES (1)"));
+        ::umask(previous);
+        QCOMPARE(::umask(previous), previous);  // given back as it was
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            const QString file = s.sqliteFile + QLatin1String(suffix);
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+            QCOMPARE(QFile::permissions(file) & 0x0077,  // group and others
+                     QFileDevice::Permissions());
+        }
     }
 
     void readOnlySessionIsRefusedByTheEngine() {

@@ -209,6 +209,7 @@ private slots:
 // The main window base goes through the desktop seam too; its cases live in
 // their own file.
 QObject* makeMainWindowBaseTest();
+QObject* makeFileDialogLockTest();
 
 namespace {
 
@@ -256,6 +257,9 @@ int main(int argc, char** argv) {
     const std::unique_ptr<QObject> baseTest(makeMainWindowBaseTest());
     if (namedOnCommandLine(*baseTest, argc, argv))
         failures += QTest::qExec(baseTest.get(), argc, argv);
+    const std::unique_ptr<QObject> lockTest(makeFileDialogLockTest());
+    if (namedOnCommandLine(*lockTest, argc, argv))
+        failures += QTest::qExec(lockTest.get(), argc, argv);
     return failures;
 }
 

@@ -1,0 +1,142 @@
+#include "ui/system_desktop.h"
+
+#include <QAbstractFileIconProvider>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include <sys/stat.h>
+
+namespace {
+
+// The POSIX locks /proc/locks lists for this process on `file`.
+int locksHeldOn(const QString& file) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+        return 0;
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return -1;
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString inode = QStringLiteral(":%1").arg(st.st_ino);
+    int held = 0;
+    // "1: POSIX  ADVISORY  READ 4242 fd:01:123456 128 128"; waiting ones have "->".
+    for (const QByteArray& raw : locks.readAll().split('\n')) {
+        const QStringList f = QString::fromLatin1(raw).simplified().split(QLatin1Char(' '));
+        if (f.size() >= 6 && f.at(1) != QLatin1String("->") && f.at(4) == pid &&
+            f.at(5).endsWith(inode))
+            ++held;
+    }
+    return held;
+}
+
+int locksHeldOnDatabase(const QString& file) {
+    return locksHeldOn(file) + locksHeldOn(file + QStringLiteral("-shm"));
+}
+
+// Another workstation: the engine's own shell, in a process of its own.
+QString otherWorkstation(const QString& file, const QString& sql) {
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"),
+            {QStringLiteral("-cmd"), QStringLiteral(".timeout 5000"), file, sql});
+    if (!p.waitForFinished(15000) || p.exitCode() != 0)
+        return QStringLiteral("failed: ") + QString::fromUtf8(p.readAllStandardError());
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+}  // namespace
+
+// Showing the database's folder in a file dialog must leave the engine's
+// locks alone: Qt's stock dialog reads every file it lists to guess its
+// type, and closing those descriptors dropped this process's locks, so that
+// another workstation deleted the log under it and its later saves were lost.
+class FileDialogLockTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyDialogListsByNameOnly() {
+        using Mode = SystemDesktop::FileDialogMode;
+        for (Mode mode : {Mode::Open, Mode::Save, Mode::Folder}) {
+            const auto dialog = SystemDesktop::makeFileDialog(mode, QStringLiteral("Pesquisar"),
+                                                              QString(), QString(), nullptr);
+            QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+            QVERIFY(dialog->iconProvider());
+            QCOMPARE(dialog->iconProvider()->type(QFileInfo(QStringLiteral("/proc/locks"))),
+                     QStringLiteral("Arquivo"));
+        }
+    }
+
+    void dialogOnTheDatabaseFolderKeepsTheLocks_data() {
+        QTest::addColumn<QString>("journal");
+        QTest::newRow("write-ahead log") << QStringLiteral("WAL");
+        QTest::newRow("rollback journal") << QStringLiteral("DELETE");
+    }
+    void dialogOnTheDatabaseFolderKeepsTheLocks() {
+        QFETCH(QString, journal);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Zelvara-dados.db"));
+        {
+            QSqlDatabase c =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            c.setDatabaseName(file);
+            c.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+            QVERIFY(c.open());
+            QSqlQuery q(c);
+            QVERIFY(q.exec(QStringLiteral("PRAGMA journal_mode=") + journal));
+            QVERIFY(q.exec(QStringLiteral("CREATE TABLE T (A integer)")));
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO T (A) VALUES (1)")));
+            // With a rollback journal the engine holds its lock inside a
+            // transaction only: the dialog is shown during a read.
+            const bool rollbackJournal = journal == QLatin1String("DELETE");
+            if (rollbackJournal) {
+                QVERIFY(q.exec(QStringLiteral("BEGIN")));
+                QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM T")) && q.next());
+            }
+            const int before = locksHeldOnDatabase(file);
+            QVERIFY2(before > 0, "the engine holds no lock to lose");
+
+            QTimer::singleShot(1500, [] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    d->reject();
+            });
+            SystemDesktop real;
+            QCOMPARE(real.openFileName(QStringLiteral("Pesquisar"), dir.path(),
+                                       QStringLiteral("Todos (*)"), nullptr),
+                     QString());
+            QCOMPARE(locksHeldOnDatabase(file), before);
+            if (rollbackJournal)
+                QVERIFY(q.exec(QStringLiteral("COMMIT")));
+
+            QCOMPARE(otherWorkstation(file, QStringLiteral("INSERT INTO T (A) VALUES (2);")),
+                     QString());
+            QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM T")) && q.next());
+            QCOMPARE(q.value(0).toInt(), 2);
+            QVERIFY2(q.exec(QStringLiteral("INSERT INTO T (A) VALUES (3)")),
+                     qPrintable(q.lastError().text()));
+            // The other workstation has closed; what this one saved is there.
+            QCOMPARE(otherWorkstation(file, QStringLiteral("SELECT group_concat(A) FROM "
+                                                           "(SELECT A FROM T ORDER BY A);")),
+                     QStringLiteral("1,2,3"));
+            q.finish();
+            c.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        QCOMPARE(otherWorkstation(file, QStringLiteral("SELECT count(*) FROM T;")),
+                 QStringLiteral("3"));
+    }
+};
+
+QObject* makeFileDialogLockTest() {
+    return new FileDialogLockTest;
+}
+
+#include "file_dialog_lock_test.moc"
