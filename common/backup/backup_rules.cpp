@@ -7,6 +7,7 @@
 #include "data/database.h"
 #include "data/db_error.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,10 @@ namespace BackupRules {
 namespace {
 
 const QString kNothingChanged = QStringLiteral("Nada foi alterado.");
+
+// A copy being written is touched at every step; one left alone this long
+// belongs to a backup that was killed.
+constexpr qint64 kLeftoverAgeSeconds = 5 * 60;
 
 BackupError backupFailed(const QString& reason) {
     return BackupError(QStringLiteral("Não foi possível criar o backup: %1.").arg(reason));
@@ -88,6 +93,14 @@ QString repairedText() {
     return QStringLiteral("Arquivo Reparado com Sucesso!");
 }
 
+QString repairedText(Engine engine) {
+    if (engine == Engine::SQLite)
+        return repairedText();
+    return QStringLiteral(
+        "Banco de Dados Reparado com Sucesso! As tabelas do banco de dados foram compactadas e "
+        "reorganizadas no servidor.");
+}
+
 QString updatedText() {
     return QStringLiteral("O Banco de Dados foi Atualizado!");
 }
@@ -156,6 +169,54 @@ void createBackup(Database& db, const QString& source, const QString& target,
     } catch (const BackupFailure& failure) {
         throw backupFailed(failure.reason());
     }
+}
+
+int removeLeftovers(const BackupProgram& program, const QString& folder) {
+    if (folder.trimmed().isEmpty())
+        return 0;
+    const QDir dir(QDir::fromNativeSeparators(folder));
+    const QDateTime recent = QDateTime::currentDateTime().addSecs(-kLeftoverAgeSeconds);
+    const QString partial = BackupNames::partialFileName(QString());
+    int removed = 0;
+    const QFileInfoList files = dir.entryInfoList(
+        {program.programName + QStringLiteral("_*") + partial + QLatin1Char('*')}, QDir::Files);
+    for (const QFileInfo& file : files) {
+        const QString name = file.fileName();
+        const QString rest = name.mid(name.lastIndexOf(partial) + partial.size());
+        const bool ours = rest.isEmpty() || rest == QLatin1String("-journal") ||
+                          rest == QLatin1String("-wal") || rest == QLatin1String("-shm");
+        if (ours && file.lastModified() < recent && QFile::remove(file.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
+}
+
+QString serverRestoreQuestion(Database& db, const QString& backupFile) {
+    const int others =
+        db.scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = "
+                                 "current_database() AND pid <> pg_backend_pid()"))
+            .toInt();
+    QString connections;
+    if (others == 0)
+        connections = QStringLiteral("Nenhuma outra estação está conectada ao banco de dados.");
+    else if (others == 1)
+        connections = QStringLiteral(
+            "Há 1 outra conexão aberta com o banco de dados (outra estação ou programa).");
+    else
+        connections = QStringLiteral(
+                          "Há %1 outras conexões abertas com o banco de dados (outras "
+                          "estações ou programas).")
+                          .arg(others);
+    const QDateTime made = PostgresBackup::createdAt(QDir::fromNativeSeparators(backupFile));
+    const QString when =
+        made.isValid() ? QStringLiteral("depois de %1, data do backup,")
+                             .arg(made.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")))
+                       : QStringLiteral("depois da data do backup");
+    return QStringLiteral(
+               "%1\nTudo o que foi lançado no banco de dados \"%2\" %3 será perdido, também o "
+               "que as outras estações lançaram.\n\nTem certeza que deseja restaurar este "
+               "backup?")
+        .arg(connections, db.settings().database, when);
 }
 
 void checkBackup(const BackupProgram& program, Engine engine, const QString& file,

@@ -19,9 +19,12 @@ namespace BackupRules {
 // Work done so far and in all; both 0 while the amount is unknown.
 using Progress = std::function<void(qint64 done, qint64 total)>;
 
-QString successText();        // "Copia Realizada com Sucesso!"
-QString restoredText();       // "Banco de Dados Restaurado com Sucesso!"
-QString repairedText();       // "Arquivo Reparado com Sucesso!"
+QString successText();   // "Copia Realizada com Sucesso!"
+QString restoredText();  // "Banco de Dados Restaurado com Sucesso!"
+QString repairedText();  // "Arquivo Reparado com Sucesso!"
+// What "Reparar" says it did: the file on SQLite, the server's tables on
+// PostgreSQL.
+QString repairedText(Engine engine);
 QString updatedText();        // "O Banco de Dados foi Atualizado!"
 QString noDestinationText();  // "Defina o Local de Destino do Backup !!!"
 QString noRestoreSourceText();
@@ -49,6 +52,17 @@ QString backupTarget(const QString& folder, const QString& name);
 // workstations write.
 void createBackup(Database& db, const QString& source, const QString& target,
                   const Progress& progress = {});
+
+// Removes what backups of this program killed midway left in `folder`
+// (copies being written, "<name>.parcial" and its journal files), unless
+// one was written to in the last minutes (another workstation may be
+// making it now). Returns how many files went.
+int removeLeftovers(const BackupProgram& program, const QString& folder);
+
+// The question asked before a backup is restored over the server's
+// database: how many other connections are open and that everything entered
+// after the backup was made will be lost.
+QString serverRestoreQuestion(Database& db, const QString& backupFile);
 
 // Refuses (BackupRefused), before anything is replaced, a file that is not a
 // backup of this program's database on this engine: not a database, tables

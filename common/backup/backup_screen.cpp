@@ -3,6 +3,7 @@
 #include "backup/backup_error.h"
 #include "backup/backup_names.h"
 #include "backup/backup_rules.h"
+#include "data/app_settings.h"
 #include "data/database.h"
 #include "data/db_error.h"
 #include "ui/desktop.h"
@@ -279,9 +280,22 @@ void TFBackup::BtnLocalizarOrigemClick() {
         EdOrigem->setText(QDir::toNativeSeparators(file));
 }
 
+// Where the folder and backup dialogs start: the chosen destination, else
+// the settings' backup folder (never the database's own folder).
+QString TFBackup::dialogFolder() const {
+    if (!EdDestino->text().trimmed().isEmpty())
+        return EdDestino->text();
+    const AppSettings* settings = AppSettings::current();
+    if (!settings)
+        return QString();
+    const QString folder = settings->backupFolder();
+    QDir().mkpath(folder);
+    return folder;
+}
+
 void TFBackup::BtnLocalizarDestinoClick() {
     const QString folder =
-        desktop().existingFolder(BackupRules::destinationCaption(), EdDestino->text(), this);
+        desktop().existingFolder(BackupRules::destinationCaption(), dialogFolder(), this);
     if (!folder.isEmpty())
         EdDestino->setText(QDir::toNativeSeparators(folder));
 }
@@ -297,13 +311,12 @@ void TFBackup::BtnAbrirPastaClick() {
 
 void TFBackup::BtnCriarBackupClick() {
     if (program_.destinationRequired && EdDestino->text().trimmed().isEmpty()) {
+        // Refused before any copy: the button stays for when a folder is chosen.
         desktop().information(BackupRules::noDestinationText(), QString(), this);
-        // The treasury's button is spent by any press, this one included.
-        if (program_.backupOnce)
-            BtnCriarBackup->setEnabled(false);
         return;
     }
     try {
+        BackupRules::removeLeftovers(program_, EdDestino->text());
         const QString target = BackupRules::backupTarget(EdDestino->text(), EdNomeBackup->text());
         if (!QFileInfo::exists(QDir::fromNativeSeparators(target)) ||
             ask(program_.backupOverwrite)) {
@@ -320,7 +333,7 @@ void TFBackup::BtnCriarBackupClick() {
 
 void TFBackup::BtnLocalizarBackupClick() {
     const QString file = desktop().openFileName(QStringLiteral("Selecione o Backup"),
-                                                EdDestino->text(), program_.backupFilter, this);
+                                                dialogFolder(), program_.backupFilter, this);
     if (file.isEmpty())
         return;
     EdOrigemBackup->setText(QDir::toNativeSeparators(file));
@@ -340,9 +353,30 @@ void TFBackup::BtnRestaurarClick() {
         desktop().information(BackupRules::noRestoreSourceText(), QString(), this);
         return;
     }
-    const QString folder = db_.engine() == Engine::SQLite ? EdPastaSistema->text() : QString();
-    if (BackupRules::restoreTargetExists(db_, folder) && !ask(program_.restoreOverwrite))
+    const bool server = db_.engine() != Engine::SQLite;
+    const QString folder = server ? QString() : EdPastaSistema->text();
+    if (server) {
+        // On a server the restore replaces what every workstation works on.
+        // A file that is no backup of ours is refused before anything is asked.
+        try {
+            BackupRules::checkBackup(program_, db_.engine(), EdOrigemBackup->text());
+        } catch (const BackupRefused& e) {
+            desktop().warning(e.message(), QString(), this);
+            return;
+        }
+        BackupQuestion question = program_.restoreOverwrite;
+        try {
+            question.text = BackupRules::serverRestoreQuestion(db_, EdOrigemBackup->text());
+        } catch (const DbError& e) {
+            showDbError(e);
+            return;
+        }
+        question.icon = BackupQuestion::Icon::Question;
+        if (!ask(question))
+            return;
+    } else if (BackupRules::restoreTargetExists(db_, folder) && !ask(program_.restoreOverwrite)) {
         return;
+    }
     try {
         WorkProgress progress(this, QStringLiteral("Restaurando o backup…"));
         const BackupRules::RestoreOutcome outcome = BackupRules::restoreBackup(
@@ -369,7 +403,7 @@ void TFBackup::BtnRepararClick() {
             BackupRules::compactDatabase(program_, db_);
         }
         BtnReparar->setEnabled(false);
-        desktop().information(BackupRules::repairedText(), QString(), this);
+        desktop().information(BackupRules::repairedText(db_.engine()), QString(), this);
         databaseReplaced_ = true;
         {
             WorkProgress progress(this, QStringLiteral("Atualizando o banco de dados…"));

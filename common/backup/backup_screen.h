@@ -40,6 +40,7 @@ private:
     QWidget* buildBackupPage();
     QWidget* buildRestorePage();
     bool ask(const BackupQuestion& question);
+    QString dialogFolder() const;
 
     BackupProgram program_;
     Database& db_;

@@ -2,6 +2,7 @@
 
 #include "backup/backup_error.h"
 #include "backup/backup_names.h"
+#include "backup/tool_process.h"
 #include "data/database.h"
 
 #include <QCollator>
@@ -14,6 +15,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <filesystem>
@@ -67,6 +69,7 @@ QString lastLines(const QByteArray& text) {
 ToolResult run(const QString& tool, const QStringList& arguments, QProcessEnvironment env,
                const Progress& progress) {
     QProcess process;
+    tieToThisProgram(process);
     process.setProgram(toolPath(tool));
     process.setArguments(arguments);
     process.setProcessEnvironment(env);
@@ -242,6 +245,35 @@ Contents readContents(const QString& file, const Progress& progress) {
         contents.schemaVersion = highestVersion(data.output);
     }
     return contents;
+}
+
+QDateTime createdAt(const QString& file) {
+    const QFileInfo info(file);
+    if (!info.isFile())
+        return QDateTime();
+    ToolResult list;
+    try {
+        list =
+            run(QStringLiteral("pg_restore"), {QStringLiteral("--list"), info.absoluteFilePath()},
+                toolEnvironment(nullptr), {});
+    } catch (const BackupFailure&) {
+        return info.lastModified();
+    }
+    // ";     Archive created at 2027-01-04 10:00:00 UTC"
+    static const QRegularExpression created(QStringLiteral(
+        "^;\\s+Archive created at (\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2})\\s*(\\S*)"));
+    for (const QByteArray& line : list.output.split('\n')) {
+        const QRegularExpressionMatch m = created.match(QString::fromUtf8(line));
+        if (!m.hasMatch())
+            continue;
+        QDateTime when =
+            QDateTime::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (m.captured(2) == QLatin1String("UTC") || m.captured(2) == QLatin1String("GMT"))
+            when.setTimeZone(QTimeZone::utc());
+        if (when.isValid())
+            return when;
+    }
+    return list.exitCode == 0 ? info.lastModified() : QDateTime();
 }
 
 void restore(const ConnectionSettings& settings, const QString& file, const Progress& progress) {

@@ -2,6 +2,7 @@
 
 #include "data/connection_settings.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,10 @@ struct Contents {
     int schemaVersion = 0;
 };
 Contents readContents(const QString& file, const Progress& progress = {});
+
+// When the dump was made, as its header says (the file's time when it says
+// nothing readable); invalid when the file cannot be read as a dump.
+QDateTime createdAt(const QString& file);
 
 // Puts a dump in place of the configured database's tables (pg_restore
 // --clean --if-exists --no-owner, run by psql in one transaction): the

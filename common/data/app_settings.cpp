@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <optional>
+
 namespace {
 
 // A folder of the program's own files: the database with the church's data
@@ -19,6 +21,12 @@ void makePrivateFolder(const QString& path) {
     QDir().mkpath(info.absolutePath());
     QDir().mkdir(info.absoluteFilePath(),
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// The user's own folder of that kind when the desktop made one, else home.
+QString userFolder(QStandardPaths::StandardLocation location) {
+    const QString folder = QStandardPaths::writableLocation(location);
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
 bool isWritableFolder(const QString& path) {
@@ -96,8 +104,37 @@ void AppSettings::setValue(const QString& key, const QString& v) {
     restrictPermissions();
 }
 
+// The data folder holds the database and its companions only: backups,
+// exports, pictures and PDFs go to folders of their own, so that no dialog
+// opens on the database's folder by default.
 QString AppSettings::backupFolder() const {
-    return value(QStringLiteral("Folders/Backup"), dataFolder_);
+    return value(QStringLiteral("Folders/Backup"),
+                 QDir(dataFolder_).filePath(QStringLiteral("Backups")));
+}
+QString AppSettings::picturesFolder() const {
+    return value(QStringLiteral("Folders/Pictures"), userFolder(QStandardPaths::PicturesLocation));
+}
+QString AppSettings::documentsFolder() const {
+    return value(QStringLiteral("Folders/Documents"),
+                 userFolder(QStandardPaths::DocumentsLocation));
+}
+
+namespace {
+
+std::optional<AppSettings>& currentSettings() {
+    static std::optional<AppSettings> current;
+    return current;
+}
+
+}  // namespace
+
+void AppSettings::setCurrent(const AppSettings& settings) {
+    currentSettings() = settings;
+}
+
+const AppSettings* AppSettings::current() {
+    const std::optional<AppSettings>& c = currentSettings();
+    return c ? &*c : nullptr;
 }
 QString AppSettings::exportFolder() const {
     return value(QStringLiteral("Folders/Export"),

@@ -38,6 +38,10 @@ public:
 
     QString backupFolder() const;
     QString exportFolder() const;
+    // Where the picture and document (PDF, statement) dialogs start when the
+    // screen names no folder.
+    QString picturesFolder() const;
+    QString documentsFolder() const;
     QString siblingsFolder() const;
 
     QString makerSite() const;
@@ -55,6 +59,12 @@ public:
 
     // The folder of the running program.
     static QString programFolder();
+
+    // The settings of the running program, for the pieces that have no
+    // data module at hand (the desktop's dialogs); null before the data
+    // module is created.
+    static void setCurrent(const AppSettings& settings);
+    static const AppSettings* current();
 
 private:
     void restrictPermissions() const;

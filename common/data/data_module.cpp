@@ -24,6 +24,7 @@ void DataModule::DataModuleCreate(const AppSettings& settings) {
     for (Dataset* ds : findChildren<Dataset*>(QString(), Qt::FindDirectChildrenOnly))
         ds->close();
     db_->close();
+    AppSettings::setCurrent(settings);
     openAndStart(*db_, settings.connection(), [this] { start(); });
 }
 

@@ -2,9 +2,12 @@
 
 #include "ui/printable_document.h"
 
+#include "data/app_settings.h"
+
 #include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QMimeDatabase>
@@ -13,6 +16,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -94,6 +98,26 @@ QAbstractFileIconProvider* nameOnlyIcons() {
     return provider;
 }
 
+bool isPictureFilter(const QString& filter) {
+    static const QRegularExpression pictures(QStringLiteral(R"(\*\.(png|jpe?g|bmp|gif|ico)\b)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return pictures.match(filter).hasMatch();
+}
+
+// Where a dialog starts when the screen names no folder: the settings'
+// pictures or documents folder, never the working folder (which may be the
+// database's).
+QString startingPoint(const QString& folder, const QString& filter) {
+    if (!folder.isEmpty() && !QFileInfo(folder).isRelative())
+        return folder;
+    QString base;
+    if (const AppSettings* settings = AppSettings::current())
+        base = isPictureFilter(filter) ? settings->picturesFolder() : settings->documentsFolder();
+    if (base.isEmpty() || !QFileInfo(base).isDir())
+        base = QDir::homePath();
+    return folder.isEmpty() ? base : QDir(base).filePath(folder);
+}
+
 QString chosen(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted)
         return QString();
@@ -169,7 +193,8 @@ std::unique_ptr<QFileDialog> SystemDesktop::makeFileDialog(FileDialogMode mode,
                                                            const QString& caption,
                                                            const QString& folder,
                                                            const QString& filter, QWidget* parent) {
-    auto dialog = std::make_unique<QFileDialog>(parent, caption, folder, filter);
+    auto dialog =
+        std::make_unique<QFileDialog>(parent, caption, startingPoint(folder, filter), filter);
     // Qt's own dialog, never the platform's: a native one reads the files it
     // lists, and those may be the live database.
     dialog->setOption(QFileDialog::DontUseNativeDialog);

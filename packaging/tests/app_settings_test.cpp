@@ -141,7 +141,7 @@ void AppSettingsTest::whereFilesLive() {
     QCOMPARE(settings.path(), expand(ini));
     QCOMPARE(settings.dataFolder(), expand(data));
     QCOMPARE(settings.connection().sqliteFile, expand(database));
-    QCOMPARE(settings.backupFolder(), expand(data));
+    QCOMPARE(settings.backupFolder(), expand(data + QStringLiteral("/Backups")));
     QCOMPARE(settings.exportFolder(), expand(data + QStringLiteral("/Exportacoes")));
     // The sibling programs are installed beside this one either way.
     QCOMPARE(settings.siblingsFolder(), folder->path());

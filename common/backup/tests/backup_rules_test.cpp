@@ -1,17 +1,37 @@
 #include "backup/backup_rules.h"
 #include "backup/backup_error.h"
 #include "backup/backup_names.h"
+#include "backup/tool_process.h"
 #include "backup_test_support.h"
 #include "data/db_error.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTest>
 
 #include <atomic>
+#include <cstdio>
 #include <thread>
 
+#include <sys/stat.h>
+
 using namespace backuptest;
+
+namespace {
+
+// True while the process runs (an ended one that nobody reaped is a zombie).
+bool processRuns(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const int close = line.lastIndexOf(')');
+    return close > 0 && line.mid(close + 2, 1) != "Z";
+}
+
+}  // namespace
 
 class BackupRulesTest : public QObject {
     Q_OBJECT
@@ -35,6 +55,10 @@ private slots:
     void failedBackupSaysWhy();
     void repairCompactsAndKeepsRows();
     void pathsAreRemembered();
+    void backupsAreForTheUserAlone();
+    void leftoversOfAKilledBackupGoAtTheNext();
+    void helpersEndWithTheProgram();
+    void serverRestoreSaysWhoIsConnectedAndWhatIsLost();
 
 private:
     QString backupPath(const QString& name) const { return folder_->filePath(name); }
@@ -277,10 +301,12 @@ void BackupRulesTest::restoreKeepsAFoldedColumnAndItsIndexes() {
     if (db_->engine() != Engine::PostgreSQL)
         QSKIP("SQLite folds in the program and keeps no folded column");
     db_->exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm"));
-    db_->exec(QStringLiteral("ALTER TABLE Lanc ADD COLUMN DescrFold varchar(60) GENERATED ALWAYS "
-                             "AS (zv_fold(Descr)) STORED"));
-    db_->exec(QStringLiteral("CREATE INDEX Lanc_DescrBusca ON Lanc USING gin (DescrFold "
-                             "gin_trgm_ops)"));
+    db_->exec(
+        QStringLiteral("ALTER TABLE Lanc ADD COLUMN DescrFold varchar(60) GENERATED ALWAYS "
+                       "AS (zv_fold(Descr)) STORED"));
+    db_->exec(
+        QStringLiteral("CREATE INDEX Lanc_DescrBusca ON Lanc USING gin (DescrFold "
+                       "gin_trgm_ops)"));
     const QString file = backupPath(QStringLiteral("e.bkp"));
     BackupRules::createBackup(*db_, QString(), file);
     const QStringList before = entries(*db_);
@@ -491,5 +517,123 @@ void BackupRulesTest::pathsAreRemembered() {
     }
 }
 
-QTEST_GUILESS_MAIN(BackupRulesTest)
+// Under the usual umask a backup, a kept copy and a compacted copy are
+// created for the user alone (pg_dump writes its file through the same rule).
+void BackupRulesTest::backupsAreForTheUserAlone() {
+    const mode_t previous = ::umask(0022);
+    const QString file = backupPath(QStringLiteral("Zelvara_20240131_0915.bkp"));
+    BackupRules::createBackup(*db_, QString(), file);
+    QStringList made{file};
+    if (db_->engine() == Engine::SQLite) {
+        const BackupRules::RestoreOutcome outcome =
+            BackupRules::restoreBackup(program(), *db_, file, QString());
+        made << QDir::fromNativeSeparators(outcome.keptFile);
+        BackupRules::compactDatabase(program(true), *db_);
+        made << QDir::fromNativeSeparators(BackupNames::repairFile(program(true), db_->settings()));
+    }
+    ::umask(previous);
+    for (const QString& f : made) {
+        QVERIFY2(QFileInfo::exists(f), qPrintable(f));
+        QCOMPARE(QFile::permissions(f) & 0x0077, QFileDevice::Permissions());
+    }
+}
+
+// A backup killed midway leaves its copy being written; the next backup of
+// the same program removes it, and nothing of another program's or of a
+// backup being written right now.
+void BackupRulesTest::leftoversOfAKilledBackupGoAtTheNext() {
+    const QString partial =
+        BackupNames::partialFileName(QStringLiteral("Zelvara_20240131_0915.bkp"));
+    const QStringList stale = {partial, partial + QStringLiteral("-journal"),
+                               partial + QStringLiteral("-wal"), partial + QStringLiteral("-shm")};
+    const QStringList kept = {
+        BackupNames::partialFileName(QStringLiteral("Zelvara_20240131_1200.bkp")),  // being written
+        BackupNames::partialFileName(QStringLiteral("Orvel_2024-01-31.bkp")),       // not ours
+        QStringLiteral("Zelvara_20240130_0800.bkp"),                                // a backup
+        QStringLiteral("Zelvara_notas.txt")};
+    const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QString& name : stale + kept) {
+        QFile f(backupPath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("meio backup");
+        f.close();
+        if (name != kept.first())
+            QVERIFY(f.open(QIODevice::ReadWrite) &&
+                    f.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(BackupRules::removeLeftovers(program(), QDir::toNativeSeparators(folder_->path())),
+             int(stale.size()));
+    for (const QString& name : stale)
+        QVERIFY2(!QFileInfo::exists(backupPath(name)), qPrintable(name));
+    for (const QString& name : kept)
+        QVERIFY2(QFileInfo::exists(backupPath(name)), qPrintable(name));
+}
+
+// A helper (pg_dump, pg_restore, psql) ends when the program is killed: a
+// restore never goes on alone after the program is gone.
+void BackupRulesTest::helpersEndWithTheProgram() {
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZV_BACKUP_PROBE"), QStringLiteral("helper"));
+    program.setProcessEnvironment(env);
+    program.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(program.waitForStarted());
+    QVERIFY(program.waitForReadyRead(10000));
+    const qint64 helper = program.readLine().trimmed().toLongLong();
+    QVERIFY(helper > 0);
+    QVERIFY(processRuns(helper));
+    program.kill();  // SIGKILL: no chance to tidy up
+    QVERIFY(program.waitForFinished());
+    QTRY_VERIFY_WITH_TIMEOUT(!processRuns(helper), 5000);
+}
+
+void BackupRulesTest::serverRestoreSaysWhoIsConnectedAndWhatIsLost() {
+    if (db_->engine() != Engine::PostgreSQL)
+        QSKIP("a server only: SQLite's question is about the file");
+    const QString file = backupPath(QStringLiteral("Zelvara_20240131_0915.bkp"));
+    BackupRules::createBackup(*db_, QString(), file);
+    const QString made = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString alone = BackupRules::serverRestoreQuestion(*db_, file);
+    QVERIFY2(alone.startsWith(
+                 QStringLiteral("Nenhuma outra estação está conectada ao banco de dados.\n")),
+             qPrintable(alone));
+    Database other;
+    other.open(tdb_->settings(), false);
+    const QString question = BackupRules::serverRestoreQuestion(*db_, file);
+    QVERIFY2(question.startsWith(QStringLiteral(
+                 "Há 1 outra conexão aberta com o banco de dados (outra estação ou programa).")),
+             qPrintable(question));
+    QVERIFY2(question.contains(QStringLiteral("Tudo o que foi lançado no banco de dados \"%1\" "
+                                              "depois de %2 ")
+                                   .arg(db_->settings().database, made)),
+             qPrintable(question));
+    QVERIFY(question.contains(QStringLiteral(", data do backup, será perdido")));
+    QVERIFY(question.endsWith(QStringLiteral("Tem certeza que deseja restaurar este backup?")));
+}
+
+namespace {
+
+// The probe program of helpersEndWithTheProgram: starts a helper the way
+// the backup does, says its process id, and waits to be killed.
+int runHelperProbe() {
+    QProcess helper;
+    tieToThisProgram(helper);
+    helper.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    if (!helper.waitForStarted())
+        return 1;
+    std::printf("%lld\n", static_cast<long long>(helper.processId()));
+    std::fflush(stdout);
+    helper.waitForFinished(60000);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (qgetenv("ZV_BACKUP_PROBE") == "helper")
+        return runHelperProbe();
+    BackupRulesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "backup_rules_test.moc"

@@ -4,6 +4,7 @@
 #include "ui/testing/scripted_desktop.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -55,6 +56,13 @@ QStringList barOf(QWidget* page) {
     return texts;
 }
 
+// The backup's date and time in a question, which the test cannot know to
+// the minute.
+QString undated(QString text) {
+    static const QRegularExpression when(QStringLiteral(R"(\d\d/\d\d/\d{4} \d\d:\d\d)"));
+    return text.replace(when, QStringLiteral("<data>"));
+}
+
 }  // namespace
 
 class BackupScreenTest : public QObject {
@@ -81,6 +89,20 @@ private:
         if (!QTest::qWaitForWindowExposed(screen.get()))
             qWarning("the backup screen was not shown");
         return screen;
+    }
+
+    // What "Restaurar" asks: about the file on SQLite; on a server about
+    // the database, who else is connected and what is lost.
+    QString restoreQuestion(bool secretary) {
+        if (db_->engine() == Engine::SQLite)
+            return secretary ? QStringLiteral("O Arquivo já Existe, deseja substituir?")
+                             : QStringLiteral("Tem certeza que Restaurar este Backup ?");
+        return QStringLiteral(
+                   "Nenhuma outra estação está conectada ao banco de dados.\nTudo o "
+                   "que foi lançado no banco de dados \"%1\" depois de %2, data do "
+                   "backup, será perdido, também o que as outras estações lançaram."
+                   "\n\nTem certeza que deseja restaurar este backup?")
+            .arg(db_->settings().database, QStringLiteral("<data>"));
     }
 
     std::unique_ptr<TestDatabase> tdb_;
@@ -177,14 +199,24 @@ void BackupScreenTest::treasuryBacksUpRestoresAndRemembersTheFolder() {
     QString backupFile;
     {
         auto screen = makeScreen(false);
-        // No folder yet: the treasury asks for one first, and the press is
-        // spent like any other (the screen is opened again for a backup).
+        // No folder yet: the treasury asks for one first; the refused press
+        // copies nothing and leaves the button for when a folder is chosen.
         push(screen.get(), "BtnCriarBackup")->click();
         QCOMPARE(desk.messageTexts(), QStringList{"Defina o Local de Destino do Backup !!!"});
         QCOMPARE(desk.lastMessage().kind, Desktop::Kind::Information);
-        QVERIFY(!push(screen.get(), "BtnCriarBackup")->isEnabled());
-        screen->close();
-        screen = makeScreen(false);
+        QVERIFY(push(screen.get(), "BtnCriarBackup")->isEnabled());
+
+        // What a backup killed midway left there goes with the next one.
+        const QString leftover =
+            folder_->filePath(QStringLiteral("Zelvara_20240131_0915.bkp.parcial"));
+        {
+            QFile f(leftover);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("meio backup");
+            f.flush();
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                  QFileDevice::FileModificationTime));
+        }
 
         desk.answerFolder(folder_->path());
         push(screen.get(), "BtnLocalizarDestino")->click();
@@ -197,6 +229,7 @@ void BackupScreenTest::treasuryBacksUpRestoresAndRemembersTheFolder() {
         QCOMPARE(desk.messageTexts(), QStringList{"Copia Realizada com Sucesso!"});
         backupFile = folder_->filePath(edit(screen.get(), "EdNomeBackup")->text());
         QVERIFY(QFileInfo::exists(backupFile));
+        QVERIFY(!QFileInfo::exists(leftover));
         QVERIFY(!push(screen.get(), "BtnCriarBackup")->isEnabled());
 
         push(screen.get(), "BtnAbrirPasta")->click();
@@ -222,7 +255,7 @@ void BackupScreenTest::treasuryBacksUpRestoresAndRemembersTheFolder() {
         push(screen.get(), "BtnRestaurar")->click();
         QCOMPARE(desk.messages().size(), 2);
         const ScriptedDesktop::Message question = desk.messages().first();
-        QCOMPARE(question.text, QStringLiteral("Tem certeza que Restaurar este Backup ?"));
+        QCOMPARE(undated(question.text), restoreQuestion(false));
         QCOMPARE(question.title, QStringLiteral("Backup"));
         QCOMPARE(question.kind, Desktop::Kind::Question);
         QCOMPARE(question.buttons, Desktop::Buttons(Desktop::Yes | Desktop::No));
@@ -301,6 +334,8 @@ void BackupScreenTest::refusedRestoreSaysWhyAndKeepsData_data() {
 void BackupScreenTest::refusedRestoreSaysWhyAndKeepsData() {
     QFETCH(bool, secretary);
     QFETCH(QString, question);
+    if (db_->engine() != Engine::SQLite)
+        question = restoreQuestion(secretary);
     ScriptedDesktop desk;
     const QString bad = folder_->filePath(QStringLiteral("estranho.bkp"));
     writeRandomFile(bad);
@@ -317,11 +352,15 @@ void BackupScreenTest::refusedRestoreSaysWhyAndKeepsData() {
     desk.clearRecord();
     desk.answerFileName(bad);
     push(screen.get(), "BtnLocalizarBackup")->click();
-    desk.answer(Desktop::Yes);
+    // On a server the file is looked at before the question about the database.
+    const bool server = db_->engine() != Engine::SQLite;
+    if (!server)
+        desk.answer(Desktop::Yes);
     push(screen.get(), "BtnRestaurar")->click();
 
-    QCOMPARE(desk.messages().size(), 2);
-    QCOMPARE(desk.messages().first().text, question);
+    QCOMPARE(desk.messages().size(), server ? 1 : 2);
+    if (!server)
+        QCOMPARE(desk.messages().first().text, question);
     const ScriptedDesktop::Message refusal = desk.lastMessage();
     QCOMPARE(refusal.kind, Desktop::Kind::Warning);
     const QString program = secretary ? QStringLiteral("Orvel") : QStringLiteral("Zelvara");
@@ -341,8 +380,9 @@ void BackupScreenTest::refusedRestoreSaysWhyAndKeepsData() {
     push(screen.get(), "BtnLocalizarBackup")->click();
     desk.answer(Desktop::Yes);
     push(screen.get(), "BtnRestaurar")->click();
-    QCOMPARE(desk.messageTexts(),
-             QStringList({question, QStringLiteral("Banco de Dados Restaurado com Sucesso!")}));
+    QCOMPARE(desk.messageTexts().size(), 2);
+    QCOMPARE(undated(desk.messageTexts().first()), question);
+    QCOMPARE(desk.messageTexts().last(), QStringLiteral("Banco de Dados Restaurado com Sucesso!"));
     QVERIFY(screen->databaseReplaced());
     QCOMPARE(entries(*db_), backedUp);
     QCOMPARE(push(screen.get(), "BtnRestaurar")->isEnabled(), secretary);
@@ -369,8 +409,14 @@ void BackupScreenTest::secretaryRepairs() {
     const QStringList current = entries(*db_);
     auto screen = makeScreen(true);
     push(screen.get(), "BtnReparar")->click();
-    QCOMPARE(desk.messageTexts(),
-             (QStringList{"Arquivo Reparado com Sucesso!", "O Banco de Dados foi Atualizado!"}));
+    // On a server there is no file: the message says what was done there.
+    const QString repaired = db_->engine() == Engine::SQLite
+                                 ? QStringLiteral("Arquivo Reparado com Sucesso!")
+                                 : QStringLiteral(
+                                       "Banco de Dados Reparado com Sucesso! As tabelas "
+                                       "do banco de dados foram compactadas e "
+                                       "reorganizadas no servidor.");
+    QCOMPARE(desk.messageTexts(), (QStringList{repaired, "O Banco de Dados foi Atualizado!"}));
     QVERIFY(!push(screen.get(), "BtnReparar")->isEnabled());
     QVERIFY(screen->databaseReplaced());
     QVERIFY(db_->isOpen());
