@@ -1,5 +1,7 @@
 #include "export/spreadsheet.h"
 
+#include "data/owner_only_files.h"
+
 #include "export/export_file_name.h"
 #include "export/workbook_file.h"
 
@@ -47,8 +49,9 @@ QString systemReason(int systemError, const QString& folder, const QString& file
     }
 }
 
-// Creates an empty file with a fresh name in folder, with the permissions
-// an ordinary new file gets (the export is renamed from it, not copied).
+// Creates an empty file with a fresh name in folder, for the user alone
+// (the export is renamed from it, not copied, and keeps that mode): the
+// lists hold members' and donors' personal data.
 bool createTemporary(const QString& folder, QString* path, int* systemError) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString name =
@@ -56,7 +59,7 @@ bool createTemporary(const QString& folder, QString* path, int* systemError) {
                 .arg(QRandomGenerator::global()->generate64(), 16, 16, QChar(u'0'));
         const QString candidate = QDir(folder).filePath(name);
         const int fd = ::open(QFile::encodeName(candidate).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::close(fd);
             *path = candidate;
@@ -185,7 +188,11 @@ bool Spreadsheet::writeTemporary(const QString& folder, const QString& finalPath
         sheets.push_back(&placeholder);  // a workbook needs one sheet to open
 
     QString reason;
-    bool ok = writeWorkbookFile(sheets, *tempPath, &reason, &systemError);
+    bool ok = false;
+    {
+        const OwnerOnlyFiles ownerOnly;  // whatever files the library makes
+        ok = writeWorkbookFile(sheets, *tempPath, &reason, &systemError);
+    }
     if (ok) {
         ok = checkAndSync(*tempPath, &systemError);
     } else if (systemError == 0 || systemError == EINVAL) {

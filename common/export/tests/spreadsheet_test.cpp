@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 #include <QTextStream>
 
 #include <cmath>
@@ -398,6 +400,23 @@ private slots:
         QCOMPARE(readBack(dir.filePath(saved[1])).text(QStringLiteral("A1")),
                  QStringLiteral("segunda"));
         QCOMPARE(entries(dir.path()).size(), 3);  // no temporary left behind
+    }
+
+    // Under the usual umask an export is for the user alone.
+    void exportsAreForTheUserAlone() {
+        QTemporaryDir dir;
+        const mode_t previous = ::umask(0022);
+        Spreadsheet book;
+        book.firstSheet().setText(1, 1, QStringLiteral("Ana"));
+        QString path, error;
+        const bool saved =
+            book.saveNewExport(dir.path(), QStringLiteral("Membros"), kWhen, &path, &error);
+        const QString other = dir.filePath(QStringLiteral("salva.xlsx"));
+        const bool savedAs = book.save(other, &error);
+        ::umask(previous);
+        QVERIFY2(saved && savedAs, qPrintable(error));
+        for (const QString& file : {path, other})
+            QCOMPARE(QFile::permissions(file) & 0x0077, QFileDevice::Permissions());
     }
 
     void saveKeepsAnExistingFileUnlessToldToReplace() {
