@@ -82,12 +82,21 @@ PreviewWindow::PreviewWindow(PrintableDocument& document, QWidget* parent)
     connect(previous, &QPushButton::clicked, this, [this] { showPage(currentPage() - 1); });
     connect(next, &QPushButton::clicked, this, [this] { showPage(currentPage() + 1); });
     connect(last, &QPushButton::clicked, this, [this] { showPage(pageCount()); });
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     // Lay the pages out now, so the page count is right before the window shows.
     pages_->updatePreview();
     updatePageText();
 }
+
+PreviewWindow::PreviewWindow(std::unique_ptr<PrintableDocument> document, QWidget* parent)
+    : PreviewWindow(*document, parent) {
+    owned_ = std::move(document);
+    setModal(false);
+    connect(this, &QDialog::finished, this, &QObject::deleteLater);
+}
+
+PreviewWindow::~PreviewWindow() = default;
 
 QPushButton* PreviewWindow::addButton(const QString& caption, const QString& name) {
     auto* button = new QPushButton(caption, this);
@@ -145,5 +154,9 @@ void installReportPreview() {
     setPreviewFactory([](PrintableDocument& document, QWidget* parent) {
         PreviewWindow window(document, parent);
         window.exec();
+    });
+    setApartPreviewFactory([](std::unique_ptr<PrintableDocument> document, QWidget* parent) {
+        auto* window = new PreviewWindow(std::move(document), parent);
+        window->show();
     });
 }

@@ -1,5 +1,6 @@
 #include "ui/desktop.h"
 
+#include "ui/printable_document.h"
 #include "ui/system_desktop.h"
 
 #include <QGuiApplication>
@@ -35,6 +36,11 @@ void Desktop::plain(const QString& text, const QString& title, QWidget* parent) 
 
 bool Desktop::confirm(const QString& text, const QString& title, Buttons buttons, QWidget* parent) {
     return message(Kind::Question, titleOr(title), text, buttons, NoButton, parent) == Yes;
+}
+
+void Desktop::previewApart(std::unique_ptr<PrintableDocument> document, QWidget* parent) {
+    if (document)
+        preview(*document, parent);
 }
 
 Desktop& desktop() {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class PrintableDocument;
 class QUrl;
@@ -51,6 +52,13 @@ public:
     // Shows the preview window of a document (modal), from which it is
     // printed or saved as PDF.
     virtual void preview(PrintableDocument& document, QWidget* parent = nullptr) = 0;
+    // The same window beside the screen, not modal: the user keeps working
+    // while it is open. The window takes the document and frees it when it
+    // closes, or when `parent` goes. The document is drawn again to print or
+    // save it, so it should not read what the screen may change meanwhile.
+    // (A desktop without such a window shows the modal one.)
+    virtual void previewApart(std::unique_ptr<PrintableDocument> document,
+                              QWidget* parent = nullptr);
     // Prints straight to the printer the user picks.
     virtual bool print(PrintableDocument& document, QWidget* parent = nullptr) = 0;
 
@@ -75,3 +83,6 @@ Desktop* setDesktop(Desktop* desktop);
 // library provides; it registers itself here.
 using PreviewFactory = std::function<void(PrintableDocument&, QWidget*)>;
 void setPreviewFactory(PreviewFactory factory);
+// Its window beside the screen (see Desktop::previewApart).
+using ApartPreviewFactory = std::function<void(std::unique_ptr<PrintableDocument>, QWidget*)>;
+void setApartPreviewFactory(ApartPreviewFactory factory);

@@ -26,6 +26,11 @@ PreviewFactory& registeredPreview() {
     return factory;
 }
 
+ApartPreviewFactory& registeredApartPreview() {
+    static ApartPreviewFactory factory;
+    return factory;
+}
+
 struct ButtonText {
     Desktop::Button button;
     QMessageBox::StandardButton standard;
@@ -129,6 +134,10 @@ QString chosen(QFileDialog& dialog) {
 
 void setPreviewFactory(PreviewFactory factory) {
     registeredPreview() = std::move(factory);
+}
+
+void setApartPreviewFactory(ApartPreviewFactory factory) {
+    registeredApartPreview() = std::move(factory);
 }
 
 std::unique_ptr<QMessageBox> SystemDesktop::makeMessageBox(Kind kind, const QString& title,
@@ -263,6 +272,29 @@ void SystemDesktop::preview(PrintableDocument& document, QWidget* parent) {
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&document](QPrinter* target) { document.render(*target); });
     dialog.exec();
+}
+
+void SystemDesktop::previewApart(std::unique_ptr<PrintableDocument> document, QWidget* parent) {
+    if (!document)
+        return;
+    if (const ApartPreviewFactory& factory = registeredApartPreview()) {
+        factory(std::move(document), parentOr(parent));
+        return;
+    }
+    // Qt's own preview, kept open beside the screen; it frees the document
+    // and the printer with itself.
+    std::shared_ptr<PrintableDocument> shown(std::move(document));
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setPageLayout(shown->pageLayout());
+    printer->setDocName(shown->documentTitle());
+    auto* dialog = new QPrintPreviewDialog(printer.get(), parentOr(parent));
+    dialog->setWindowTitle(shown->documentTitle());
+    dialog->setModal(false);
+    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
+                     [shown](QPrinter* target) { shown->render(*target); });
+    QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    QObject::connect(dialog, &QObject::destroyed, [printer] {});
+    dialog->show();
 }
 
 bool SystemDesktop::print(PrintableDocument& document, QWidget* parent) {

@@ -22,6 +22,7 @@ public:
     bool openUrl(const QUrl& url) override;
     bool startProgram(const QString& program, const QStringList& arguments) override;
     void preview(PrintableDocument& document, QWidget* parent) override;
+    void previewApart(std::unique_ptr<PrintableDocument> document, QWidget* parent) override;
     bool print(PrintableDocument& document, QWidget* parent) override;
 
     // The box message() shows, built but not shown.

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -67,6 +68,21 @@ QPushButton* button(QWidget& window, const QString& caption) {
     return nullptr;
 }
 
+// A report that tells when it is freed.
+class Watched : public PrintableDocument {
+public:
+    Watched(std::unique_ptr<Report> report, bool* freed)
+        : report_(std::move(report)), freed_(freed) {}
+    ~Watched() override { *freed_ = true; }
+    QString documentTitle() const override { return report_->documentTitle(); }
+    QPageLayout pageLayout() const override { return report_->pageLayout(); }
+    int render(QPagedPaintDevice& device) override { return report_->render(device); }
+
+private:
+    std::unique_ptr<Report> report_;
+    bool* freed_;
+};
+
 }  // namespace
 
 class ReportPreviewTest : public QObject {
@@ -81,6 +97,7 @@ private slots:
     void savePdf();
     void printGoesThroughTheDesktop();
     void installedPreviewIsWhatTheDesktopShows();
+    void apartPreviewLeavesTheScreenUsable();
 
 private:
     RecordingDesktop recorder_;
@@ -204,6 +221,32 @@ void ReportPreviewTest::installedPreviewIsWhatTheDesktopShows() {
     });
     desktop().preview(*report);
     QCOMPARE(shown, QStringLiteral("Página 1 de 2"));
+}
+
+// The preview beside a screen: the screen stays usable while it is open,
+// and closing it frees the window and the document it took.
+void ReportPreviewTest::apartPreviewLeavesTheScreenUsable() {
+    setDesktop(previous_);  // the real desktop
+    installReportPreview();
+    QWidget screen;
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    bool freed = false;
+    desktop().previewApart(
+        std::make_unique<Watched>(listOf(60, QStringLiteral("Lista de Créditos")), &freed),
+        &screen);
+    // Nothing waits here: the call returned with the window still open.
+    PreviewWindow* window = screen.findChild<PreviewWindow*>();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(window->pageText(), QStringLiteral("Página 1 de 2"));
+    QVERIFY(window->windowTitle().endsWith(QStringLiteral("Lista de Créditos")));
+    const QPointer<PreviewWindow> alive(window);
+    QTest::mouseClick(button(*window, QStringLiteral("Fechar")), Qt::LeftButton);
+    QTRY_VERIFY(alive.isNull());
+    QVERIFY(freed);
 }
 
 QTEST_MAIN(ReportPreviewTest)

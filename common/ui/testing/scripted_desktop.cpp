@@ -179,7 +179,10 @@ QString ScriptedDesktop::describe() const {
         lines << QStringLiteral("program %1 %2").arg(p.program, p.arguments.join(QLatin1Char(' ')));
     for (const Document& d : documents_)
         lines << QStringLiteral("%1 \"%2\"")
-                     .arg(d.printed ? QStringLiteral("print") : QStringLiteral("preview"), d.title);
+                     .arg(d.printed ? QStringLiteral("print")
+                          : d.apart ? QStringLiteral("preview apart")
+                                    : QStringLiteral("preview"),
+                          d.title);
     return lines.isEmpty() ? QStringLiteral("nothing shown")
                            : QStringLiteral("shown: ") + lines.join(QStringLiteral("; "));
 }
@@ -276,9 +279,16 @@ void ScriptedDesktop::preview(PrintableDocument& document, QWidget*) {
     record(document, false);
 }
 
+void ScriptedDesktop::previewApart(std::unique_ptr<PrintableDocument> document, QWidget*) {
+    if (!document)
+        return;
+    record(*document, false);
+    documents_.last().apart = true;
+}
+
 bool ScriptedDesktop::print(PrintableDocument& document, QWidget*) {
     if (!printAccepted_) {
-        documents_.append({document.documentTitle(), true, -1, QString()});
+        documents_.append({document.documentTitle(), true, false, -1, QString()});
         return false;
     }
     record(document, true);

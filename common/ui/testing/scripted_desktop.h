@@ -54,6 +54,7 @@ public:
     struct Document {
         QString title;
         bool printed = false;  // false: previewed
+        bool apart = false;    // previewed beside the screen, not modal
         int pages = -1;        // pages drawn into pdfPath, -1 when not drawn
         QString pdfPath;
     };
@@ -115,6 +116,8 @@ public:
     bool openUrl(const QUrl& url) override;
     bool startProgram(const QString& program, const QStringList& arguments) override;
     void preview(PrintableDocument& document, QWidget* parent) override;
+    // Recorded like a modal preview (marked apart); the document goes at once.
+    void previewApart(std::unique_ptr<PrintableDocument> document, QWidget* parent) override;
     bool print(PrintableDocument& document, QWidget* parent) override;
 
     static QString kindName(Kind kind);

@@ -1,4 +1,5 @@
 #include "ui/desktop.h"
+#include "ui/printable_document.h"
 #include "ui/system_desktop.h"
 #include "ui/testing/scripted_desktop.h"
 
@@ -28,6 +29,22 @@ QString runProbe(const QString& probe, const QStringList& functions, bool* ok) {
     *ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     return QString::fromUtf8(p.readAll());
 }
+
+// A document of one empty page that tells when it is freed.
+class BlankDocument : public PrintableDocument {
+public:
+    BlankDocument(const QString& title, bool* freed) : title_(title), freed_(freed) {}
+    ~BlankDocument() override { *freed_ = true; }
+    QString documentTitle() const override { return title_; }
+    QPageLayout pageLayout() const override {
+        return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    }
+    int render(QPagedPaintDevice&) override { return 1; }
+
+private:
+    QString title_;
+    bool* freed_;
+};
 
 }  // namespace
 
@@ -178,6 +195,23 @@ private slots:
         }
         QCOMPARE(&desktop(), real);
         QVERIFY(dynamic_cast<SystemDesktop*>(real));
+    }
+
+    // A preview beside the screen is recorded like a modal one, marked as
+    // apart; the desktop frees the document it was given.
+    void apartPreviewIsRecordedLikeTheModalOne() {
+        ScriptedDesktop desk;
+        bool freed = false;
+        desktop().previewApart(
+            std::make_unique<BlankDocument>(QStringLiteral("Lista de Débitos"), &freed));
+        QCOMPARE(desk.documents().size(), 1);
+        QCOMPARE(desk.documents().first().title, QStringLiteral("Lista de Débitos"));
+        QVERIFY(desk.documents().first().apart);
+        QVERIFY(!desk.documents().first().printed);
+        QVERIFY(freed);
+        BlankDocument modal(QStringLiteral("Recibo"), &freed);
+        desktop().preview(modal);
+        QVERIFY(!desk.documents().last().apart);
     }
 
     // The real box is built and looked at, never shown.
