@@ -95,6 +95,13 @@ ToolResult run(const QString& tool, const QStringList& arguments, QProcessEnviro
 
 QString describeToolFailure(const QString& tool, const ToolResult& result) {
     const QString text = result.errors;
+    if (text.contains(QLatin1String("No space left"), Qt::CaseInsensitive) ||
+        text.contains(QLatin1String("disk full"), Qt::CaseInsensitive))
+        return QStringLiteral("o disco está cheio (%1)").arg(text);
+    if (text.contains(QLatin1String("Permission denied"), Qt::CaseInsensitive) ||
+        text.contains(QLatin1String("Operation not permitted"), Qt::CaseInsensitive) ||
+        text.contains(QLatin1String("Read-only file system"), Qt::CaseInsensitive))
+        return QStringLiteral("a pasta não permite gravação (%1)").arg(text);
     if (text.contains(QLatin1String("lock timeout"), Qt::CaseInsensitive))
         return QStringLiteral(
             "o banco de dados está em uso por outra estação; tente de novo em alguns instantes");

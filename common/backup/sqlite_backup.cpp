@@ -34,8 +34,12 @@ public:
             rc = sqlite3_open_v2(name.constData(), &db_, flags, nullptr);
         }
         if (rc != SQLITE_OK) {
-            const QString reason = db_ ? QString::fromUtf8(sqlite3_errmsg(db_))
-                                       : QString::fromUtf8(sqlite3_errstr(rc));
+            QString reason = db_ ? QString::fromUtf8(sqlite3_errmsg(db_))
+                                 : QString::fromUtf8(sqlite3_errstr(rc));
+            const QString folder = QFileInfo(file).absolutePath();
+            if ((flags & SQLITE_OPEN_CREATE) && !QFileInfo::exists(file) &&
+                !QFileInfo(folder).isWritable())
+                reason = QStringLiteral("a pasta não permite gravação");
             sqlite3_close(db_);
             db_ = nullptr;
             throw BackupFailure(
@@ -98,6 +102,10 @@ QString describeFailure(int rc, const Connection& destination) {
             "o banco de dados está em uso por outra estação; tente de novo em alguns instantes");
     if ((rc & 0xff) == SQLITE_NOTADB)
         return QStringLiteral("o arquivo não é um banco de dados");
+    if ((rc & 0xff) == SQLITE_FULL)
+        return QStringLiteral("o disco está cheio");
+    if (rc == SQLITE_READONLY_DIRECTORY || rc == SQLITE_CANTOPEN)
+        return QStringLiteral("a pasta não permite gravação");
     if (rc == SQLITE_READONLY)
         return QStringLiteral("o backup tem um tamanho de página diferente do banco de dados (%1)")
             .arg(destination.error());

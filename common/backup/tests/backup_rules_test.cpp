@@ -4,6 +4,7 @@
 #include "backup/tool_process.h"
 #include "backup_test_support.h"
 #include "data/db_error.h"
+#include "data/testing/read_only_folder.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -59,6 +60,7 @@ private slots:
     void leftoversOfAKilledBackupGoAtTheNext();
     void helpersEndWithTheProgram();
     void serverRestoreSaysWhoIsConnectedAndWhatIsLost();
+    void backupIntoAReadOnlyFolderSaysSo();
 
 private:
     QString backupPath(const QString& name) const { return folder_->filePath(name); }
@@ -609,6 +611,23 @@ void BackupRulesTest::serverRestoreSaysWhoIsConnectedAndWhatIsLost() {
              qPrintable(question));
     QVERIFY(question.contains(QStringLiteral(", data do backup, será perdido")));
     QVERIFY(question.endsWith(QStringLiteral("Tem certeza que deseja restaurar este backup?")));
+}
+
+// A folder that refuses writing is named as such, on both engines, and
+// nothing is left in it.
+void BackupRulesTest::backupIntoAReadOnlyFolderSaysSo() {
+    ReadOnlyFolder readOnly(folder_->path());
+    if (!readOnly.ok())
+        QSKIP("this machine cannot make a folder read-only for this user");
+    try {
+        BackupRules::createBackup(*db_, QString(), backupPath(QStringLiteral("x.bkp")));
+        QFAIL("a backup was written into a read-only folder");
+    } catch (const BackupError& e) {
+        QVERIFY2(e.message().startsWith(QStringLiteral("Não foi possível criar o backup: ")) &&
+                     e.message().contains(QStringLiteral("a pasta não permite gravação")),
+                 qPrintable(e.message()));
+    }
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
 }
 
 namespace {

@@ -5,13 +5,13 @@
 #include "data/money.h"
 #include "data/plain_caption.h"
 #include "data/testing/ini_file.h"
+#include "data/testing/read_only_folder.h"
 #include "data/testing/test_database.h"
 
 #include <QAbstractItemModelTester>
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,32 +40,6 @@ TableDef groups() {
                  {QStringLiteral("Nome"), ColType::Text, 30}};
     return t;
 }
-
-// Makes a folder read-only for this process while it lives: by its mode,
-// and for root (whom modes do not stop) by the file system's immutable flag.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const QString& path) : path_(path) {
-        QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        if (::geteuid() == 0)
-            immutable_ =
-                QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path_}) == 0;
-        QFile probe(QDir(path_).filePath(QStringLiteral("probe")));
-        ok_ = !probe.open(QIODevice::WriteOnly);
-    }
-    ~ReadOnlyFolder() {
-        if (immutable_)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path_});
-        QFile::setPermissions(
-            path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    QString path_;
-    bool immutable_ = false;
-    bool ok_ = false;
-};
 
 }  // namespace
 
