@@ -27,8 +27,12 @@ QString joinPath(const QString& folder, const QString& name) {
     return QDir::toNativeSeparators(QDir(QDir::fromNativeSeparators(folder)).filePath(name));
 }
 
-QString keptFileName(const QString& databaseFile) {
-    return databaseFile + QStringLiteral(".antes-da-restauracao");
+QString keptFileName(const QString& databaseFile, const QString& folder) {
+    const QString name =
+        QFileInfo(databaseFile).fileName() + QStringLiteral(".antes-da-restauracao");
+    if (folder.isEmpty())
+        return databaseFile + QStringLiteral(".antes-da-restauracao");
+    return QDir(QDir::fromNativeSeparators(folder)).filePath(name);
 }
 
 QString partialFileName(const QString& target) {

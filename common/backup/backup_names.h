@@ -22,8 +22,9 @@ QString databaseName(const ConnectionSettings& settings);
 // folder + "/" + name, in the platform's own separators for display.
 QString joinPath(const QString& folder, const QString& name);
 
-// Where a restore keeps the file it replaces.
-QString keptFileName(const QString& databaseFile);
+// Where a restore keeps the file it replaces: in `folder` (the backups'),
+// or beside the file when no folder is given.
+QString keptFileName(const QString& databaseFile, const QString& folder = QString());
 // A copy being written, renamed onto its final name once whole.
 QString partialFileName(const QString& target);
 

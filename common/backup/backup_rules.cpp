@@ -4,6 +4,7 @@
 #include "backup/backup_names.h"
 #include "backup/postgres_backup.h"
 #include "backup/sqlite_backup.h"
+#include "data/app_settings.h"
 #include "data/database.h"
 #include "data/db_error.h"
 
@@ -307,7 +308,15 @@ RestoreOutcome restoreBackup(const BackupProgram& program, Database& db, const Q
     // The database being replaced is kept beside it, whole, before anything
     // is written over it.
     const bool existed = QFileInfo::exists(target);
-    const QString kept = BackupNames::keptFileName(target);
+    // The data folder holds the database and its companions only: the
+    // replaced one goes to the backups' folder when the program has one.
+    QString keptFolder;
+    if (const AppSettings* current = AppSettings::current()) {
+        keptFolder = current->backupFolder();
+        if (!QDir().mkpath(keptFolder))
+            keptFolder.clear();
+    }
+    const QString kept = BackupNames::keptFileName(target, keptFolder);
     if (existed) {
         try {
             SqliteBackup::keepCopy(target, kept);

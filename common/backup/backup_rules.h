@@ -82,7 +82,8 @@ struct RestoreOutcome {
 };
 // Checks `backupFile` (BackupRefused: nothing was touched), then puts it in
 // place of the target. On SQLite the
-// replaced database is kept as "<name>.antes-da-restauracao". When the
+// replaced database is kept as "<name>.antes-da-restauracao" in the
+// settings' backup folder (beside the file without settings). When the
 // target is the program's own database, the connection is closed for the
 // copy and opened again, and program.afterRestore runs on it; if that fails
 // the old data is put back.

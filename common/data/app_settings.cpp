@@ -132,6 +132,10 @@ void AppSettings::setCurrent(const AppSettings& settings) {
     currentSettings() = settings;
 }
 
+void AppSettings::clearCurrent() {
+    currentSettings().reset();
+}
+
 const AppSettings* AppSettings::current() {
     const std::optional<AppSettings>& c = currentSettings();
     return c ? &*c : nullptr;

@@ -65,6 +65,7 @@ public:
     // module is created.
     static void setCurrent(const AppSettings& settings);
     static const AppSettings* current();
+    static void clearCurrent();
 
 private:
     void restrictPermissions() const;

@@ -3,6 +3,7 @@
 #include "backup/backup_names.h"
 #include "backup/tool_process.h"
 #include "backup_test_support.h"
+#include "data/app_settings.h"
 #include "data/db_error.h"
 #include "data/testing/read_only_folder.h"
 
@@ -61,6 +62,7 @@ private slots:
     void helpersEndWithTheProgram();
     void serverRestoreSaysWhoIsConnectedAndWhatIsLost();
     void backupIntoAReadOnlyFolderSaysSo();
+    void replacedDatabaseIsKeptInTheBackupFolder();
 
 private:
     QString backupPath(const QString& name) const { return folder_->filePath(name); }
@@ -628,6 +630,34 @@ void BackupRulesTest::backupIntoAReadOnlyFolderSaysSo() {
                  qPrintable(e.message()));
     }
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+}
+
+// The program's data folder holds the database and its companions only:
+// the database a restore replaces is kept in the backups' folder.
+void BackupRulesTest::replacedDatabaseIsKeptInTheBackupFolder() {
+    if (db_->engine() != Engine::SQLite)
+        QSKIP("only an SQLite restore keeps the replaced database");
+    const QString file = backupPath(QStringLiteral("d.bkp"));
+    BackupRules::createBackup(*db_, QString(), file);
+    addBatch(*db_, 7, 3);
+    const QStringList current = entries(*db_);
+    QTemporaryDir programDir;
+    AppSettings::setCurrent(AppSettings(QStringLiteral("Teste.ini"), QStringLiteral("ZV_NO_INI"),
+                                        QStringLiteral("Teste-dados.db"), programDir.path()));
+    const BackupRules::RestoreOutcome outcome =
+        BackupRules::restoreBackup(program(), *db_, file, QString());
+    AppSettings::clearCurrent();
+    const QString kept = QDir(programDir.path())
+                             .filePath(QStringLiteral("Backups/") +
+                                       QFileInfo(db_->settings().sqliteFile).fileName() +
+                                       QStringLiteral(".antes-da-restauracao"));
+    QCOMPARE(QDir::fromNativeSeparators(outcome.keptFile), kept);
+    QVERIFY(!QFileInfo::exists(BackupNames::keptFileName(db_->settings().sqliteFile)));
+    Database old;
+    ConnectionSettings s;
+    s.sqliteFile = kept;
+    old.open(s, false);
+    QCOMPARE(entries(old), current);
 }
 
 namespace {
