@@ -1,8 +1,11 @@
 #include "ui/system_desktop.h"
 
+#include "data/app_settings.h"
+
 #include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QProcess>
@@ -73,6 +76,39 @@ private slots:
             QCOMPARE(dialog->iconProvider()->type(QFileInfo(QStringLiteral("/proc/locks"))),
                      QStringLiteral("Arquivo"));
         }
+    }
+
+    // A dialog the screen gives no folder starts in the settings' folder for
+    // its kind, never in the working folder (which may hold the database).
+    void dialogsWithoutAFolderStartElsewhere() {
+        QTemporaryDir data;
+        QTemporaryDir pictures;
+        QTemporaryDir documents;
+        const QString working = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(data.path()));
+        {
+            QFile ini(data.filePath(QStringLiteral("Teste.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write(QStringLiteral("[Folders]\nPictures=%1\nDocuments=%2\n")
+                          .arg(pictures.path(), documents.path())
+                          .toUtf8());
+        }
+        AppSettings::setCurrent(AppSettings(QStringLiteral("Teste.ini"),
+                                            QStringLiteral("ZV_NO_INI"),
+                                            QStringLiteral("Teste-dados.db"), data.path()));
+        using Mode = SystemDesktop::FileDialogMode;
+        const auto picture =
+            SystemDesktop::makeFileDialog(Mode::Open, QStringLiteral("Tela de Fundo"), QString(),
+                                          QStringLiteral("Imagens (*.png *.jpg *.bmp)"), nullptr);
+        const auto pdf = SystemDesktop::makeFileDialog(Mode::Save, QStringLiteral("Salvar PDF"),
+                                                       QStringLiteral("Relatório.pdf"),
+                                                       QStringLiteral("PDF (*.pdf)"), nullptr);
+        AppSettings::clearCurrent();
+        QDir::setCurrent(working);
+        QCOMPARE(picture->directory().absolutePath(), QDir(pictures.path()).absolutePath());
+        QCOMPARE(pdf->directory().absolutePath(), QDir(documents.path()).absolutePath());
+        QCOMPARE(pdf->selectedFiles().value(0),
+                 QDir(documents.path()).filePath(QStringLiteral("Relatório.pdf")));
     }
 
     void dialogOnTheDatabaseFolderKeepsTheLocks_data() {
