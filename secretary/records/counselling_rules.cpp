@@ -56,8 +56,11 @@ void sealOlderRecords(Database& db, int userCod, const SecretKey& key) {
         return;
     const bool sqlite = db.engine() == Engine::SQLite;
     // The file keeps no copy of the old text in its free space.
-    if (sqlite)
+    QVariant secureDelete;
+    if (sqlite) {
+        secureDelete = db.scalar(QStringLiteral("PRAGMA secure_delete"));
         db.exec(QStringLiteral("PRAGMA secure_delete = ON"));
+    }
     {
         Transaction t(db);
         for (const auto& [cod, d, h] : clear) {
@@ -73,7 +76,8 @@ void sealOlderRecords(Database& db, int userCod, const SecretKey& key) {
     }
     if (sqlite) {
         db.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-        db.exec(QStringLiteral("PRAGMA secure_delete = OFF"));
+        if (secureDelete.toInt() == 0)
+            db.exec(QStringLiteral("PRAGMA secure_delete = OFF"));
     }
 }
 

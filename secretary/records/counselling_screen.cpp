@@ -188,9 +188,8 @@ void TFAconselhamento::lockRecords() {
     PnRegistros->hide();
     consultations_->setFilter(QStringLiteral("1 = 0"));
     attempt([this] { consultations_->refresh(); });
-    // Nothing opened stays behind: the texts shown, then the key itself.
-    EdDescricao->clear();
-    EdHistorico->clear();
+    // Nothing opened stays behind: the list is empty, so the controls show
+    // nothing, and the key itself is wiped.
     key_.wipe();
     LbPastor->clear();
     PnAcesso->show();
