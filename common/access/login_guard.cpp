@@ -48,8 +48,8 @@ double LoginGuard::now() {
 }
 
 bool LoginGuard::isLocked(const QString& name) {
-    const QVariant until = db_.scalar(
-        QStringLiteral("SELECT BloqueadoAte FROM LoginFalha WHERE Usuario = ?"), {name});
+    const QVariant until =
+        db_.scalar(QStringLiteral("SELECT BloqueadoAte FROM LoginFalha WHERE Usuario = ?"), {name});
     return !until.isNull() && until.toDouble() > now();
 }
 
@@ -75,9 +75,9 @@ bool LoginGuard::admit(const QString& name) {
     }
     ++failures;
     const int lock = lockSeconds(failures);
-    db_.exec(QStringLiteral("UPDATE LoginFalha SET Falhas = ?, BloqueadoAte = ? WHERE Usuario = ?"),
-             {failures, lock > 0 ? QVariant(at + lock) : QVariant(QMetaType(QMetaType::Double)),
-              name});
+    db_.exec(
+        QStringLiteral("UPDATE LoginFalha SET Falhas = ?, BloqueadoAte = ? WHERE Usuario = ?"),
+        {failures, lock > 0 ? QVariant(at + lock) : QVariant(QMetaType(QMetaType::Double)), name});
     t.commit();
     return true;
 }

@@ -1,13 +1,13 @@
 #include "database/membership_schema.h"
 
 #include "schema_columns.h"
+#include "step11_counselling.h"
 #include "step1_tables.h"
 #include "step3_name_search.h"
 #include "step4_documents.h"
 #include "step5_groups.h"
 #include "step6_patrimony.h"
 #include "step7_visitors.h"
-#include "step11_counselling.h"
 
 #include "data/migrations.h"
 
@@ -57,8 +57,6 @@ QList<Migration> membershipMigrations() {
         {5, QStringLiteral("Índices das chamadas de células e classes"), &step5::apply},
         {6, QStringLiteral("Patrimônio"), &step6::apply},
         {7, QStringLiteral("Visitantes, aconselhamento e presença nos cultos"), &step7::apply},
-        {11, QStringLiteral("Aconselhamento ligado à conta do pastor e protegido; tentativas de "
-                            "acesso"),
-         &step11::apply},
+        {11, QStringLiteral("Aconselhamento selado, da conta do pastor"), &step11::apply},
     };
 }

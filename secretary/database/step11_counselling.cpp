@@ -41,8 +41,9 @@ void apply(Database& db) {
                            "LoginAcesso L WHERE L.Pastor = ? AND L.CdMembro = "
                            "Aconselhamento.CdPastor)"),
             {true});
-    db.exec(QStringLiteral("CREATE INDEX ix_Aconselhamento_2 ON Aconselhamento (CdUsuario, "
-                           "CdMembro)"));
+    db.exec(
+        QStringLiteral("CREATE INDEX ix_Aconselhamento_2 ON Aconselhamento (CdUsuario, "
+                       "CdMembro)"));
     createTable(db, keys());
     createTable(db, LoginGuard::table());
 }

@@ -13,12 +13,12 @@ QString context(const QString& field) {
 }  // namespace
 
 QString unreadableText() {
-    return QStringLiteral("Registro ilegível: gravado antes da troca da senha por um "
-                          "administrador.");
+    return QStringLiteral(
+        "Registro ilegível: gravado antes da troca da senha por um "
+        "administrador.");
 }
 
-QString opened(const SecretKey& key, const QString& field, const QVariant& stored,
-               bool* readable) {
+QString opened(const SecretKey& key, const QString& field, const QVariant& stored, bool* readable) {
     const QString text = stored.toString();
     bool ok = true;
     QString out;

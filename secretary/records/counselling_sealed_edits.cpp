@@ -5,7 +5,6 @@
 #include "data/dataset.h"
 #include "ui/field_link.h"
 
-
 SealedLineEdit::SealedLineEdit(const SecretKey& key, QWidget* parent)
     : QLineEdit(parent), key_(key), link_(new FieldLink(this, [this] { showValue(); })) {
     connect(this, &QLineEdit::textEdited, this, &SealedLineEdit::onTextEdited);
@@ -17,8 +16,7 @@ void SealedLineEdit::bind(Dataset* dataset, const QString& field) {
 
 void SealedLineEdit::showValue() {
     bool readable = true;
-    const QString text =
-        CounsellingSeal::opened(key_, link_->field(), link_->value(), &readable);
+    const QString text = CounsellingSeal::opened(key_, link_->field(), link_->value(), &readable);
     setReadOnly(!readable || !link_->canWrite());
     setPlaceholderText(readable ? QString() : CounsellingSeal::unreadableText());
     if (this->text() != text)
@@ -41,8 +39,7 @@ void SealedMemo::bind(Dataset* dataset, const QString& field) {
 
 void SealedMemo::showValue() {
     bool readable = true;
-    const QString text =
-        CounsellingSeal::opened(key_, link_->field(), link_->value(), &readable);
+    const QString text = CounsellingSeal::opened(key_, link_->field(), link_->value(), &readable);
     setReadOnly(!readable || !link_->canWrite());
     setPlaceholderText(readable ? QString() : CounsellingSeal::unreadableText());
     if (toPlainText() != text)

@@ -66,9 +66,9 @@ Opened open(Database& db, int userCod, const QString& password) {
         lost && db.scalar(QStringLiteral("SELECT count(*) FROM Aconselhamento WHERE CdUsuario = ?"),
                           {userCod})
                         .toInt() > 0;
-    db.exec(QStringLiteral(
-                "UPDATE ChaveAconselhamento SET Chave = ?, Perdida = ? WHERE CdUsuario = ?"),
-            {TextSeal::wrapKey(out.key, password), false, userCod});
+    db.exec(
+        QStringLiteral("UPDATE ChaveAconselhamento SET Chave = ?, Perdida = ? WHERE CdUsuario = ?"),
+        {TextSeal::wrapKey(out.key, password), false, userCod});
     t.commit();
     return out;
 }

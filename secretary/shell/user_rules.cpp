@@ -60,8 +60,8 @@ void checkMemberIsFree(Database& db, Dataset& users, int cod) {
 void checkPastorWithRecords(Database& db, Dataset& users, int cod) {
     if (cod <= 0)
         return;
-    QSqlQuery q = db.exec(
-        QStringLiteral("SELECT CdMembro, Pastor FROM LoginAcesso WHERE Cod = ?"), {cod});
+    QSqlQuery q =
+        db.exec(QStringLiteral("SELECT CdMembro, Pastor FROM LoginAcesso WHERE Cod = ?"), {cod});
     if (!q.next())
         return;
     const bool changed = q.value(0).toInt() != users.value(UserField::Member).toInt() ||
@@ -108,7 +108,8 @@ QString resetQuestion(const QString& usuario) {
 bool resetLosesRecords(Dataset& users, const QString& typedPassword, const SavingUser& by) {
     if (typedPassword.isEmpty() || users.state() != Dataset::State::Edit || canSealAgain(users, by))
         return false;
-    return PastorKeys::hasSealedRecords(users.database(), users.value(QStringLiteral("Cod")).toInt());
+    return PastorKeys::hasSealedRecords(users.database(),
+                                        users.value(QStringLiteral("Cod")).toInt());
 }
 
 QString pastorWithoutMemberMessage() {

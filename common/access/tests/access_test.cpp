@@ -4,7 +4,52 @@
 #include "data/migrations.h"
 #include "data/testing/test_database.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTest>
+#include <QThread>
+
+namespace {
+
+const QDateTime kWorkerClock(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+
+// A second program on another workstation: five wrong passwords for "ana",
+// then prints how many of them had the password looked at.
+int guardWorker() {
+    ConnectionSettings cs;
+    cs.engine = qEnvironmentVariable("ZV_GUARD_ENGINE") == QLatin1String("postgresql")
+                    ? Engine::PostgreSQL
+                    : Engine::SQLite;
+    cs.sqliteFile = qEnvironmentVariable("ZV_GUARD_FILE");
+    cs.host = qEnvironmentVariable("ZV_GUARD_HOST");
+    cs.port = qEnvironmentVariableIntValue("ZV_GUARD_PORT");
+    cs.database = qEnvironmentVariable("ZV_GUARD_DB");
+    cs.user = qEnvironmentVariable("ZV_GUARD_USER");
+    cs.password = qEnvironmentVariable("ZV_GUARD_PASSWORD");
+    try {
+        Database db;
+        db.open(cs, false);
+        LoginGuard::setClock([] { return kWorkerClock; });
+        LoginGuard guard(db);
+        // All the workers start guessing at the same instant.
+        const qint64 start = qEnvironmentVariable("ZV_GUARD_START").toLongLong();
+        while (QDateTime::currentMSecsSinceEpoch() < start)
+            QThread::msleep(1);
+        int looked = 0;
+        for (int i = 0; i < 5; ++i)
+            guard.attempt(QStringLiteral("ana"), [&looked] {
+                ++looked;
+                return false;
+            });
+        printf("%d\n", looked);
+        return 0;
+    } catch (const DbError& e) {
+        fprintf(stderr, "%s\n", qPrintable(e.text()));
+        return 1;
+    }
+}
+
+}  // namespace
 
 // The failed-login guard on both engines, and the sealing of texts and keys.
 class AccessTest : public QObject {
@@ -30,16 +75,12 @@ class AccessTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        TextSeal::setCost(TextSeal::Cost::Minimal);
-    }
+    void initTestCase() { TextSeal::setCost(TextSeal::Cost::Minimal); }
     void init() {
         clock = QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
         LoginGuard::setClock([this] { return clock; });
     }
-    void cleanup() {
-        LoginGuard::setClock({});
-    }
+    void cleanup() { LoginGuard::setClock({}); }
 
     void lockLengths_data() {
         QTest::addColumn<int>("failures");
@@ -104,6 +145,40 @@ private slots:
         QCOMPARE(tryOnce(there, "ana", true).first, true);
     }
 
+    // Four workstations guessing at once: five passwords are looked at in
+    // all, never more, and the name ends locked.
+    void workstationsGuessingAtOnceGetFiveTriesInAll() {
+        Database& db = fresh();
+        const ConnectionSettings cs = tdb.settings();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ZV_GUARD_WORKER", "1");
+        env.insert("ZV_GUARD_ENGINE", cs.engine == Engine::PostgreSQL ? "postgresql" : "sqlite");
+        env.insert("ZV_GUARD_FILE", cs.sqliteFile);
+        env.insert("ZV_GUARD_HOST", cs.host);
+        env.insert("ZV_GUARD_PORT", QString::number(cs.port));
+        env.insert("ZV_GUARD_DB", cs.database);
+        env.insert("ZV_GUARD_USER", cs.user);
+        env.insert("ZV_GUARD_PASSWORD", cs.password);
+        env.insert("ZV_GUARD_START", QString::number(QDateTime::currentMSecsSinceEpoch() + 1500));
+        std::vector<std::unique_ptr<QProcess>> workers;
+        for (int i = 0; i < 4; ++i) {
+            workers.push_back(std::make_unique<QProcess>());
+            workers.back()->setProcessEnvironment(env);
+            workers.back()->start(QCoreApplication::applicationFilePath(), {});
+        }
+        int looked = 0;
+        for (auto& worker : workers) {
+            QVERIFY(worker->waitForFinished(60000));
+            QVERIFY2(worker->exitCode() == 0, worker->readAllStandardError().constData());
+            looked += worker->readAllStandardOutput().trimmed().toInt();
+        }
+        QCOMPARE(looked, 5);
+        clock = kWorkerClock;
+        LoginGuard guard(db);
+        QVERIFY(guard.isLocked("ana"));
+        QCOMPARE(db.scalar("SELECT Falhas FROM LoginFalha WHERE Usuario = 'ana'").toInt(), 5);
+    }
+
     void anEmptyNameIsRefusedAndLeavesNoRow() {
         Database& db = fresh();
         LoginGuard guard(db);
@@ -147,5 +222,11 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(AccessTest)
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("ZV_GUARD_WORKER"))
+        return guardWorker();
+    AccessTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "access_test.moc"

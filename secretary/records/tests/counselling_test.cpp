@@ -113,7 +113,8 @@ class CounsellingTest : public QObject {
     }
     QStringList storedTexts() {
         QStringList out;
-        QSqlQuery q = f.db().exec(QStringLiteral("SELECT Descricao, Historico FROM Aconselhamento"));
+        QSqlQuery q =
+            f.db().exec(QStringLiteral("SELECT Descricao, Historico FROM Aconselhamento"));
         while (q.next())
             out << q.value(0).toString() << q.value(1).toString();
         return out;
@@ -419,10 +420,11 @@ void CounsellingTest::olderRecordsAreSealedAtTheFirstEntry() {
     const int pr = pastor("pr", "senha1", "Pastor");
     const int rui = f.addMember("Rui");
     // Kept in the clear by an older version of the program.
-    f.db().exec("INSERT INTO Aconselhamento (CdPastor, CdMembro, CdUsuario, Data, Descricao, "
-                "Historico) VALUES (?, ?, ?, ?, ?, ?)",
-                {f.userValue(pr, "CdMembro"), rui, pr, QDate(2024, 5, 1), "Assunto antigo",
-                 "Historia guardada sem selo"});
+    f.db().exec(
+        "INSERT INTO Aconselhamento (CdPastor, CdMembro, CdUsuario, Data, Descricao, "
+        "Historico) VALUES (?, ?, ?, ?, ?, ?)",
+        {f.userValue(pr, "CdMembro"), rui, pr, QDate(2024, 5, 1), "Assunto antigo",
+         "Historia guardada sem selo"});
     if (f.db().engine() == Engine::SQLite) {
         // Long in the file itself, as in a church's database of years.
         f.db().exec("PRAGMA wal_checkpoint(TRUNCATE)");
@@ -468,7 +470,8 @@ void CounsellingTest::aPastorsOwnNewPasswordKeepsHisRecords() {
         screen->close();
     }
     // The same key, sealed again: the records themselves are not rewritten.
-    QVERIFY(f.db().scalar("SELECT Chave FROM ChaveAconselhamento WHERE CdUsuario = ?", {pr})
+    QVERIFY(f.db()
+                .scalar("SELECT Chave FROM ChaveAconselhamento WHERE CdUsuario = ?", {pr})
                 .toString() != keyBefore);
     TFAconselhamento screen(f.tab());
     QVERIFY(zvtest::showActive(&screen));
@@ -574,12 +577,13 @@ void CounsellingTest::theUpgradeGivesOldRecordsToThePastorsAccount() {
     const auto add = [&db](const QString& sql, const QVariantList& params) {
         return db.insertReturning(sql, params, "Cod").toInt();
     };
-    const int memberA = db.insertReturning("INSERT INTO Membros (Nome) VALUES (?)", {"Pastor A"},
-                                           "Registro")
-                            .toInt();
-    const int first = add("INSERT INTO LoginAcesso (Usuario, Pastor, Ativo, CdMembro) VALUES "
-                          "(?, ?, ?, ?)",
-                          {"pa", true, true, memberA});
+    const int memberA =
+        db.insertReturning("INSERT INTO Membros (Nome) VALUES (?)", {"Pastor A"}, "Registro")
+            .toInt();
+    const int first =
+        add("INSERT INTO LoginAcesso (Usuario, Pastor, Ativo, CdMembro) VALUES "
+            "(?, ?, ?, ?)",
+            {"pa", true, true, memberA});
     add("INSERT INTO LoginAcesso (Usuario, Pastor, Ativo, CdMembro) VALUES (?, ?, ?, ?)",
         {"copia", true, true, memberA});
     add("INSERT INTO Aconselhamento (CdPastor, CdMembro, Data, Descricao, Historico) VALUES (?, "
