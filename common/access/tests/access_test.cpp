@@ -179,6 +179,20 @@ private slots:
         QCOMPARE(db.scalar("SELECT Falhas FROM LoginFalha WHERE Usuario = 'ana'").toInt(), 5);
     }
 
+    // Without a clock of the test's, the database's own clock times the lock.
+    void theDatabaseClockTimesTheLock() {
+        Database& db = fresh();
+        LoginGuard::setClock({});
+        LoginGuard guard(db);
+        for (int i = 0; i < 5; ++i)
+            tryOnce(guard, "ana", false);
+        QVERIFY(guard.isLocked("ana"));
+        const double until =
+            db.scalar("SELECT BloqueadoAte FROM LoginFalha WHERE Usuario = 'ana'").toDouble();
+        const double now = double(QDateTime::currentSecsSinceEpoch());
+        QVERIFY2(until > now + 50 && until < now + 70, qPrintable(QString::number(until - now)));
+    }
+
     void anEmptyNameIsRefusedAndLeavesNoRow() {
         Database& db = fresh();
         LoginGuard guard(db);

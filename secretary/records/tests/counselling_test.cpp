@@ -550,7 +550,17 @@ void CounsellingTest::theKeyIsWipedWhenTheScreenForgets() {
     TFAconselhamento screen(f.tab());
     QVERIFY(zvtest::showActive(&screen));
     enter(screen, "pr", "senha1");
-    write(screen, "Rui", "10062025", "Visita", "Conversa");
+    // The account is required, sealed or not.
+    pick(screen.CmbMembro, "Rui");
+    QVERIFY(screen.mainArea()->startNew());
+    zvtest::typeText("10062025");
+    zvtest::typeInto(screen.EdDescricao, "Visita");
+    QVERIFY(!screen.mainArea()->save());
+    QCOMPARE(desk.messageTexts(), QStringList{"O campo 'Histórico' deve ser preenchido."});
+    QCOMPARE(zvtest::focused(), screen.EdHistorico);
+    zvtest::typeText("Conversa");
+    QVERIFY(screen.mainArea()->save());
+    desk.clearRecord();
     QVERIFY(screen.holdsKey());
     screen.lockRecords();
     QVERIFY(!screen.holdsKey());
