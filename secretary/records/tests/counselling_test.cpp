@@ -102,6 +102,15 @@ class CounsellingTest : public QObject {
         zvtest::typeInto(screen.EdHistorico, account);
         QVERIFY2(screen.mainArea()->save(), qPrintable(desk_ ? desk_->describe() : QString()));
     }
+    // One consultation recorded by the pastor on a screen of its own.
+    void recordAs(const QString& user, const QString& password, const QString& member,
+                  const QString& date, const QString& title, const QString& account) {
+        TFAconselhamento screen(f.tab());
+        QVERIFY(zvtest::showActive(&screen));
+        enter(screen, user, password);
+        write(screen, member, date, title, account);
+        screen.close();
+    }
     std::unique_ptr<TFLoginAcesso> loginAccess(const QString& user, const QString& password) {
         auto screen = std::make_unique<TFLoginAcesso>(f.tab());
         if (!zvtest::showActive(screen.get()))
@@ -310,13 +319,7 @@ void CounsellingTest::aPastorsMemberBelongsToHisAccountAlone() {
     const int memberA = f.userValue(pa, "CdMembro").toInt();
     f.addMember("Ana");
     const int other = f.addMember("Outro");
-    {
-        TFAconselhamento screen(f.tab());
-        QVERIFY(zvtest::showActive(&screen));
-        enter(screen, "pa", "a");
-        write(screen, "Ana", "05012025", "Confidencial", "Só do pastor A");
-        screen.close();
-    }
+    recordAs("pa", "a", "Ana", "05012025", "Confidencial", "Só do pastor A");
     auto screen = loginAccess("mestre", "m1");
     QCOMPARE(screen->panel(), TFLoginAcesso::Panel::Masters);
     // A second account with Pastor A's member, as a pastor or not: refused.
@@ -376,13 +379,7 @@ void CounsellingTest::theTextIsSealedAtRestAndInBackups() {
     f.addMember("Rui");
     const QString title = QStringLiteral("Crise no casamento");
     const QString account = QStringLiteral("Rui contou sobre a dívida escondida da esposa");
-    {
-        TFAconselhamento screen(f.tab());
-        QVERIFY(zvtest::showActive(&screen));
-        enter(screen, "pr", "senha1");
-        write(screen, "Rui", "10062025", title, account);
-        screen.close();
-    }
+    recordAs("pr", "senha1", "Rui", "10062025", title, account);
     // Dates, member and pastor readable; the subject and account sealed.
     QCOMPARE(f.db().scalar("SELECT Data FROM Aconselhamento").toDate(), QDate(2025, 6, 10));
     for (const QString& stored : storedTexts()) {
@@ -452,13 +449,7 @@ void CounsellingTest::aPastorsOwnNewPasswordKeepsHisRecords() {
     desk_ = &desk;
     const int pr = pastor("pr", "velha1", "Pastor");
     f.addMember("Rui");
-    {
-        TFAconselhamento screen(f.tab());
-        QVERIFY(zvtest::showActive(&screen));
-        enter(screen, "pr", "velha1");
-        write(screen, "Rui", "10062025", "Visita", "Oração pela família");
-        screen.close();
-    }
+    recordAs("pr", "velha1", "Rui", "10062025", "Visita", "Oração pela família");
     const QString keyBefore =
         f.db().scalar("SELECT Chave FROM ChaveAconselhamento WHERE CdUsuario = ?", {pr}).toString();
     {
@@ -491,13 +482,7 @@ void CounsellingTest::aMastersResetLosesTheRecordsAfterSayingSo() {
     f.addUser("mestre", "m1", true);
     const int pr = pastor("pr", "velha1", "Pastor");
     f.addMember("Rui");
-    {
-        TFAconselhamento screen(f.tab());
-        QVERIFY(zvtest::showActive(&screen));
-        enter(screen, "pr", "velha1");
-        write(screen, "Rui", "10062025", "Visita", "Oração pela família");
-        screen.close();
-    }
+    recordAs("pr", "velha1", "Rui", "10062025", "Visita", "Oração pela família");
     const QString hashBefore = f.userValue(pr, "Senha").toString();
     auto screen = loginAccess("mestre", "m1");
     QVERIFY(screen->users()->locate("Cod", pr));
