@@ -319,6 +319,7 @@ void CounsellingTest::aPastorsMemberBelongsToHisAccountAlone() {
     const int memberA = f.userValue(pa, "CdMembro").toInt();
     f.addMember("Ana");
     const int other = f.addMember("Outro");
+    f.addUser("secretaria", "s1", false, true, "Secretária", f.addMember("Secretária"));
     recordAs("pa", "a", "Ana", "05012025", "Confidencial", "Só do pastor A");
     auto screen = loginAccess("mestre", "m1");
     QCOMPARE(screen->panel(), TFLoginAcesso::Panel::Masters);
@@ -350,6 +351,16 @@ void CounsellingTest::aPastorsMemberBelongsToHisAccountAlone() {
     screen->cancelButton()->click();
     QCOMPARE(f.userValue(pa, "CdMembro").toInt(), memberA);
     QVERIFY(f.userFlag(pa, "Pastor"));
+    // Nor can a pastor take the member of another active user.
+    screen->newButton()->click();
+    zvtest::typeInto(screen->userEdit(), "pc");
+    zvtest::typeInto(screen->passwordEdit(), "c1");
+    screen->masterCheck()->click();
+    screen->pastorCheck()->click();
+    pick(screen->memberCombo(), "Secretária");
+    screen->saveButton()->click();
+    QCOMPARE(desk.lastMessage().text, UserRules::memberOfAnotherUserMessage());
+    screen->cancelButton()->click();
     // Another member is free for a new pastor, who sees nothing of Pastor A.
     screen->newButton()->click();
     zvtest::typeInto(screen->userEdit(), "pb");
@@ -358,7 +369,7 @@ void CounsellingTest::aPastorsMemberBelongsToHisAccountAlone() {
     screen->pastorCheck()->click();
     pick(screen->memberCombo(), "Outro");
     screen->saveButton()->click();
-    QCOMPARE(desk.messages().size(), 4);
+    QCOMPARE(desk.messages().size(), 5);
     QCOMPARE(f.count("SELECT count(*) FROM LoginAcesso WHERE CdMembro = ? AND Pastor = ?",
                      {other, true}),
              1);
