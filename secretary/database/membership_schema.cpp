@@ -1,6 +1,7 @@
 #include "database/membership_schema.h"
 
 #include "schema_columns.h"
+#include "step11_counselling.h"
 #include "step1_tables.h"
 #include "step3_name_search.h"
 #include "step4_documents.h"
@@ -35,6 +36,7 @@ Schema buildSchema() {
     step4::extendSchema(schema);
     step6::extendSchema(schema);
     step7::extendSchema(schema);
+    step11::extendSchema(schema);
     return schema;
 }
 
@@ -55,5 +57,6 @@ QList<Migration> membershipMigrations() {
         {5, QStringLiteral("Índices das chamadas de células e classes"), &step5::apply},
         {6, QStringLiteral("Patrimônio"), &step6::apply},
         {7, QStringLiteral("Visitantes, aconselhamento e presença nos cultos"), &step7::apply},
+        {11, QStringLiteral("Aconselhamento selado, da conta do pastor"), &step11::apply},
     };
 }

@@ -2,6 +2,8 @@
 target_sources(zv_secretary_records_rules PRIVATE
     counselling_rules.cpp
     counselling_rules.h
+    counselling_seal.cpp
+    counselling_seal.h
     agenda_rules.cpp
     agenda_rules.h
     church_rules.cpp
@@ -14,6 +16,8 @@ target_link_libraries(zv_secretary_records_rules PUBLIC zv_secretary_shell_rules
 target_sources(zv_secretary_records PRIVATE
     counselling_screen.cpp
     counselling_screen.h
+    counselling_sealed_edits.cpp
+    counselling_sealed_edits.h
     agenda_screen.cpp
     agenda_screen.h
     church_screen.cpp

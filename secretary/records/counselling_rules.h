@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDateTime>
+#include "access/secret_key.h"
+
 #include <QString>
 #include <optional>
 
@@ -8,31 +9,34 @@ class Database;
 
 // Who may open the counselling record ("Aconselhamento Pastoral"): an active
 // user of the program whose row is marked Pastor and names his member
-// number. Every consultation the screen lists or writes carries that number.
+// number. Every consultation the screen lists or writes belongs to that
+// user's account (its key, CdUsuario); the member number only names him.
 struct CounsellingPastor {
     int userCod = 0;
     int cdMembro = 0;
     QString nome;  // the pastor's name from the member register
 };
 
-// "Entrar": checks the user and password with the program's password hashes.
-// A wrong password, an unknown or inactive user and a user who is no pastor
-// get the same answer; five refusals in a row lock the entry for a minute.
-class CounsellingGate {
-public:
-    static constexpr int kMaxFailures = 5;
-    static constexpr int kLockSeconds = 60;
+namespace CounsellingAccess {
 
-    // The pastor, or the refusal text in `refusal`.
-    std::optional<CounsellingPastor> enter(Database& db, const QString& user,
-                                           const QString& password, const QDateTime& now,
-                                           QString* refusal);
-    bool isLocked(const QDateTime& now) const;
-
-    static QString refusalText();
-    static QString lockedText();
-
-private:
-    int failures_ = 0;
-    QDateTime lockedUntil_;
+// A pastor who entered, with the key that opens his records in memory.
+struct Entered {
+    CounsellingPastor pastor;
+    SecretKey key;
+    // A master changed his password since his last entry: what was sealed
+    // before is lost, and he is told so.
+    bool recordsLost = false;
 };
+
+// "Entrar": the user and password through the failed-login guard. A wrong
+// password, an unknown or inactive user, a locked name and a user who is no
+// pastor get the same answer (none). On entry the pastor's records kept in
+// the clear by an older version are sealed.
+std::optional<Entered> enter(Database& db, const QString& user, const QString& password);
+
+QString refusalText();
+
+// Seals the pastor's consultations still held in the clear.
+void sealOlderRecords(Database& db, int userCod, const SecretKey& key);
+
+}  // namespace CounsellingAccess

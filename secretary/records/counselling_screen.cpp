@@ -1,13 +1,16 @@
 #include "records/counselling_screen.h"
 
+#include "records/counselling_sealed_edits.h"
+
 #include "database/tab.h"
+#include "records/counselling_seal.h"
+#include "shell/login_pastor_keys.h"
 #include "shell/login_rules.h"
 
 #include "data/db_error.h"
 #include "ui/db_date_edit.h"
 #include "ui/db_grid.h"
 #include "ui/db_lookup_combo.h"
-#include "ui/db_memo.h"
 #include "ui/desktop.h"
 #include "ui/password_edit.h"
 
@@ -83,12 +86,17 @@ TFAconselhamento::TFAconselhamento(TTab& tab, QWidget* parent)
     body()->removeWidget(area);
     records->addWidget(area, 1);
     DbDateEdit* date = area->addDate(QStringLiteral("Data"), QStringLiteral("Data"));
-    area->addText(QStringLiteral("Descrição"), QStringLiteral("Descricao"));
-    auto* history = new DbMemo(this);
-    history->setObjectName(QStringLiteral("EdHistorico"));
-    history->bind(consultations_, QStringLiteral("Historico"));
-    keepEnterIn(history);
-    area->addRow(QStringLiteral("Histórico"), history);
+    // The subject and the account are held sealed; these controls open them.
+    EdDescricao = new SealedLineEdit(key_, this);
+    EdDescricao->setObjectName(QStringLiteral("EdtDescricao"));
+    EdDescricao->setMaxLength(50);
+    EdDescricao->bind(consultations_, QStringLiteral("Descricao"));
+    area->addRow(QStringLiteral("Descrição"), EdDescricao);
+    EdHistorico = new SealedMemo(key_, this);
+    EdHistorico->setObjectName(QStringLiteral("EdHistorico"));
+    EdHistorico->bind(consultations_, QStringLiteral("Historico"));
+    keepEnterIn(EdHistorico);
+    area->addRow(QStringLiteral("Histórico"), EdHistorico);
     area->addShown(QStringLiteral("Membro"), QStringLiteral("No_me"));
     area->setList({QStringLiteral("Data")}, QStringLiteral("Datas"));
     area->setNavigator(DbNavigator::Buttons(DbNavigator::kMoveButtons) | DbNavigator::Insert |
@@ -99,20 +107,31 @@ TFAconselhamento::TFAconselhamento(TTab& tab, QWidget* parent)
     area->require(QStringLiteral("Historico"));
     area->setFocusOnNew(false);
     area->beforeNew([this] {
-        if (!pastor_)
-            throw RuleError(CounsellingGate::refusalText());
+        if (!pastor_ || key_.isEmpty())
+            throw RuleError(CounsellingAccess::refusalText());
         if (member_.isNull())
             throw RuleError(QStringLiteral("Escolha um membro!"));
     });
     area->onNewRow([this, date](Dataset& row) {
         // The member chosen on this screen, never the shared table's row.
+        row.setValue(QStringLiteral("CdUsuario"), pastor_->userCod);
         row.setValue(QStringLiteral("CdPastor"), pastor_->cdMembro);
         row.setValue(QStringLiteral("CdMembro"), member_);
         date->setFocus();
     });
     area->beforeSave([this](Dataset& row) {
-        if (!pastor_ || row.value(QStringLiteral("CdPastor")).toInt() != pastor_->cdMembro)
-            throw RuleError(CounsellingGate::refusalText());
+        if (!pastor_ || key_.isEmpty() ||
+            row.value(QStringLiteral("CdUsuario")).toInt() != pastor_->userCod)
+            throw RuleError(CounsellingAccess::refusalText());
+        // A row sealed under a lost key keeps what it holds.
+        bool readable = true;
+        for (const QString& field : {QStringLiteral("Descricao"), QStringLiteral("Historico")}) {
+            bool ok = true;
+            CounsellingSeal::opened(key_, field, row.value(field), &ok);
+            readable = readable && ok;
+        }
+        if (!readable)
+            throw RuleError(CounsellingSeal::unreadableText());
     });
     body()->addWidget(PnRegistros, 1);
     PnRegistros->hide();
@@ -131,21 +150,31 @@ TFAconselhamento::TFAconselhamento(TTab& tab, QWidget* parent)
 }
 
 void TFAconselhamento::BtnEntrarClick() {
-    QString refusal;
-    pastor_ = gate_.enter(tab_.db(), EdUsuario->text(), EdSenha->text(), now(), &refusal);
+    std::optional<CounsellingAccess::Entered> entered;
+    try {
+        entered = CounsellingAccess::enter(tab_.db(), EdUsuario->text(), EdSenha->text());
+    } catch (const DbError& e) {
+        EdSenha->clear();
+        showDbError(e);
+        return;
+    }
     EdSenha->clear();
-    if (!pastor_) {
-        desktop().warning(refusal, QString(), this);
+    if (!entered) {
+        desktop().warning(CounsellingAccess::refusalText(), QString(), this);
         EdUsuario->setFocus();
         return;
     }
+    pastor_ = entered->pastor;
+    key_ = std::move(entered->key);
+    if (entered->recordsLost)
+        desktop().information(PastorKeys::recordsLostText(), QString(), this);
     LbPastor->setText(pastor_->nome);
     member_ = QVariant();
     CmbMembro->setKey(QVariant());
     RbEsteMembro->setChecked(true);
     CmbMembro->setEnabled(true);
     // Nothing is listed before a member is chosen.
-    consultations_->setWriteCondition(QStringLiteral("CdPastor = ?"), {pastor_->cdMembro});
+    consultations_->setWriteCondition(QStringLiteral("CdUsuario = ?"), {pastor_->userCod});
     PnAcesso->hide();
     PnRegistros->show();
     CmbMembro->setFocus();
@@ -159,6 +188,10 @@ void TFAconselhamento::lockRecords() {
     PnRegistros->hide();
     consultations_->setFilter(QStringLiteral("1 = 0"));
     attempt([this] { consultations_->refresh(); });
+    // Nothing opened stays behind: the list is empty, so the controls show
+    // nothing, and the key itself is wiped.
+    key_.wipe();
+    LbPastor->clear();
     PnAcesso->show();
 }
 
@@ -166,12 +199,12 @@ void TFAconselhamento::reread(const QVariant& member) {
     if (!pastor_)
         return;
     if (member.isNull())
-        consultations_->setFilter(QStringLiteral("CdPastor = ?"), {pastor_->cdMembro});
+        consultations_->setFilter(QStringLiteral("CdUsuario = ?"), {pastor_->userCod});
     else
-        consultations_->setFilter(QStringLiteral("CdPastor = ? and CdMembro = ?"),
-                                  {pastor_->cdMembro, member});
-    // Changes are bound to the pastor as well as reads.
-    consultations_->setWriteCondition(QStringLiteral("CdPastor = ?"), {pastor_->cdMembro});
+        consultations_->setFilter(QStringLiteral("CdUsuario = ? and CdMembro = ?"),
+                                  {pastor_->userCod, member});
+    // Changes are bound to the pastor's account as well as reads.
+    consultations_->setWriteCondition(QStringLiteral("CdUsuario = ?"), {pastor_->userCod});
     attempt([this] {
         consultations_->close();
         consultations_->open();

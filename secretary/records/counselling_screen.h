@@ -7,6 +7,8 @@
 #include <optional>
 
 class DbLookupCombo;
+class SealedLineEdit;
+class SealedMemo;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,8 +17,10 @@ class TTab;
 
 // "Aconselhamento Pastoral": a pastor's private record of his counselling
 // consultations. Nothing is shown until a pastor has entered with his
-// password; every list and every save is bound to his member number, and the
-// records are hidden again when the workstation is locked.
+// password; every list and every save is bound to his user account, the
+// subject and account of each consultation are kept sealed under his key,
+// and the records, with the key, are forgotten again when the screen closes
+// or the workstation is locked.
 class TFAconselhamento : public RegisterScreen {
     Q_OBJECT
 public:
@@ -24,6 +28,8 @@ public:
 
     Dataset* consultations() const { return consultations_; }
     const std::optional<CounsellingPastor>& pastor() const { return pastor_; }
+    // Whether the key that opens the records is held in memory.
+    bool holdsKey() const { return !key_.isEmpty(); }
 
     QWidget* PnAcesso;
     QLineEdit* EdUsuario;
@@ -35,22 +41,21 @@ public:
     QLabel* LbMembro;
     QRadioButton* RbEsteMembro;
     QRadioButton* RbTodosMembros;
+    SealedLineEdit* EdDescricao;
+    SealedMemo* EdHistorico;
 
     void BtnEntrarClick();
     void CmbMembroChange(const QVariant& registro);
     void FiltroChange();
-    // Hides the records and forgets who entered.
+    // Hides the records, forgets who entered and wipes the key.
     void lockRecords();
-
-    // The clock of the lock-out (tests move it).
-    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 
 private:
     void reread(const QVariant& member);
 
     TTab& tab_;
     Dataset* consultations_;
-    CounsellingGate gate_;
     std::optional<CounsellingPastor> pastor_;
+    SecretKey key_;
     QVariant member_;  // the member last chosen in "Membro"
 };

@@ -1,5 +1,6 @@
 #include "shell/login_access_screen.h"
 
+#include "shell/login_pastor_keys.h"
 #include "shell/login_rules.h"
 #include "shell/user_rules.h"
 
@@ -227,6 +228,8 @@ void TFLoginAcesso::FormCreate() {
 
 void TFLoginAcesso::FormClose() {
     users_->close();
+    key_.wipe();
+    enteredCod_ = 0;
 }
 
 TFLoginAcesso::Panel TFLoginAcesso::panel() const {
@@ -235,8 +238,13 @@ TFLoginAcesso::Panel TFLoginAcesso::panel() const {
 
 void TFLoginAcesso::BtnOkClick() {
     std::optional<LoginUser> user;
+    key_.wipe();
     try {
         user = LoginRules::authenticate(tab_.db(), EdtLogUsuario->text(), EdtLogSenha->text());
+        if (user && user->pastor) {
+            if (auto key = PastorKeys::openExisting(tab_.db(), user->cod, EdtLogSenha->text()))
+                key_ = std::move(*key);
+        }
     } catch (const DbError& e) {
         showDbError(e);
         return;
@@ -246,6 +254,7 @@ void TFLoginAcesso::BtnOkClick() {
         EdtLogUsuario->setFocus();
         return;
     }
+    enteredCod_ = user->cod;
     // An ordinary user's view holds his own row and nothing else.
     if (user->master)
         users_->setFilter(QString());
@@ -270,7 +279,15 @@ void TFLoginAcesso::ToolCancelarClick() {
 
 void TFLoginAcesso::ToolSalvarClick() {
     const QString password = typedPassword()->text();
-    if (attempt([this, &password] { UserRules::saveUser(*users_, password); }))
+    const UserRules::SavingUser by{enteredCod_, key_.isEmpty() ? nullptr : &key_};
+    bool loses = false;
+    if (!attempt([&] { loses = UserRules::resetLosesRecords(*users_, password, by); }))
+        return;
+    // A master's new password for a pastor: his records become unreadable.
+    if (loses && !desktop().confirm(UserRules::resetQuestion(users_->text(UserField::User)),
+                                    QString(), Desktop::Yes | Desktop::No, this))
+        return;
+    if (attempt([&] { UserRules::saveUser(*users_, password, by, loses); }))
         clearPasswords();
 }
 

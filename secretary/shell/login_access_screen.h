@@ -1,5 +1,6 @@
 #pragma once
 
+#include "access/secret_key.h"
 #include "ui/screen.h"
 
 class Dataset;
@@ -71,6 +72,10 @@ private:
     void passwordEdited();
 
     TTab& tab_;
+    // Who entered, and his counselling key when he is a pastor: a new
+    // password of his own seals it again.
+    int enteredCod_ = 0;
+    SecretKey key_;
     Dataset* users_;
     Dataset* members_;
     QStackedWidget* Paginas;

@@ -2,12 +2,14 @@
 
 #include "shell/church_settings_row.h"
 
+#include "shell/login_pastor_keys.h"
 #include "shell/login_rules.h"
 
 #include "data/app_settings.h"
 #include "data/database.h"
 #include "data/dataset.h"
 #include "data/db_error.h"
+#include "data/dialect.h"
 #include "data/password_hash.h"
 
 #include <QSqlQuery>
@@ -30,9 +32,85 @@ void checkLengths(const QString& usuario, const QString& password) {
         throw RuleError(UserRules::passwordTooLongMessage(), UserField::Password);
 }
 
+bool isTrue(const QVariant& v) {
+    return Dialect::fromDb(v, ColType::Bool).toBool();
+}
+
+// The member of an active pastor belongs to him alone: a second account with
+// it would open his counselling screen under another password.
+void checkMemberIsFree(Database& db, Dataset& users, int cod) {
+    const int member = users.value(UserField::Member).toInt();
+    if (member <= 0)
+        return;
+    const bool activePastor = users.asBool(UserField::Pastor) && users.asBool(UserField::Active);
+    QSqlQuery q = db.exec(QStringLiteral("SELECT Pastor, Ativo FROM LoginAcesso WHERE CdMembro = ? "
+                                         "AND Cod <> ?"),
+                          {member, cod});
+    while (q.next()) {
+        const bool otherActive = isTrue(q.value(1));
+        if (otherActive && isTrue(q.value(0)))
+            throw RuleError(UserRules::memberOfAnotherPastorMessage(), UserField::Member);
+        if (otherActive && activePastor)
+            throw RuleError(UserRules::memberOfAnotherUserMessage(), UserField::Member);
+    }
+}
+
+// The records name their pastor by the account's member: once there are
+// records, neither the member nor the mark of pastor moves.
+void checkPastorWithRecords(Database& db, Dataset& users, int cod) {
+    if (cod <= 0)
+        return;
+    QSqlQuery q =
+        db.exec(QStringLiteral("SELECT CdMembro, Pastor FROM LoginAcesso WHERE Cod = ?"), {cod});
+    if (!q.next())
+        return;
+    const bool changed = q.value(0).toInt() != users.value(UserField::Member).toInt() ||
+                         (isTrue(q.value(1)) && !users.asBool(UserField::Pastor));
+    if (!changed)
+        return;
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM Aconselhamento WHERE CdUsuario = ?"), {cod})
+            .toInt() > 0)
+        throw RuleError(UserRules::pastorWithRecordsMessage(), UserField::Member);
+}
+
+bool canSealAgain(Dataset& users, const UserRules::SavingUser& by) {
+    return by.key && !by.key->isEmpty() && by.cod > 0 &&
+           users.value(QStringLiteral("Cod")).toInt() == by.cod;
+}
+
 }  // namespace
 
 namespace UserRules {
+
+QString memberOfAnotherPastorMessage() {
+    return QStringLiteral("Este membro já está ligado a outro usuário, que é pastor ativo!");
+}
+
+QString memberOfAnotherUserMessage() {
+    return QStringLiteral("Este membro já está ligado a outro usuário ativo!");
+}
+
+QString pastorWithRecordsMessage() {
+    return QStringLiteral(
+        "Este pastor tem registros de aconselhamento: o membro e a marca de pastor não "
+        "podem ser alterados.");
+}
+
+QString resetQuestion(const QString& usuario) {
+    return QStringLiteral(
+               "O usuário %1 é pastor e seus registros de aconselhamento estão protegidos pela "
+               "senha atual. Com uma nova senha dada por outro usuário, esses registros ficarão "
+               "ilegíveis para sempre: nem o pastor nem ninguém poderá lê-los. Deseja trocar a "
+               "senha assim mesmo?")
+        .arg(usuario);
+}
+
+bool resetLosesRecords(Dataset& users, const QString& typedPassword, const SavingUser& by) {
+    if (typedPassword.isEmpty() || users.state() != Dataset::State::Edit || canSealAgain(users, by))
+        return false;
+    return PastorKeys::hasSealedRecords(users.database(),
+                                        users.value(QStringLiteral("Cod")).toInt());
+}
 
 QString pastorWithoutMemberMessage() {
     return QStringLiteral("Escolha o Pastor antes de continuar!");
@@ -60,7 +138,8 @@ void startNewUser(Dataset& users) {
     users.setValue(UserField::Pastor, false);
 }
 
-void saveUser(Dataset& users, const QString& typedPassword) {
+void saveUser(Dataset& users, const QString& typedPassword, const SavingUser& by,
+              bool resetConfirmed) {
     if (!users.isEditing())
         return;
     Database& db = users.database();
@@ -79,7 +158,19 @@ void saveUser(Dataset& users, const QString& typedPassword) {
     }
     if (users.asBool(UserField::Pastor) && users.value(UserField::Member).toInt() <= 0)
         throw RuleError(pastorWithoutMemberMessage(), UserField::Member);
+    const int cod = inserting ? 0 : users.value(QStringLiteral("Cod")).toInt();
+    checkMemberIsFree(db, users, cod);
+    checkPastorWithRecords(db, users, cod);
     checkLengths(users.text(UserField::User), typedPassword);
+    if (!typedPassword.isEmpty() && cod > 0) {
+        if (canSealAgain(users, by)) {
+            PastorKeys::sealAgain(db, cod, *by.key, typedPassword);
+        } else if (PastorKeys::hasSealedRecords(db, cod)) {
+            if (!resetConfirmed)
+                throw RuleError(resetQuestion(users.text(UserField::User)), UserField::Password);
+            PastorKeys::forget(db, cod);
+        }
+    }
     if (!typedPassword.isEmpty())
         users.setValue(UserField::Password, PasswordHash::make(typedPassword));
     users.post();

@@ -1,5 +1,6 @@
 #include "shell/login_rules.h"
 
+#include "access/login_guard.h"
 #include "data/database.h"
 #include "data/db_error.h"
 #include "data/password_hash.h"
@@ -22,7 +23,11 @@ LoginRules::Result LoginRules::press(const QString& name, const QString& passwor
         result.field = LoginField::User;
         return result;
     }
-    if (!PasswordHash::verify(password, user->senha)) {
+    // Five wrong passwords in a row lock the name; a locked name reads as a
+    // wrong password, whatever was typed.
+    const bool right = LoginGuard(db_).attempt(
+        user->usuario, [&] { return PasswordHash::verify(password, user->senha); });
+    if (!right) {
         result.message = QStringLiteral("Senha ou Usuário Incorretos !");
         result.field = LoginField::Password;
         return result;

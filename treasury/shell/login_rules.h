@@ -17,7 +17,8 @@ inline const QString MotherName = QStringLiteral("NomeMae");
 }  // namespace LoginField
 
 // The login window's "OK": the count of presses lasts the whole run and the
-// fifth press ends the program, whatever it holds.
+// fifth press ends the program, whatever it holds. Beyond the run, the
+// failed-login guard counts wrong passwords per user name in the database.
 class LoginRules {
 public:
     static constexpr int MaxPresses = 5;

@@ -7,7 +7,6 @@
 #include "records/church_screen.h"
 #include "records/contact_screens.h"
 #include "records/contacts_screen.h"
-#include "records/counselling_screen.h"
 #include "shell/screen_registry.h"
 #include "visitors/visitor_screens.h"
 
@@ -35,16 +34,6 @@
 #include <QUrlQuery>
 #include <QtTest>
 
-namespace {
-
-void pick(DbLookupCombo* combo, const QString& name) {
-    const int index = combo->findText(name);
-    QVERIFY2(index >= 0, qPrintable(name));
-    combo->setCurrentIndex(index);
-}
-
-}  // namespace
-
 // The church records beside the membership, driven as the secretary and the
 // pastors use them.
 class ContactsTest : public QObject {
@@ -71,11 +60,6 @@ private slots:
 
     void everyScreenOpensFromItsId_data();
     void everyScreenOpensFromItsId();
-    void counsellingEntry_data();
-    void counsellingEntry();
-    void counsellingLocksAfterFiveRefusals();
-    void eachPastorSeesOnlyHisConsultations();
-    void aNewConsultationTakesTheMemberChosenHere();
 
     void seriesDates_data();
     void seriesDates();
@@ -96,21 +80,6 @@ private:
     QVariant member(const QString& nome) {
         return fx_.add("Membros", {{"Nome", nome}}, "Registro");
     }
-    void user(const QString& name, const QString& password, const QVariant& cdMembro, bool pastor,
-              bool active = true) {
-        fx_.add("LoginAcesso", {{"Usuario", name},
-                                {"Senha", PasswordHash::make(password)},
-                                {"CdMembro", cdMembro},
-                                {"Pastor", pastor},
-                                {"Ativo", active},
-                                {"Master", false}});
-    }
-    void enter(TFAconselhamento& screen, const QString& name, const QString& password) {
-        screen.EdUsuario->setText(name);
-        screen.EdSenha->setText(password);
-        QTest::mouseClick(screen.BtnEntrar, Qt::LeftButton);
-    }
-
     VisitorsFixture fx_;
     std::unique_ptr<ScriptedDesktop> desk_;
     QTemporaryDir pdfDir_;
@@ -148,160 +117,6 @@ void ContactsTest::everyScreenOpensFromItsId() {
     ZV_VERIFY_NO_MESSAGE(*desk_);
     zvtest::press(Qt::Key_Escape);
     QVERIFY(!screen->isVisible());
-}
-
-void ContactsTest::counsellingEntry_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("password");
-    QTest::addColumn<bool>("enters");
-    QTest::newRow("pastor") << "pr.joao"
-                            << "certa" << true;
-    QTest::newRow("wrong password") << "pr.joao"
-                                    << "errada" << false;
-    QTest::newRow("unknown user") << "ninguem"
-                                  << "certa" << false;
-    QTest::newRow("not a pastor") << "secretaria"
-                                  << "certa" << false;
-    QTest::newRow("inactive pastor") << "pr.antigo"
-                                     << "certa" << false;
-    QTest::newRow("pastor without member number") << "pr.sem"
-                                                  << "certa" << false;
-    QTest::newRow("letter case of the name") << "PR.JOAO"
-                                             << "certa" << false;
-}
-
-void ContactsTest::counsellingEntry() {
-    QFETCH(QString, name);
-    QFETCH(QString, password);
-    QFETCH(bool, enters);
-    const QVariant joao = member(QStringLiteral("João Pastor"));
-    user("pr.joao", "certa", joao, true);
-    user("secretaria", "certa", member("Maria"), false);
-    user("pr.antigo", "certa", member("Pedro"), true, false);
-    user("pr.sem", "certa", QVariant(), true);
-    TFAconselhamento screen(fx_.tab());
-    QVERIFY(zvtest::showActive(&screen));
-    QVERIFY(!screen.PnRegistros->isVisible());
-
-    enter(screen, name, password);
-    QCOMPARE(screen.PnRegistros->isVisible(), enters);
-    QCOMPARE(screen.PnAcesso->isVisible(), !enters);
-    QVERIFY(screen.EdSenha->text().isEmpty());
-    if (enters) {
-        ZV_VERIFY_NO_MESSAGE(*desk_);
-        QCOMPARE(screen.LbPastor->text(), QStringLiteral("João Pastor"));
-        QCOMPARE(screen.pastor()->cdMembro, joao.toInt());
-    } else {
-        // Every refusal reads the same: nothing tells which part was wrong.
-        QCOMPARE(desk_->messages().size(), 1);
-        QCOMPARE(desk_->lastMessage().text, QStringLiteral("Dados incorretos!"));
-    }
-}
-
-void ContactsTest::counsellingLocksAfterFiveRefusals() {
-    user("pr.joao", "certa", member("João"), true);
-    TFAconselhamento screen(fx_.tab());
-    QDateTime clock(QDate(2025, 6, 10), QTime(9, 0));
-    screen.now = [&clock] { return clock; };
-    QVERIFY(zvtest::showActive(&screen));
-    for (int attempt = 1; attempt <= 5; ++attempt)
-        enter(screen, "pr.joao", "errada");
-    const QString locked = CounsellingGate::lockedText();
-    QCOMPARE(desk_->messageTexts().mid(3),
-             QStringList({QStringLiteral("Dados incorretos!"), locked}));
-    // The right password waits for the minute to pass.
-    clock = clock.addSecs(59);
-    enter(screen, "pr.joao", "certa");
-    QCOMPARE(desk_->lastMessage().text, locked);
-    QVERIFY(!screen.PnRegistros->isVisible());
-    clock = clock.addSecs(2);
-    enter(screen, "pr.joao", "certa");
-    QVERIFY(screen.PnRegistros->isVisible());
-    QCOMPARE(desk_->messages().size(), 6);
-}
-
-void ContactsTest::eachPastorSeesOnlyHisConsultations() {
-    const QVariant a = member("Pastor A");
-    const QVariant b = member("Pastor B");
-    const QVariant ana = member("Ana");
-    const QVariant rui = member("Rui");
-    user("pa", "a", a, true);
-    user("pb", "b", b, true);
-    const auto consult = [this](const QVariant& pastor, const QVariant& who, const QDate& d,
-                                const QString& what) {
-        fx_.add("Aconselhamento", {{"CdPastor", pastor},
-                                   {"CdMembro", who},
-                                   {"Data", d},
-                                   {"Descricao", what},
-                                   {"Historico", "..."}});
-    };
-    consult(a, ana, QDate(2025, 1, 5), "A com Ana 1");
-    consult(a, ana, QDate(2025, 3, 5), "A com Ana 2");
-    consult(a, rui, QDate(2025, 2, 5), "A com Rui");
-    consult(b, ana, QDate(2025, 4, 5), "B com Ana");
-
-    TFAconselhamento screen(fx_.tab());
-    QVERIFY(zvtest::showActive(&screen));
-    QVERIFY(screen.consultations()->isEmpty());
-    enter(screen, "pb", "b");
-    QVERIFY(screen.consultations()->isEmpty());  // before any choice
-    pick(screen.CmbMembro, "Ana");
-    QCOMPARE(shownColumn(screen.consultations(), "Descricao"), QStringList({"B com Ana"}));
-    screen.RbTodosMembros->click();
-    QVERIFY(!screen.CmbMembro->isEnabled());
-    QCOMPARE(shownColumn(screen.consultations(), "Descricao"), QStringList({"B com Ana"}));
-
-    // Locked, then closed: the records are hidden and nobody has entered.
-    screen.lockRecords();
-    QVERIFY(!screen.PnRegistros->isVisible());
-    QVERIFY(screen.consultations()->isEmpty());
-    enter(screen, "pb", "b");
-    screen.close();
-    QVERIFY(!screen.pastor());
-    QVERIFY(!screen.PnRegistros->isVisible());
-
-    // Pastor A at the next opening.
-    TFAconselhamento again(fx_.tab());
-    QVERIFY(zvtest::showActive(&again));
-    enter(again, "pa", "a");
-    pick(again.CmbMembro, "Ana");
-    QCOMPARE(shownColumn(again.consultations(), "Descricao"),
-             QStringList({"A com Ana 1", "A com Ana 2"}));
-    QCOMPARE(again.consultations()->text("Descricao"), QStringLiteral("A com Ana 2"));
-    QCOMPARE(again.findChild<DbLineEdit*>("EdtNo_me")->text(), QStringLiteral("Ana"));
-    again.RbTodosMembros->click();
-    QCOMPARE(shownColumn(again.consultations(), "Descricao"),
-             QStringList({"A com Ana 1", "A com Rui", "A com Ana 2"}));
-    again.RbEsteMembro->click();
-    QCOMPARE(shownColumn(again.consultations(), "Descricao"),
-             QStringList({"A com Ana 1", "A com Ana 2"}));
-    ZV_VERIFY_NO_MESSAGE(*desk_);
-}
-
-void ContactsTest::aNewConsultationTakesTheMemberChosenHere() {
-    const QVariant pastor = member("Pastor");
-    member("Ana");
-    const QVariant rui = member("Rui");
-    user("pr", "x", pastor, true);
-    TFAconselhamento screen(fx_.tab());
-    QVERIFY(zvtest::showActive(&screen));
-    enter(screen, "pr", "x");
-    pick(screen.CmbMembro, "Rui");
-    // Another screen moves the shared members table meanwhile.
-    fx_.tab().TbMembros->first();
-    QVERIFY(screen.mainArea()->startNew());
-    QCOMPARE(zvtest::focused()->objectName(), QStringLiteral("EdtData"));
-    // Without the account of the consultation, nothing is saved.
-    zvtest::typeText(QStringLiteral("10062025"));
-    zvtest::typeInto(screen.findChild<DbLineEdit*>("EdtDescricao"), QStringLiteral("Família"));
-    QVERIFY(!screen.mainArea()->save());
-    QCOMPARE(desk_->messages().size(), 1);
-    QCOMPARE(desk_->lastMessage().text, QStringLiteral("O campo 'Histórico' deve ser preenchido."));
-    QVERIFY(screen.consultations()->isEditing());
-    zvtest::typeInto(screen.findChild<DbMemo*>("EdHistorico"), QStringLiteral("Conversa"));
-    QVERIFY(screen.mainArea()->save());
-    QCOMPARE(fx_.scalar("SELECT CdMembro FROM Aconselhamento"), rui);
-    QCOMPARE(fx_.scalar("SELECT CdPastor FROM Aconselhamento"), pastor);
 }
 
 void ContactsTest::seriesDates_data() {

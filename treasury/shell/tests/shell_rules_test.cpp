@@ -1,3 +1,4 @@
+#include "access/login_guard.h"
 #include "data/dataset.h"
 #include "data/password_hash.h"
 #include "shell/access_log.h"
@@ -36,6 +37,7 @@ private slots:
     void loginRefusals();
     void loginWritesTheAccessRowAndSetsTheMode();
     void fifthPressEndsTheProgramEvenWhenRight();
+    void wrongPasswordsLockTheNameAcrossRuns();
 
     void sessionLength_data();
     void sessionLength();
@@ -180,6 +182,32 @@ void ShellRulesTest::loginWritesTheAccessRowAndSetsTheMode() {
     const auto full = other.press(QStringLiteral("Tesoureiro"), QStringLiteral("efgh"), at);
     QCOMPARE(full.session.accessMode(), QStringLiteral("Tudo"));
     QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM Acesso")), 2);
+}
+
+void ShellRulesTest::wrongPasswordsLockTheNameAcrossRuns() {
+    f.addUser(QStringLiteral("Admin"), QStringLiteral("certa"), true, true);
+    QDateTime clock(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+    LoginGuard::setClock([&clock] { return clock; });
+    const auto press = [](LoginRules& run, const QString& password) {
+        return run.press(QStringLiteral("Admin"), password);
+    };
+    // Four wrong passwords in one run, the fifth in the next: locked.
+    LoginRules first(*f.db);
+    for (int i = 0; i < 4; ++i)
+        press(first, QStringLiteral("errada"));
+    LoginRules second(*f.db);
+    press(second, QStringLiteral("errada"));
+    // A locked name reads as a wrong password, the right one included.
+    const auto locked = press(second, QStringLiteral("certa"));
+    QCOMPARE(int(locked.outcome), int(Outcome::Refused));
+    QCOMPARE(locked.message, QStringLiteral("Senha ou Usuário Incorretos !"));
+    QCOMPARE(locked.field, QStringLiteral("Senha"));
+    QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM Acesso")), 0);
+    clock = clock.addSecs(60);
+    LoginRules third(*f.db);
+    QCOMPARE(int(press(third, QStringLiteral("certa")).outcome), int(Outcome::LoggedIn));
+    QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM LoginFalha")), 0);
+    LoginGuard::setClock({});
 }
 
 void ShellRulesTest::fifthPressEndsTheProgramEvenWhenRight() {
