@@ -2,6 +2,8 @@
 
 #include "bank/csv_statement.h"
 #include "bank/ofx_reader.h"
+#include "bank/statement_file.h"
+#include "bank/work_progress.h"
 #include "data/database.h"
 #include "data/dataset.h"
 #include "data/db_error.h"
@@ -18,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -44,6 +47,11 @@ DbLookupCombo* historyChoice(Database& db, const QString& flag, QWidget* parent,
     return combo;
 }
 
+// Bigger statements show their progress at once (a few hundred lines read
+// in the blink of an eye need none).
+constexpr qsizetype kShowFrom = 256 * 1024;
+constexpr qsizetype kShowFromLines = 2000;
+
 QSpinBox* columnBox(QWidget* parent, const QString& name, int value, int minimum = 1) {
     auto* box = new QSpinBox(parent);
     box->setObjectName(name);
@@ -59,7 +67,7 @@ QString TFImportarExtrato::title() {
 }
 
 QString TFImportarExtrato::unreadableText(const QString& path) {
-    return QStringLiteral("Não foi possível ler o arquivo \"%1\"!").arg(path);
+    return StatementFile::unreadableText(path);
 }
 
 TFImportarExtrato::TFImportarExtrato(TTab& tab, const BankPeriod& period,
@@ -162,18 +170,18 @@ void TFImportarExtrato::BtnArquivoClick() {
 }
 
 bool TFImportarExtrato::loadFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        desktop().warning(unreadableText(path), QString(), this);
+    QByteArray bytes;
+    if (!attempt([&] { bytes = StatementFile::read(path); })) {
+        lines_.clear();
+        showLines();
         return false;
     }
-    const QByteArray head = file.peek(4096);
-    file.close();
     path_ = path;
     EdArquivo->setText(path);
-    csv_ = !head.toUpper().contains("<OFX") && !head.toUpper().contains("OFXHEADER");
+    const QByteArray head = bytes.left(4096).toUpper();
+    csv_ = !head.contains("<OFX") && !head.contains("OFXHEADER");
     GrpCsv->setVisible(csv_);
-    return readStatement();
+    return readStatement(bytes);
 }
 
 void TFImportarExtrato::BtnLerClick() {
@@ -182,14 +190,18 @@ void TFImportarExtrato::BtnLerClick() {
 }
 
 bool TFImportarExtrato::readStatement() {
-    lines_.clear();
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (!attempt([&] { bytes = StatementFile::read(path_); })) {
+        lines_.clear();
         showLines();
-        desktop().warning(unreadableText(path_), QString(), this);
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    return readStatement(bytes);
+}
+
+bool TFImportarExtrato::readStatement(const QByteArray& bytes) {
+    lines_.clear();
+    WorkProgress reading(this, QStringLiteral("Lendo o extrato..."), bytes.size() > kShowFrom);
     const bool read = attempt([&] {
         StatementLines found;
         if (csv_) {
@@ -200,12 +212,13 @@ bool TFImportarExtrato::readStatement() {
             layout.headerLines = SpnCabecalho->value();
             layout.separator =
                 EdSeparador->text().isEmpty() ? QLatin1Char(';') : EdSeparador->text().at(0);
-            found = CsvStatement::read(bytes, layout);
+            found = CsvStatement::read(bytes, layout, reading.callback());
         } else {
-            found = Ofx::read(bytes);
+            found = Ofx::read(bytes, reading.callback());
         }
         lines_ = StatementImport::mark(tab_.db(), period_, found);
     });
+    reading.finish();
     showLines();
     return read;
 }
@@ -258,9 +271,11 @@ void TFImportarExtrato::BtnImportarClick() {
         return;
     }
     StatementImport::Result result;
+    WorkProgress writing(this, QStringLiteral("Importando os lançamentos..."),
+                         chosen.size() > kShowFromLines);
     const bool done = attempt([&] {
         result = StatementImport::import(tab_.db(), period_, chosen, CbHistCred->key().toInt(),
-                                         CbHistDeb->key().toInt());
+                                         CbHistDeb->key().toInt(), writing.callback());
         if (csv_)
             CsvStatement::saveLayout(
                 tab_.db(), period_.account,
@@ -269,6 +284,7 @@ void TFImportarExtrato::BtnImportarClick() {
                     EdSeparador->text().isEmpty() ? QLatin1Char(';') : EdSeparador->text().at(0),
                     SpnCabecalho->value()});
     });
+    writing.finish();
     if (!done)
         return;
     desktop().information(StatementImport::doneText(result), QString(), this);

@@ -49,6 +49,7 @@ public:
 
 private:
     bool readStatement();
+    bool readStatement(const QByteArray& bytes);
     void showLines();
 
     TTab& tab_;

@@ -95,7 +95,7 @@ QList<MarkedLine> mark(Database& db, const BankPeriod& period, const StatementLi
 }
 
 Result import(Database& db, const BankPeriod& period, const StatementLines& chosen,
-              int creditHistory, int debitHistory) {
+              int creditHistory, int debitHistory, const StatementProgress& progress) {
     if (chosen.isEmpty())
         throw RuleError(noLineChosenText());
     for (const StatementLine& line : chosen) {
@@ -142,8 +142,11 @@ Result import(Database& db, const BankPeriod& period, const StatementLines& chos
                << (credit ? QVariant() : QVariant((-line.amount).toDouble())) << credit << false
                << (line.fitId.isEmpty() ? QVariant() : QVariant(line.fitId.left(40)));
         ++r.added;
-        if (rows.size() == kPerStatement)
+        if (rows.size() == kPerStatement) {
             flush();
+            if (progress && !progress(r.added + r.skipped, chosen.size()))
+                throw ImportCancelled();  // the transaction is undone as it unwinds
+        }
     }
     flush();
     t.commit();
