@@ -34,9 +34,8 @@ StatementProgress WorkProgress::callback() {
 }
 
 void WorkProgress::finish() {
-    if (dialog_)
-        dialog_->deleteLater();
-    if (dialog_)
-        dialog_->hide();
+    // Called from the screen's handler once the work has returned, never
+    // from the dialog's own signals: it can go at once.
+    delete dialog_.data();
     dialog_.clear();
 }

@@ -8,6 +8,7 @@
 #include "ui/db_picture.h"
 #include "ui/screen.h"
 #include "ui/testing/scripted_desktop.h"
+#include "data/testing/fifo_guard.h"
 #include "ui_test_support.h"
 
 #include <QAbstractItemModelTester>
@@ -344,6 +345,19 @@ private slots:
         QVERIFY(picture->pixmap().isNull());
         people->setValue(QStringLiteral("Foto"), notAPicture);
         QVERIFY(!picture->hasPicture());
+        // A FIFO, a device or a folder stored as the photo: blank, and no wait.
+        FifoGuard fifo(folder.filePath(QStringLiteral("fila.jpg")));
+        QVERIFY(fifo.made());
+        people->setValue(QStringLiteral("Foto"), good);
+        people->setValue(QStringLiteral("Foto"), fifo.path());
+        QVERIFY(!fifo.readerWaited());
+        QVERIFY(!picture->hasPicture());
+        QVERIFY(picture->pixmap().isNull());
+        for (const QString& special : {QStringLiteral("/dev/zero"), folder.path()}) {
+            people->setValue(QStringLiteral("Foto"), good);
+            people->setValue(QStringLiteral("Foto"), special);
+            QVERIFY2(!picture->hasPicture(), qPrintable(special));
+        }
         people->cancel();
         ZV_VERIFY_NO_MESSAGE(desk);
     }

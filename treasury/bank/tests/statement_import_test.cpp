@@ -9,17 +9,11 @@
 #include "bank/statement_file.h"
 #include "bank/statement_import.h"
 #include "data/db_error.h"
+#include "data/testing/fifo_guard.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <atomic>
-#include <chrono>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 
 using banktest::Church;
 
@@ -207,30 +201,14 @@ private slots:
         QCOMPARE(CsvStatement::read(file.left(file.size() - 1), layout).size(), 3);
     }
 
-    // Only regular files are read, and none beyond the limit. The FIFO test
-    // cannot hang: a watchdog opens the FIFO's other end if a read waits on it.
+    // Only regular files are read, and none beyond the limit.
     void onlyRegularStatementFilesAreRead() {
         QTemporaryDir dir;
-        const QString fifo = dir.filePath(QStringLiteral("extrato.ofx"));
-        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        std::atomic<bool> done{false}, hung{false};
-        std::thread watchdog([&] {
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            while (!done && std::chrono::steady_clock::now() < until)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            if (done)
-                return;
-            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0) {  // a reader was waiting on it
-                hung = true;
-                ::close(fd);
-            }
-        });
-        const QString fifoError = readError([&] { StatementFile::read(fifo); });
-        done = true;
-        watchdog.join();
-        QVERIFY(!hung);
-        QCOMPARE(fifoError, StatementFile::notAFileText(fifo));
+        FifoGuard fifo(dir.filePath(QStringLiteral("extrato.ofx")));
+        QVERIFY(fifo.made());
+        const QString fifoError = readError([&] { StatementFile::read(fifo.path()); });
+        QVERIFY(!fifo.readerWaited());
+        QCOMPARE(fifoError, StatementFile::notAFileText(fifo.path()));
         QCOMPARE(readError([] { StatementFile::read(QStringLiteral("/dev/zero")); }),
                  StatementFile::notAFileText(QStringLiteral("/dev/zero")));
         QCOMPARE(readError([&] { StatementFile::read(dir.path()); }),
