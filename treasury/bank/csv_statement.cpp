@@ -1,7 +1,7 @@
 #include "bank/csv_statement.h"
 
-#include "data/database.h"
 #include "bank/statement_amount.h"
+#include "data/database.h"
 #include "data/db_error.h"
 
 #include <QCryptographicHash>

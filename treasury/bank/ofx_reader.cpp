@@ -114,8 +114,8 @@ StatementLines read(const QByteArray& file, const StatementProgress& progress) {
     after.remove(QChar(0));
     if (end < start || !after.trimmed().isEmpty())
         throw RuleError(incompleteText(QStringLiteral("o fim do arquivo (</OFX>)")));
-    const bool hasTransactions = text.indexOf(QStringLiteral("<STMTTRN>"), start,
-                                              Qt::CaseInsensitive) >= 0;
+    const bool hasTransactions =
+        text.indexOf(QStringLiteral("<STMTTRN>"), start, Qt::CaseInsensitive) >= 0;
     if (hasTransactions &&
         text.indexOf(QStringLiteral("</BANKTRANLIST>"), start, Qt::CaseInsensitive) < 0)
         throw RuleError(

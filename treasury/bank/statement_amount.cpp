@@ -13,8 +13,8 @@ Reading read(const QString& input, Money* out) {
     text.remove(QLatin1Char(' '));
     // Digits, optionally grouped by thousands, and a decimal part that is
     // never empty: "100," is a cut-off amount, not one hundred.
-    static const QRegularExpression whole(QStringLiteral(
-        "^[-+]?(?:\\d+|\\d{1,3}(?:\\.\\d{3})+|\\d{1,3}(?:,\\d{3})+)(?:[.,]\\d+)?$"));
+    static const QRegularExpression whole(
+        QStringLiteral("^[-+]?(?:\\d+|\\d{1,3}(?:\\.\\d{3})+|\\d{1,3}(?:,\\d{3})+)(?:[.,]\\d+)?$"));
     if (!whole.match(text).hasMatch())
         return Reading::Unreadable;
     const bool negative = text.startsWith(QLatin1Char('-'));

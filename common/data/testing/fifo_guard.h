@@ -3,12 +3,12 @@
 #include <QFile>
 #include <QString>
 
-#include <atomic>
-#include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 // A FIFO for tests of code that must never open one. Opening a FIFO to read
 // waits for a writer; so that a test of such code fails instead of hanging,

@@ -310,8 +310,8 @@ private slots:
                 QCOMPARE(e.message(), Dataset::requiredMessage(caption));
                 QCOMPARE(e.field(), field);
             }
-            ds.setValue(field, field == QLatin1String("Nasc") ? QVariant(QDate(2000, 1, 2))
-                                                              : QVariant(1));
+            ds.setValue(field,
+                        field == QLatin1String("Nasc") ? QVariant(QDate(2000, 1, 2)) : QVariant(1));
         }
         ds.post();
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Pessoa")).toInt(), 1);

@@ -1,5 +1,6 @@
 #include "data/dataset_model.h"
 #include "data/db_error.h"
+#include "data/testing/fifo_guard.h"
 #include "ui/db_grid.h"
 #include "ui/db_label.h"
 #include "ui/db_line_edit.h"
@@ -8,7 +9,6 @@
 #include "ui/db_picture.h"
 #include "ui/screen.h"
 #include "ui/testing/scripted_desktop.h"
-#include "data/testing/fifo_guard.h"
 #include "ui_test_support.h"
 
 #include <QAbstractItemModelTester>

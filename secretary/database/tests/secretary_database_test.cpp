@@ -155,9 +155,12 @@ private slots:
     void memberRequiresNameSexAndSituation_data() {
         QTest::addColumn<QString>("missing");
         QTest::addColumn<QString>("shown");  // never the column's name
-        QTest::newRow("name") << "Nome" << "Nome";
-        QTest::newRow("sex") << "CdSexo" << "Sexo";
-        QTest::newRow("main situation") << "CdSituEcl1" << "Situação Eclesiástica 1";
+        QTest::newRow("name") << "Nome"
+                              << "Nome";
+        QTest::newRow("sex") << "CdSexo"
+                             << "Sexo";
+        QTest::newRow("main situation") << "CdSituEcl1"
+                                        << "Situação Eclesiástica 1";
     }
     void memberRequiresNameSexAndSituation() {
         QFETCH(QString, missing);

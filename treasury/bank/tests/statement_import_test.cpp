@@ -119,8 +119,9 @@ private slots:
         QCOMPARE(refused, int(closed));
         // Cut inside the last amount ("<TRNAMT>99.9" of 99.90): the reason is given.
         const qsizetype lastAmount = file.lastIndexOf("<TRNAMT>") + 10;
-        QVERIFY(readError([&] { Ofx::read(file.left(lastAmount)); })
-                    .startsWith(QStringLiteral("O extrato está incompleto: ")));
+        QVERIFY(readError([&] {
+                    Ofx::read(file.left(lastAmount));
+                }).startsWith(QStringLiteral("O extrato está incompleto: ")));
     }
 
     void amountsAreReadWholeOrRefused_data() {
@@ -160,9 +161,10 @@ private slots:
 
     void anAmountBeyondTheBooksNamesItsLine() {
         QCOMPARE(readError([] {
-                     Ofx::read("<OFX><BANKTRANLIST><STMTTRN><DTPOSTED>20240301<TRNAMT>5"
-                               "</STMTTRN><STMTTRN><DTPOSTED>20240302<TRNAMT>1000000000000.00"
-                               "</STMTTRN></BANKTRANLIST></OFX>");
+                     Ofx::read(
+                         "<OFX><BANKTRANLIST><STMTTRN><DTPOSTED>20240301<TRNAMT>5"
+                         "</STMTTRN><STMTTRN><DTPOSTED>20240302<TRNAMT>1000000000000.00"
+                         "</STMTTRN></BANKTRANLIST></OFX>");
                  }),
                  Ofx::tooLargeText(2));
         QCOMPARE(readError([] {
