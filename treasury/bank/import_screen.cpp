@@ -3,6 +3,7 @@
 #include "bank/csv_statement.h"
 #include "bank/ofx_reader.h"
 #include "bank/statement_file.h"
+#include "bank/statement_lines_model.h"
 #include "bank/work_progress.h"
 #include "data/database.h"
 #include "data/dataset.h"
@@ -23,12 +24,10 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
-
-enum Column { ColImportar, ColData, ColDescricao, ColValor, ColSituacao };
 
 DbLookupCombo* historyChoice(Database& db, const QString& flag, QWidget* parent,
                              const QString& name) {
@@ -124,15 +123,17 @@ TFImportarExtrato::TFImportarExtrato(TTab& tab, const BankPeriod& period,
     main->addWidget(GrpCsv);
     GrpCsv->hide();
 
-    GridLinhas = new QTableWidget(0, 5, this);
+    Linhas = new StatementLinesModel(this);
+    GridLinhas = new QTableView(this);
     GridLinhas->setObjectName(QStringLiteral("GridLinhas"));
-    GridLinhas->setHorizontalHeaderLabels({QStringLiteral("Importar"), QStringLiteral("Data"),
-                                           QStringLiteral("Descrição"), QStringLiteral("Valor"),
-                                           QStringLiteral("Situação")});
+    GridLinhas->setModel(Linhas);
     GridLinhas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridLinhas->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridLinhas->horizontalHeader()->setSectionResizeMode(ColDescricao, QHeaderView::Stretch);
+    GridLinhas->horizontalHeader()->setSectionResizeMode(StatementLinesModel::ColDescricao,
+                                                         QHeaderView::Stretch);
     GridLinhas->verticalHeader()->hide();
+    // Rows of one height: the list never measures each of its lines.
+    GridLinhas->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     keepEnterIn(GridLinhas);
     main->addWidget(GridLinhas, 1);
 
@@ -224,48 +225,18 @@ bool TFImportarExtrato::readStatement(const QByteArray& bytes) {
 }
 
 void TFImportarExtrato::showLines() {
-    GridLinhas->setRowCount(int(lines_.size()));
-    int fresh = 0;
-    for (int row = 0; row < lines_.size(); ++row) {
-        const StatementImport::MarkedLine& m = lines_.at(row);
-        auto* tick = new QTableWidgetItem;
-        Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-        if (m.importable())
-            flags |= Qt::ItemIsUserCheckable;
-        tick->setFlags(flags);
-        tick->setCheckState(m.state == StatementImport::LineState::New ? Qt::Checked
-                                                                       : Qt::Unchecked);
-        GridLinhas->setItem(row, ColImportar, tick);
-        GridLinhas->setItem(row, ColData, new QTableWidgetItem(formats::date(m.line.date)));
-        GridLinhas->setItem(row, ColDescricao, new QTableWidgetItem(m.line.memo));
-        auto* amount = new QTableWidgetItem(m.line.amount < Money()
-                                                ? QStringLiteral("-") + (-m.line.amount).format()
-                                                : m.line.amount.format());
-        amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (m.line.amount < Money())
-            amount->setForeground(Qt::red);
-        GridLinhas->setItem(row, ColValor, amount);
-        auto* state = new QTableWidgetItem(StatementImport::stateText(m.state));
-        if (m.state != StatementImport::LineState::New)
-            state->setForeground(Qt::darkRed);
-        GridLinhas->setItem(row, ColSituacao, state);
-        fresh += m.state == StatementImport::LineState::New;
-    }
+    Linhas->setLines(lines_);
     LbResumo->setText(lines_.isEmpty() ? QString()
                                        : QStringLiteral("%1 lançamento(s) no extrato, %2 novo(s)")
                                              .arg(lines_.size())
-                                             .arg(fresh));
+                                             .arg(Linhas->freshCount()));
     BtnImportar->setEnabled(!lines_.isEmpty());
 }
 
 void TFImportarExtrato::BtnImportarClick() {
     if (!WriteAccess::check(tab_.db(), this))
         return;
-    StatementLines chosen;
-    for (int row = 0; row < lines_.size(); ++row)
-        if (GridLinhas->item(row, ColImportar)->checkState() == Qt::Checked &&
-            lines_.at(row).importable())
-            chosen.append(lines_.at(row).line);
+    const StatementLines chosen = Linhas->chosen();
     if (chosen.isEmpty()) {
         desktop().information(StatementImport::noLineChosenText(), QString(), this);
         return;

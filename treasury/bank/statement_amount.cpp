@@ -44,7 +44,10 @@ Reading read(const QString& input, Money* out) {
     if (intPart.isEmpty() || fracPart.contains(QLatin1Char('.')) ||
         fracPart.contains(QLatin1Char(',')))
         return Reading::Unreadable;
-    intPart.remove(QRegularExpression(QStringLiteral("^0+(?=\\d)")));
+    qsizetype zeros = 0;
+    while (zeros + 1 < intPart.size() && intPart.at(zeros) == QLatin1Char('0'))
+        ++zeros;
+    intPart.remove(0, zeros);
     if (intPart.size() > 12)
         return Reading::TooLarge;
     Money m;

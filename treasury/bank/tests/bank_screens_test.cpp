@@ -16,6 +16,7 @@
 #include "bank/movement_screen.h"
 #include "bank/query_screen.h"
 #include "bank/statement_file.h"
+#include "bank/statement_lines_model.h"
 #include "bank/work_progress.h"
 #include "cashbook/testing/screen_controls.h"
 #include "data/dataset.h"
@@ -31,6 +32,7 @@
 #include "ui/testing/typing.h"
 #include "ui/testing/windows.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -668,10 +670,14 @@ private slots:
         QVERIFY(pressed);
         QCOMPARE(desk->lastMessage().text, ImportCancelled::text());
         QCOMPARE(movements(), 0);
-        // Let through, it adds every line.
+        // Let through, it adds every ticked line.
+        QAbstractItemModelTester tester(screen.Linhas);
+        QVERIFY(screen.Linhas->setData(screen.Linhas->index(0, StatementLinesModel::ColImportar),
+                                       Qt::Unchecked, Qt::CheckStateRole));
         QTest::mouseClick(screen.BtnImportar, Qt::LeftButton);
-        QCOMPARE(desk->lastMessage().text, QStringLiteral("12000 lançamento(s) importado(s)."));
-        QCOMPARE(movements(), 12000);
+        QCOMPARE(desk->lastMessage().text, QStringLiteral("11999 lançamento(s) importado(s)."));
+        QCOMPARE(movements(), 11999);
+        QCOMPARE(movements(QStringLiteral("Obs = 'Oferta do envelope 0'")), 0);
     }
 };
 
