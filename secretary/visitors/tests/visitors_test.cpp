@@ -333,6 +333,16 @@ void VisitorsTest::aVisitorWithActivitiesIsNotRemoved() {
 // The visitor is added, then his activity through its own navigator: the
 // stored activity carries his code and stays on the screen.
 void VisitorsTest::anActivityTypedForANewVisitorIsKeptWithHim() {
+    {
+        // No visitor yet: an activity belongs to nobody and is refused.
+        TFVisitas empty(fx_.tab());
+        QVERIFY(zvtest::showActive(&empty));
+        QVERIFY(!empty.activityArea->startNew());
+        QCOMPARE(desk_->lastMessage().text, Dataset::noMasterRowMessage());
+        QCOMPARE(empty.activities()->state(), Dataset::State::Browse);
+        QCOMPARE(fx_.scalar("SELECT COUNT(*) FROM VisitaAtiv").toInt(), 0);
+        desk_->clearRecord();
+    }
     visitor("Outro");
     TFVisitas screen(fx_.tab());
     QVERIFY(zvtest::showActive(&screen));
