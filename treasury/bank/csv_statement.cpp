@@ -155,14 +155,9 @@ StatementLines read(const QByteArray& file, const CsvLayout& layout,
         line.date = parseDate(fields.at(layout.dateColumn - 1));
         if (!line.date.isValid())
             throw RuleError(badLineText(lineNo, QStringLiteral("data")));
-        switch (parseAmount(fields.at(layout.amountColumn - 1), &line.amount)) {
-            case StatementAmount::Reading::Ok:
-                break;
-            case StatementAmount::Reading::TooLarge:
-                throw RuleError(tooLargeText(lineNo));
-            case StatementAmount::Reading::Unreadable:
-                throw RuleError(badLineText(lineNo, QStringLiteral("valor")));
-        }
+        StatementAmount::require(parseAmount(fields.at(layout.amountColumn - 1), &line.amount),
+                                 tooLargeText(lineNo),
+                                 badLineText(lineNo, QStringLiteral("valor")));
         line.memo = fields.at(layout.descriptionColumn - 1);
         const QString key = line.date.toString(Qt::ISODate) + QLatin1Char('|') +
                             QString::number(line.amount.units()) + QLatin1Char('|') + line.memo;

@@ -133,14 +133,9 @@ StatementLines read(const QByteArray& file, const StatementProgress& progress) {
         line.date = parseDate(current.value(QStringLiteral("DTPOSTED")));
         if (!line.date.isValid())
             throw RuleError(badLineText(transactions, QStringLiteral("data")));
-        switch (StatementAmount::read(current.value(QStringLiteral("TRNAMT")), &line.amount)) {
-            case StatementAmount::Reading::Ok:
-                break;
-            case StatementAmount::Reading::TooLarge:
-                throw RuleError(tooLargeText(transactions));
-            case StatementAmount::Reading::Unreadable:
-                throw RuleError(badLineText(transactions, QStringLiteral("valor")));
-        }
+        StatementAmount::require(
+            StatementAmount::read(current.value(QStringLiteral("TRNAMT")), &line.amount),
+            tooLargeText(transactions), badLineText(transactions, QStringLiteral("valor")));
         line.fitId = current.value(QStringLiteral("FITID"));
         line.memo = current.value(QStringLiteral("MEMO"));
         if (line.memo.isEmpty())

@@ -1,5 +1,7 @@
 #include "bank/statement_amount.h"
 
+#include "data/db_error.h"
+
 #include <QRegularExpression>
 
 namespace StatementAmount {
@@ -57,6 +59,13 @@ Reading read(const QString& input, Money* out) {
         return Reading::TooLarge;
     *out = negative ? -m : m;
     return Reading::Ok;
+}
+
+void require(Reading reading, const QString& tooLarge, const QString& unreadable) {
+    if (reading == Reading::TooLarge)
+        throw RuleError(tooLarge);
+    if (reading == Reading::Unreadable)
+        throw RuleError(unreadable);
 }
 
 }  // namespace StatementAmount

@@ -13,6 +13,8 @@ namespace StatementAmount {
 enum class Reading { Ok, Unreadable, TooLarge };
 
 Reading read(const QString& text, Money* out);
+// Throws RuleError with `tooLarge` or `unreadable` unless the reading is Ok.
+void require(Reading reading, const QString& tooLarge, const QString& unreadable);
 
 // The largest amount the books hold: 999.999.999.999,9999.
 constexpr std::int64_t kLargestUnits = 9'999'999'999'999'999;
