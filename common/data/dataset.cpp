@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/dialect.h"
 #include "data/money.h"
+#include "data/plain_caption.h"
 #include "data/text_fold.h"
 
 #include <QDate>
@@ -673,11 +674,24 @@ void Dataset::insert() {
         throw DbError(QStringLiteral("A tabela não está aberta."));
     if (isEditing())
         post();
+    // A detail row belongs to its master's current row: without one (or
+    // with a master not yet saved, whose key is unknown) it would be stored
+    // with an empty link and never shown again.
+    QVariant masterKey;
+    const int linkIndex = master_ ? fieldIndex(masterDetailField_) : -1;
+    if (master_) {
+        if (master_->isOpen() && !master_->isEmpty() && master_->state() != State::Insert)
+            masterKey = master_->value(masterField_);
+        if (isEmptyValue(masterKey))
+            throw RuleError(noMasterRowMessage());
+    }
     insertedAt_ = current_ < 0 ? 0 : current_;
     buffer_ = Row();
     buffer_.values.resize(fields_.size());
     for (int i = 0; i < fields_.size(); ++i)
         buffer_.values[i] = Dialect::fromDb(QVariant(), fields_.at(i).type);
+    if (linkIndex >= 0)
+        buffer_.values[linkIndex] = masterKey;
     state_ = State::Insert;
     emit stateChanged();
     if (afterInsert)
@@ -705,6 +719,12 @@ void Dataset::edit() {
     emit stateChanged();
 }
 
+QString Dataset::noMasterRowMessage() {
+    return QStringLiteral(
+        "Não há registro principal para este item: escolha (ou salve) primeiro o registro a que "
+        "ele pertence. Nada foi incluído.");
+}
+
 QString Dataset::requiredMessage(const QString& field) {
     return QStringLiteral("O campo '%1' deve ser preenchido.").arg(field);
 }
@@ -715,8 +735,29 @@ void Dataset::checkRequired() {
         if (f.kind != FieldInfo::Kind::Data || !f.required || f.type == ColType::AutoNumber)
             continue;
         if (isEmptyValue(buffer_.values.value(i)))
-            throw RuleError(requiredMessage(f.caption.isEmpty() ? f.name : f.caption), f.name);
+            throw RuleError(requiredMessage(shownName(f.name)), f.name);
     }
+}
+
+// How the user knows a field: its caption; a code shown through a lookup by
+// the lookup's caption or name ("CdHistorico" is the history the screen
+// lists); else
+// the column's name written as a caption, a code without its "Cd".
+QString Dataset::shownName(const QString& field) const {
+    const QString set = caption(field);
+    if (!set.isEmpty())
+        return set;
+    for (const QVector<FieldInfo>* list : {&fields_, &extraFields_})
+        for (const FieldInfo& f : *list)
+            if (f.kind == FieldInfo::Kind::Lookup &&
+                f.keyField.compare(field, Qt::CaseInsensitive) == 0)
+                return f.caption.isEmpty() ? plainCaption(f.name) : f.caption;
+    const FieldInfo* info = fieldInfo(field);
+    QString name = info ? info->name : field;
+    if (name.size() > 2 && name.startsWith(QStringLiteral("Cd"), Qt::CaseInsensitive) &&
+        name.at(2).isUpper())
+        name.remove(0, 2);
+    return plainCaption(name);
 }
 
 void Dataset::post() {

@@ -78,7 +78,9 @@ public:
     // row removed at another workstation (StaleRowError).
     void setWriteCondition(const QString& condition, const QVariantList& params = {});
     // Master link: only rows whose detailField equals the master's current
-    // masterField; follows the master as it moves.
+    // masterField; follows the master as it moves. A row inserted takes the
+    // master's key; insert() and append() refuse (RuleError) while the
+    // master has no saved current row.
     void setMasterLink(Dataset* master, const QString& detailField, const QString& masterField);
 
     // --- fields -----------------------------------------------------------
@@ -95,6 +97,10 @@ public:
     // The caption set for a field (also before the field is known, while the
     // dataset is closed); empty when none was given.
     QString caption(const QString& field) const;
+    // How messages name a field: its caption; a code shown through a lookup
+    // by the lookup's caption; else its name written as a caption (a code
+    // without its "Cd"). Never the bare column name.
+    QString shownName(const QString& field) const;
     void setDisplayFormat(const QString& field, const QString& format);
     void setEditMask(const QString& field, const QString& mask);
     void setRequired(const QString& field, bool required = true);
@@ -177,6 +183,8 @@ public:
 
     // The required-field message of the data layer.
     static QString requiredMessage(const QString& field);
+    // The refusal of an insert into a detail whose master has no current row.
+    static QString noMasterRowMessage();
 
 signals:
     void stateChanged();

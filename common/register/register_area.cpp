@@ -71,10 +71,7 @@ RegisterArea::~RegisterArea() {
 // ------------------------------------------------------------------ fields
 
 QString RegisterArea::fieldCaption(const QString& field) const {
-    const FieldInfo* info = table_ ? table_->fieldInfo(field) : nullptr;
-    if (info && !info->caption.isEmpty())
-        return info->caption;
-    return info ? info->name : field;
+    return table_ ? table_->shownName(field) : field;
 }
 
 QWidget* RegisterArea::makeCaption(const QString& label, const RegisterOpener& opener) {

@@ -2,6 +2,7 @@
 
 #include "ui/field_link.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 
 DbPicture::DbPicture(QWidget* parent)
@@ -25,7 +26,10 @@ void DbPicture::showValue() {
 void DbPicture::setPath(const QString& path) {
     path_ = path;
     picture_ = QPixmap();
-    if (!path.trimmed().isEmpty()) {
+    // Only a plain file is opened: a FIFO stored as a photo would wait for a
+    // writer forever, a device would read without end.
+    const QFileInfo info(path);
+    if (!path.trimmed().isEmpty() && info.isFile() && info.isReadable()) {
         QImageReader reader(path);
         reader.setAutoTransform(true);
         const QImage image = reader.read();

@@ -270,6 +270,8 @@ QWidget* GroupScreen::buildRecordPage() {
                                            QStringLiteral("Cmb") + model().posts.at(i).mid(2));
         CmbPostos << combo;
         form->addRow(model().postCaptions.at(i), combo);
+        if (g->caption(model().posts.at(i)).isEmpty())  // a required leader is named so
+            g->setCaption(model().posts.at(i), model().postCaptions.at(i));
     }
     form = new QFormLayout;
     fields->addLayout(form, 0, 1, Qt::AlignTop);

@@ -78,6 +78,7 @@ TFBancoAgencia::TFBancoAgencia(QWidget* parent) : RegisterScreen(parent) {
     start->setFieldReadOnly(true);
     start->setFocusPolicy(Qt::NoFocus);
     area->addCheck(QStringLiteral("Ativo"), QStringLiteral("Ativo"));
+    area->table()->setCaption(kInicio, QStringLiteral("Inicio Atividade"));
     for (const QString& field : {QStringLiteral("CdBanco"), QStringLiteral("Agencia"),
                                  QStringLiteral("Conta"), QStringLiteral("Nome"), kInicio})
         area->require(field);

@@ -1,10 +1,12 @@
 #include "bank/csv_statement.h"
 
+#include "bank/statement_amount.h"
 #include "data/database.h"
 #include "data/db_error.h"
 
 #include <QCryptographicHash>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStringDecoder>
 
@@ -51,23 +53,32 @@ QDate parseDate(const QString& text) {
     return shortYear.isValid() ? shortYear.addYears(100) : QDate();
 }
 
-bool parseAmount(QString text, Money* out) {
+StatementAmount::Reading parseAmount(QString text, Money* out) {
     text.remove(QLatin1Char(' '));
     text.remove(QStringLiteral("R$"));
     bool negative = false;
-    if (text.startsWith(QLatin1Char('-'))) {
-        negative = true;
-        text.remove(0, 1);
-    } else if (text.endsWith(QLatin1Char('-'))) {  // "30,00-" as some banks write debits
-        negative = true;
+    if (text.endsWith(QLatin1Char('-')) && !text.startsWith(QLatin1Char('-'))) {
+        negative = true;  // "30,00-" as some banks write debits
         text.chop(1);
-    } else if (text.startsWith(QLatin1Char('+'))) {
-        text.remove(0, 1);
     }
     Money m;
-    if (text.isEmpty() || !Money::parse(text, &m))
-        return false;
-    *out = negative ? -m : m;
+    const StatementAmount::Reading r = StatementAmount::read(text, &m);
+    if (r == StatementAmount::Reading::Ok)
+        *out = negative ? -m : m;
+    return r;
+}
+
+// A last line with no line end after it may have been cut anywhere: it is
+// taken only when the field it ends with is plainly whole (an amount with
+// its cents, a date with its year in four digits).
+bool looksWhole(const QString& lastField, bool isAmount, bool isDate) {
+    static const QRegularExpression cents(QStringLiteral("[.,]\\d{2}-?$"));
+    static const QRegularExpression fullDate(
+        QStringLiteral("^(\\d{1,2}/\\d{1,2}/\\d{4}|\\d{4}-\\d{2}-\\d{2})$"));
+    if (isAmount)
+        return cents.match(lastField).hasMatch();
+    if (isDate)
+        return fullDate.match(lastField).hasMatch();
     return true;
 }
 
@@ -91,12 +102,38 @@ QString badLineText(int line, const QString& what) {
         .arg(what);
 }
 
-StatementLines read(const QByteArray& file, const CsvLayout& layout) {
+QString tooLargeText(int line) {
+    return QStringLiteral("Linha %1 do extrato: valor acima de %2. Nada foi importado.")
+        .arg(line)
+        .arg(StatementAmount::largestText());
+}
+
+QString cutLineText(int line) {
+    return QStringLiteral(
+               "O extrato está incompleto: a linha %1, a última, termina no meio de um campo. "
+               "O arquivo parece ter sido cortado ao ser baixado ou copiado; baixe-o novamente "
+               "do banco. Nada foi importado.")
+        .arg(line);
+}
+
+StatementLines read(const QByteArray& file, const CsvLayout& layout,
+                    const StatementProgress& progress) {
     const QStringList rows = decode(file).split(QLatin1Char('\n'));
     StatementLines out;
     QHash<QString, int> seen;  // the same line twice in a file is two lines
     const int needed = qMax(layout.dateColumn, qMax(layout.descriptionColumn, layout.amountColumn));
+    // The last row holding anything, when nothing ends it.
+    int unended = -1;
+    for (int i = int(rows.size()) - 1; i >= 0; --i) {
+        if (rows.at(i).trimmed().isEmpty())
+            continue;
+        if (i == rows.size() - 1)
+            unended = i;
+        break;
+    }
     for (int i = 0; i < rows.size(); ++i) {
+        if (progress && i % 2000 == 0 && !progress(i, rows.size()))
+            throw ImportCancelled();
         QString row = rows.at(i);
         if (row.endsWith(QLatin1Char('\r')))
             row.chop(1);
@@ -104,14 +141,23 @@ StatementLines read(const QByteArray& file, const CsvLayout& layout) {
             continue;
         const QStringList fields = splitFields(row, layout.separator);
         const int lineNo = i + 1;
+        if (i == unended) {
+            const int lastColumn = int(fields.size());
+            if (row.count(QLatin1Char('"')) % 2 != 0 ||
+                (lastColumn >= needed &&
+                 !looksWhole(fields.last(), lastColumn == layout.amountColumn,
+                             lastColumn == layout.dateColumn)))
+                throw RuleError(cutLineText(lineNo));
+        }
         if (fields.size() < needed)
             throw RuleError(badLineText(lineNo, QStringLiteral("número de colunas")));
         StatementLine line;
         line.date = parseDate(fields.at(layout.dateColumn - 1));
         if (!line.date.isValid())
             throw RuleError(badLineText(lineNo, QStringLiteral("data")));
-        if (!parseAmount(fields.at(layout.amountColumn - 1), &line.amount))
-            throw RuleError(badLineText(lineNo, QStringLiteral("valor")));
+        StatementAmount::require(parseAmount(fields.at(layout.amountColumn - 1), &line.amount),
+                                 tooLargeText(lineNo),
+                                 badLineText(lineNo, QStringLiteral("valor")));
         line.memo = fields.at(layout.descriptionColumn - 1);
         const QString key = line.date.toString(Qt::ISODate) + QLatin1Char('|') +
                             QString::number(line.amount.units()) + QLatin1Char('|') + line.memo;

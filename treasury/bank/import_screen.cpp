@@ -2,6 +2,9 @@
 
 #include "bank/csv_statement.h"
 #include "bank/ofx_reader.h"
+#include "bank/statement_file.h"
+#include "bank/statement_lines_model.h"
+#include "bank/work_progress.h"
 #include "data/database.h"
 #include "data/dataset.h"
 #include "data/db_error.h"
@@ -18,14 +21,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
-
-enum Column { ColImportar, ColData, ColDescricao, ColValor, ColSituacao };
 
 DbLookupCombo* historyChoice(Database& db, const QString& flag, QWidget* parent,
                              const QString& name) {
@@ -44,6 +46,11 @@ DbLookupCombo* historyChoice(Database& db, const QString& flag, QWidget* parent,
     return combo;
 }
 
+// Bigger statements show their progress at once (a few hundred lines read
+// in the blink of an eye need none).
+constexpr qsizetype kShowFrom = 256 * 1024;
+constexpr qsizetype kShowFromLines = 2000;
+
 QSpinBox* columnBox(QWidget* parent, const QString& name, int value, int minimum = 1) {
     auto* box = new QSpinBox(parent);
     box->setObjectName(name);
@@ -59,7 +66,7 @@ QString TFImportarExtrato::title() {
 }
 
 QString TFImportarExtrato::unreadableText(const QString& path) {
-    return QStringLiteral("Não foi possível ler o arquivo \"%1\"!").arg(path);
+    return StatementFile::unreadableText(path);
 }
 
 TFImportarExtrato::TFImportarExtrato(TTab& tab, const BankPeriod& period,
@@ -116,15 +123,17 @@ TFImportarExtrato::TFImportarExtrato(TTab& tab, const BankPeriod& period,
     main->addWidget(GrpCsv);
     GrpCsv->hide();
 
-    GridLinhas = new QTableWidget(0, 5, this);
+    Linhas = new StatementLinesModel(this);
+    GridLinhas = new QTableView(this);
     GridLinhas->setObjectName(QStringLiteral("GridLinhas"));
-    GridLinhas->setHorizontalHeaderLabels({QStringLiteral("Importar"), QStringLiteral("Data"),
-                                           QStringLiteral("Descrição"), QStringLiteral("Valor"),
-                                           QStringLiteral("Situação")});
+    GridLinhas->setModel(Linhas);
     GridLinhas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridLinhas->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridLinhas->horizontalHeader()->setSectionResizeMode(ColDescricao, QHeaderView::Stretch);
+    GridLinhas->horizontalHeader()->setSectionResizeMode(StatementLinesModel::ColDescricao,
+                                                         QHeaderView::Stretch);
     GridLinhas->verticalHeader()->hide();
+    // Rows of one height: the list never measures each of its lines.
+    GridLinhas->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     keepEnterIn(GridLinhas);
     main->addWidget(GridLinhas, 1);
 
@@ -162,18 +171,18 @@ void TFImportarExtrato::BtnArquivoClick() {
 }
 
 bool TFImportarExtrato::loadFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        desktop().warning(unreadableText(path), QString(), this);
+    QByteArray bytes;
+    if (!attempt([&] { bytes = StatementFile::read(path); })) {
+        lines_.clear();
+        showLines();
         return false;
     }
-    const QByteArray head = file.peek(4096);
-    file.close();
     path_ = path;
     EdArquivo->setText(path);
-    csv_ = !head.toUpper().contains("<OFX") && !head.toUpper().contains("OFXHEADER");
+    const QByteArray head = bytes.left(4096).toUpper();
+    csv_ = !head.contains("<OFX") && !head.contains("OFXHEADER");
     GrpCsv->setVisible(csv_);
-    return readStatement();
+    return readStatement(bytes);
 }
 
 void TFImportarExtrato::BtnLerClick() {
@@ -182,14 +191,18 @@ void TFImportarExtrato::BtnLerClick() {
 }
 
 bool TFImportarExtrato::readStatement() {
-    lines_.clear();
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (!attempt([&] { bytes = StatementFile::read(path_); })) {
+        lines_.clear();
         showLines();
-        desktop().warning(unreadableText(path_), QString(), this);
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    return readStatement(bytes);
+}
+
+bool TFImportarExtrato::readStatement(const QByteArray& bytes) {
+    lines_.clear();
+    WorkProgress reading(this, QStringLiteral("Lendo o extrato..."), bytes.size() > kShowFrom);
     const bool read = attempt([&] {
         StatementLines found;
         if (csv_) {
@@ -200,67 +213,40 @@ bool TFImportarExtrato::readStatement() {
             layout.headerLines = SpnCabecalho->value();
             layout.separator =
                 EdSeparador->text().isEmpty() ? QLatin1Char(';') : EdSeparador->text().at(0);
-            found = CsvStatement::read(bytes, layout);
+            found = CsvStatement::read(bytes, layout, reading.callback());
         } else {
-            found = Ofx::read(bytes);
+            found = Ofx::read(bytes, reading.callback());
         }
         lines_ = StatementImport::mark(tab_.db(), period_, found);
     });
+    reading.finish();
     showLines();
     return read;
 }
 
 void TFImportarExtrato::showLines() {
-    GridLinhas->setRowCount(int(lines_.size()));
-    int fresh = 0;
-    for (int row = 0; row < lines_.size(); ++row) {
-        const StatementImport::MarkedLine& m = lines_.at(row);
-        auto* tick = new QTableWidgetItem;
-        Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-        if (m.importable())
-            flags |= Qt::ItemIsUserCheckable;
-        tick->setFlags(flags);
-        tick->setCheckState(m.state == StatementImport::LineState::New ? Qt::Checked
-                                                                       : Qt::Unchecked);
-        GridLinhas->setItem(row, ColImportar, tick);
-        GridLinhas->setItem(row, ColData, new QTableWidgetItem(formats::date(m.line.date)));
-        GridLinhas->setItem(row, ColDescricao, new QTableWidgetItem(m.line.memo));
-        auto* amount = new QTableWidgetItem(m.line.amount < Money()
-                                                ? QStringLiteral("-") + (-m.line.amount).format()
-                                                : m.line.amount.format());
-        amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (m.line.amount < Money())
-            amount->setForeground(Qt::red);
-        GridLinhas->setItem(row, ColValor, amount);
-        auto* state = new QTableWidgetItem(StatementImport::stateText(m.state));
-        if (m.state != StatementImport::LineState::New)
-            state->setForeground(Qt::darkRed);
-        GridLinhas->setItem(row, ColSituacao, state);
-        fresh += m.state == StatementImport::LineState::New;
-    }
+    Linhas->setLines(lines_);
     LbResumo->setText(lines_.isEmpty() ? QString()
                                        : QStringLiteral("%1 lançamento(s) no extrato, %2 novo(s)")
                                              .arg(lines_.size())
-                                             .arg(fresh));
+                                             .arg(Linhas->freshCount()));
     BtnImportar->setEnabled(!lines_.isEmpty());
 }
 
 void TFImportarExtrato::BtnImportarClick() {
     if (!WriteAccess::check(tab_.db(), this))
         return;
-    StatementLines chosen;
-    for (int row = 0; row < lines_.size(); ++row)
-        if (GridLinhas->item(row, ColImportar)->checkState() == Qt::Checked &&
-            lines_.at(row).importable())
-            chosen.append(lines_.at(row).line);
+    const StatementLines chosen = Linhas->chosen();
     if (chosen.isEmpty()) {
         desktop().information(StatementImport::noLineChosenText(), QString(), this);
         return;
     }
     StatementImport::Result result;
+    WorkProgress writing(this, QStringLiteral("Importando os lançamentos..."),
+                         chosen.size() > kShowFromLines);
     const bool done = attempt([&] {
         result = StatementImport::import(tab_.db(), period_, chosen, CbHistCred->key().toInt(),
-                                         CbHistDeb->key().toInt());
+                                         CbHistDeb->key().toInt(), writing.callback());
         if (csv_)
             CsvStatement::saveLayout(
                 tab_.db(), period_.account,
@@ -269,6 +255,7 @@ void TFImportarExtrato::BtnImportarClick() {
                     EdSeparador->text().isEmpty() ? QLatin1Char(';') : EdSeparador->text().at(0),
                     SpnCabecalho->value()});
     });
+    writing.finish();
     if (!done)
         return;
     desktop().information(StatementImport::doneText(result), QString(), this);

@@ -10,7 +10,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
+class QTableView;
+class StatementLinesModel;
 class TTab;
 
 // "Importar Extrato": reads an OFX or CSV statement of the bank, lists its
@@ -41,7 +42,8 @@ public:
     QLineEdit* EdSeparador;
     QSpinBox* SpnCabecalho;
     QPushButton* BtnLer;
-    QTableWidget* GridLinhas;
+    QTableView* GridLinhas;
+    StatementLinesModel* Linhas;
     DbLookupCombo* CbHistCred;
     DbLookupCombo* CbHistDeb;
     QPushButton* BtnImportar;
@@ -49,6 +51,7 @@ public:
 
 private:
     bool readStatement();
+    bool readStatement(const QByteArray& bytes);
     void showLines();
 
     TTab& tab_;

@@ -1,5 +1,6 @@
 #include "bank/ofx_reader.h"
 
+#include "bank/statement_amount.h"
 #include "data/db_error.h"
 
 #include <QHash>
@@ -72,23 +73,6 @@ QDate parseDate(const QString& text) {
     return QDate::fromString(text.left(8), QStringLiteral("yyyyMMdd"));
 }
 
-// "-30.00", "+1500.5", "-30,00", "1.234,56"
-bool parseAmount(QString text, Money* out) {
-    text.remove(QLatin1Char(' '));
-    bool negative = false;
-    if (text.startsWith(QLatin1Char('-'))) {
-        negative = true;
-        text.remove(0, 1);
-    } else if (text.startsWith(QLatin1Char('+'))) {
-        text.remove(0, 1);
-    }
-    Money m;
-    if (text.isEmpty() || !Money::parse(text, &m))
-        return false;
-    *out = negative ? -m : m;
-    return true;
-}
-
 }  // namespace
 
 namespace Ofx {
@@ -103,11 +87,39 @@ QString badLineText(int transaction, const QString& what) {
         .arg(what);
 }
 
-StatementLines read(const QByteArray& file) {
+QString incompleteText(const QString& what) {
+    return QStringLiteral(
+               "O extrato está incompleto: falta %1. O arquivo parece ter sido cortado ao ser "
+               "baixado ou copiado; baixe-o novamente do banco. Nada foi importado.")
+        .arg(what);
+}
+
+QString tooLargeText(int transaction) {
+    return QStringLiteral("Lançamento %1 do extrato: valor acima de %2. Nada foi importado.")
+        .arg(transaction)
+        .arg(StatementAmount::largestText());
+}
+
+StatementLines read(const QByteArray& file, const StatementProgress& progress) {
     const QString text = decode(file);
     const qsizetype start = text.indexOf(QStringLiteral("<OFX"), 0, Qt::CaseInsensitive);
     if (start < 0)
         throw RuleError(notOfxText());
+    // A statement ends with its closing tag (SGML closes every aggregate,
+    // and OFX and its transaction list are aggregates): a file cut short,
+    // even by one character, is refused before a line of it is read, so a
+    // last amount cut from "-35.50" to "-3" is never taken for whole.
+    const qsizetype end = text.lastIndexOf(QStringLiteral("</OFX>"), -1, Qt::CaseInsensitive);
+    QString after = text.mid(end + 6);
+    after.remove(QChar(0));
+    if (end < start || !after.trimmed().isEmpty())
+        throw RuleError(incompleteText(QStringLiteral("o fim do arquivo (</OFX>)")));
+    const bool hasTransactions =
+        text.indexOf(QStringLiteral("<STMTTRN>"), start, Qt::CaseInsensitive) >= 0;
+    if (hasTransactions &&
+        text.indexOf(QStringLiteral("</BANKTRANLIST>"), start, Qt::CaseInsensitive) < 0)
+        throw RuleError(
+            incompleteText(QStringLiteral("o fim da lista de lançamentos (</BANKTRANLIST>)")));
 
     // Walk the tags: an element's value is the text up to the next tag,
     // whether or not the element is closed (SGML leaves it open).
@@ -121,8 +133,9 @@ StatementLines read(const QByteArray& file) {
         line.date = parseDate(current.value(QStringLiteral("DTPOSTED")));
         if (!line.date.isValid())
             throw RuleError(badLineText(transactions, QStringLiteral("data")));
-        if (!parseAmount(current.value(QStringLiteral("TRNAMT")), &line.amount))
-            throw RuleError(badLineText(transactions, QStringLiteral("valor")));
+        StatementAmount::require(
+            StatementAmount::read(current.value(QStringLiteral("TRNAMT")), &line.amount),
+            tooLargeText(transactions), badLineText(transactions, QStringLiteral("valor")));
         line.fitId = current.value(QStringLiteral("FITID"));
         line.memo = current.value(QStringLiteral("MEMO"));
         if (line.memo.isEmpty())
@@ -135,6 +148,7 @@ StatementLines read(const QByteArray& file) {
         inTransaction = false;
     };
     qsizetype pos = start;
+    int tags = 0;
     while (pos < text.size()) {
         const qsizetype open = text.indexOf(QLatin1Char('<'), pos);
         if (open < 0)
@@ -142,6 +156,8 @@ StatementLines read(const QByteArray& file) {
         const qsizetype close = text.indexOf(QLatin1Char('>'), open);
         if (close < 0)
             break;
+        if (progress && ++tags % 4096 == 0 && !progress(open, text.size()))
+            throw ImportCancelled();
         QString tag = text.mid(open + 1, close - open - 1).trimmed();
         const qsizetype next = text.indexOf(QLatin1Char('<'), close);
         const QString value =

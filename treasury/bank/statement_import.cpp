@@ -10,7 +10,10 @@
 
 namespace {
 
-constexpr int kPerStatement = 100;
+// Rows per INSERT: the driver binds a statement's values in time that grows
+// faster than their number, so a few rows each beat one long statement.
+constexpr int kPerStatement = 10;
+constexpr int kPerProgress = 500;  // rows between two words to the progress window
 
 // What a line is matched by when it has no identifier of the bank's.
 QString sameDayKey(const QDate& day, Money signedAmount) {
@@ -95,7 +98,7 @@ QList<MarkedLine> mark(Database& db, const BankPeriod& period, const StatementLi
 }
 
 Result import(Database& db, const BankPeriod& period, const StatementLines& chosen,
-              int creditHistory, int debitHistory) {
+              int creditHistory, int debitHistory, const StatementProgress& progress) {
     if (chosen.isEmpty())
         throw RuleError(noLineChosenText());
     for (const StatementLine& line : chosen) {
@@ -144,6 +147,9 @@ Result import(Database& db, const BankPeriod& period, const StatementLines& chos
         ++r.added;
         if (rows.size() == kPerStatement)
             flush();
+        if (progress && (r.added + r.skipped) % kPerProgress == 0 &&
+            !progress(r.added + r.skipped, chosen.size()))
+            throw ImportCancelled();  // the transaction is undone as it unwinds
     }
     flush();
     t.commit();

@@ -43,8 +43,10 @@ struct Result {
 // twice adds nothing the second time. Refused (RuleError, nothing written)
 // when a line lies outside the period or has no amount, a history is
 // missing for a kind that is imported, or the period was closed meanwhile.
+// `progress` is told the lines written of the chosen; when it asks to stop,
+// the transaction is undone and ImportCancelled thrown: nothing is added.
 Result import(Database& db, const BankPeriod& period, const StatementLines& chosen,
-              int creditHistory, int debitHistory);
+              int creditHistory, int debitHistory, const StatementProgress& progress = {});
 
 QString noLineChosenText();
 QString missingHistoryText(bool credit);

@@ -131,6 +131,8 @@ void TTab::createObjects() {
                       nome);
     TbCred->addLookup(QStringLiteral("Ministe_rio"), QStringLiteral("CdMinisterio"), TbMinisterio,
                       cod, nome);
+    // Required codes named in messages as the entry screens label them.
+    TbCred->setCaption(QStringLiteral("CdCongreg"), QStringLiteral("Congregação"));
     setAmountFormat(TbCred, {QStringLiteral("Credito")});
     TbCred->setEditMask(QStringLiteral("MesRef"), kMesRefMask);
 
@@ -140,6 +142,8 @@ void TTab::createObjects() {
     TbDebi->addLookup(QStringLiteral("Despe_sa"), QStringLiteral("CdDesp1"), TbDesp1, cod, nome);
     TbDebi->addLookup(QStringLiteral("Congrega_cao"), QStringLiteral("CdCongreg"), TbCongreg, cod,
                       nome);
+    TbDebi->setCaption(QStringLiteral("CdDesp1"), QStringLiteral("Despesa Geral"));
+    TbDebi->setCaption(QStringLiteral("CdDesp2"), QStringLiteral("Sub Despesa"));
     setAmountFormat(TbDebi, {QStringLiteral("Debito")});
     TbDebi->setEditMask(QStringLiteral("MesRef"), kMesRefMask);
     TbDebi->afterInsert = [this](Dataset& ds) { TbDebiAfterInsert(ds); };

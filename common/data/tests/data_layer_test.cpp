@@ -244,6 +244,83 @@ private slots:
         QCOMPARE(members.text(QStringLiteral("Nome")), QStringLiteral("Bia"));
     }
 
+    // A detail row takes its master's key; with no master row (or one not
+    // yet saved) nothing is inserted.
+    void aDetailRowTakesItsMastersKey() {
+        Database& db = fresh();
+        Dataset groupsDs(db);
+        groupsDs.setTable(QStringLiteral("Grupo"));
+        groupsDs.setOrder(QStringLiteral("Cod"));
+        groupsDs.open();
+        Dataset members(db);
+        members.setTable(QStringLiteral("Pessoa"));
+        members.setMasterLink(&groupsDs, QStringLiteral("CdGrupo"), QStringLiteral("Cod"));
+        members.open();
+        try {
+            members.append();
+            QFAIL("a detail row was begun without a master row");
+        } catch (const RuleError& e) {
+            QCOMPARE(e.message(), Dataset::noMasterRowMessage());
+        }
+        QCOMPARE(members.state(), Dataset::State::Browse);
+        groupsDs.append();
+        groupsDs.setValue(QStringLiteral("Nome"), QStringLiteral("Jovens"));
+        QVERIFY_THROWS_EXCEPTION(RuleError, members.insert());  // master not saved yet
+        groupsDs.post();
+        groupsDs.append();
+        groupsDs.setValue(QStringLiteral("Nome"), QStringLiteral("Louvor"));
+        groupsDs.post();
+        const int louvor = groupsDs.asInt(QStringLiteral("Cod"));
+        members.open();
+        members.append();
+        QCOMPARE(members.asInt(QStringLiteral("CdGrupo")), louvor);
+        members.setValue(QStringLiteral("Nome"), QStringLiteral("Ana"));
+        members.post();
+        QCOMPARE(members.recordCount(), 1);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT CdGrupo FROM Pessoa WHERE Nome = 'Ana'")).toInt(),
+                 louvor);
+        groupsDs.first();
+        QCOMPARE(members.recordCount(), 0);
+        groupsDs.last();
+        QCOMPARE(members.text(QStringLiteral("Nome")), QStringLiteral("Ana"));
+    }
+
+    // A refused required field is named as the user knows it, never by its column.
+    void requiredFieldsAreNamedByTheirCaptions() {
+        Database& db = fresh();
+        Dataset groupsDs(db);
+        groupsDs.setTable(QStringLiteral("Grupo"));
+        groupsDs.open();
+        Dataset ds(db);
+        ds.setTable(QStringLiteral("Pessoa"));
+        ds.setRequired(QStringLiteral("CdGrupo"));
+        ds.setRequired(QStringLiteral("Nasc"));
+        ds.setCaption(QStringLiteral("Nasc"), QStringLiteral("Data Nasc."));
+        ds.open();
+        QCOMPARE(ds.shownName(QStringLiteral("CdGrupo")), QStringLiteral("Grupo"));
+        ds.addLookup(QStringLiteral("Gru_po"), QStringLiteral("CdGrupo"), &groupsDs,
+                     QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Turma"));
+        ds.open();
+        ds.append();
+        ds.setValue(QStringLiteral("Nome"), QStringLiteral("Ana"));
+        const QList<QPair<QString, QString>> steps = {
+            {QStringLiteral("Turma"), QStringLiteral("CdGrupo")},
+            {QStringLiteral("Data Nasc."), QStringLiteral("Nasc")}};
+        for (const auto& [caption, field] : steps) {
+            try {
+                ds.post();
+                QFAIL("posted without a required field");
+            } catch (const RuleError& e) {
+                QCOMPARE(e.message(), Dataset::requiredMessage(caption));
+                QCOMPARE(e.field(), field);
+            }
+            ds.setValue(field,
+                        field == QLatin1String("Nasc") ? QVariant(QDate(2000, 1, 2)) : QVariant(1));
+        }
+        ds.post();
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Pessoa")).toInt(), 1);
+    }
+
     void transactionAppliesWholeOrNotAtAll() {
         Database& db = fresh();
         try {

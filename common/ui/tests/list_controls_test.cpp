@@ -1,5 +1,6 @@
 #include "data/dataset_model.h"
 #include "data/db_error.h"
+#include "data/testing/fifo_guard.h"
 #include "ui/db_grid.h"
 #include "ui/db_label.h"
 #include "ui/db_line_edit.h"
@@ -344,6 +345,19 @@ private slots:
         QVERIFY(picture->pixmap().isNull());
         people->setValue(QStringLiteral("Foto"), notAPicture);
         QVERIFY(!picture->hasPicture());
+        // A FIFO, a device or a folder stored as the photo: blank, and no wait.
+        FifoGuard fifo(folder.filePath(QStringLiteral("fila.jpg")));
+        QVERIFY(fifo.made());
+        people->setValue(QStringLiteral("Foto"), good);
+        people->setValue(QStringLiteral("Foto"), fifo.path());
+        QVERIFY(!fifo.readerWaited());
+        QVERIFY(!picture->hasPicture());
+        QVERIFY(picture->pixmap().isNull());
+        for (const QString& special : {QStringLiteral("/dev/zero"), folder.path()}) {
+            people->setValue(QStringLiteral("Foto"), good);
+            people->setValue(QStringLiteral("Foto"), special);
+            QVERIFY2(!picture->hasPicture(), qPrintable(special));
+        }
         people->cancel();
         ZV_VERIFY_NO_MESSAGE(desk);
     }

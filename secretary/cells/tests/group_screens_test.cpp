@@ -52,6 +52,8 @@ private slots:
     void groupScreenShowsThePartsTexts();
     void enrollingThroughTheScreenRefusesADuplicate_data() { addModelRows(); }
     void enrollingThroughTheScreenRefusesADuplicate();
+    void aParticipantOfANewGroupIsKeptWithIt_data() { addModelRows(); }
+    void aParticipantOfANewGroupIsKeptWithIt();
     void hostLendsTheAddressAndF7ClearsAPost();
     void leadershipIsEnrolledAfterTheQuestion_data() { addModelRows(); }
     void leadershipIsEnrolledAfterTheQuestion();
@@ -245,6 +247,40 @@ void GroupScreensTest::enrollingThroughTheScreenRefusesADuplicate() {
     QCOMPARE(desk.lastMessage().text, QString("Membro já cadastrado!"));
     QCOMPARE(screen->data().members().state(), Dataset::State::Browse);
     QCOMPARE(fx.count(m.memberTable), 1);
+}
+
+// A group typed on the screen, then a participant of it: the participant is
+// stored with the new group's code and stays listed. A class's leader left
+// empty is named as the screen labels it.
+void GroupScreensTest::aParticipantOfANewGroupIsKeptWithIt() {
+    QFETCH(bool, cells);
+    const GroupModel& m = modelOfRow(cells);
+    const int old = fx.group(m, "Antiga");
+    const int ana = fx.member("Ana Lúcia");
+    ScriptedDesktop desk;
+    auto screen = openGroupScreen(fx.tab(), cells);
+    QTest::mouseClick(navButton(screen->NavGrupo, DbNavigator::Insert), Qt::LeftButton);
+    zvtest::typeInto(screen->findChild<DbLineEdit*>("EdtNome"), QString("Nova"));
+    if (!cells) {  // a class needs its first leader
+        QTest::mouseClick(navButton(screen->NavGrupo, DbNavigator::Post), Qt::LeftButton);
+        QCOMPARE(desk.lastMessage().text, Dataset::requiredMessage("Lider 1"));
+        desk.clearRecord();
+    }
+    pick(screen->findChild<MemberPicker*>("CmbLider1"), "Ana Lúcia");
+    QTest::mouseClick(navButton(screen->NavGrupo, DbNavigator::Post), Qt::LeftButton);
+    ZV_VERIFY_NO_MESSAGE(desk);
+    const int fresh = screen->data().group();
+    QVERIFY(fresh > old);
+
+    screen->PageControl->setCurrentIndex(GroupScreen::People);
+    QTest::mouseClick(navButton(screen->NavMembros, DbNavigator::Insert), Qt::LeftButton);
+    pick(screen->CmbMembro, "Ana Lúcia");
+    QTest::mouseClick(navButton(screen->NavMembros, DbNavigator::Post), Qt::LeftButton);
+    ZV_VERIFY_NO_MESSAGE(desk);
+    QCOMPARE(fx.count(m.memberTable, m.groupKey + " = ? AND CdMembro = ?", {fresh, ana}), 1);
+    QCOMPARE(fx.count(m.memberTable), 1);
+    QCOMPARE(screen->data().members().recordCount(), 1);
+    QCOMPARE(screen->LblQtdMembros->text(), QString("1"));
 }
 
 void GroupScreensTest::hostLendsTheAddressAndF7ClearsAPost() {

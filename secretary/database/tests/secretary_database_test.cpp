@@ -156,9 +156,13 @@ private slots:
 
     void memberRequiresNameSexAndSituation_data() {
         QTest::addColumn<QString>("missing");
-        QTest::newRow("name") << "Nome";
-        QTest::newRow("sex") << "CdSexo";
-        QTest::newRow("main situation") << "CdSituEcl1";
+        QTest::addColumn<QString>("shown");  // never the column's name
+        QTest::newRow("name") << "Nome"
+                              << "Nome";
+        QTest::newRow("sex") << "CdSexo"
+                             << "Sexo";
+        QTest::newRow("main situation") << "CdSituEcl1"
+                                        << "Situação Eclesiástica 1";
     }
     void memberRequiresNameSexAndSituation() {
         QFETCH(QString, missing);
@@ -175,7 +179,8 @@ private slots:
             QFAIL("a member was saved without a required field");
         } catch (const RuleError& e) {
             QCOMPARE(e.field(), missing);
-            QCOMPARE(e.message(), Dataset::requiredMessage(missing));
+            QFETCH(QString, shown);
+            QCOMPARE(e.message(), Dataset::requiredMessage(shown));
         }
         QVERIFY(m.isEditing());
         m.cancel();

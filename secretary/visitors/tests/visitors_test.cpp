@@ -60,6 +60,7 @@ private slots:
 
     void aVisitorIsRegisteredWithTodayAndHisBirthdayKey();
     void aVisitorWithActivitiesIsNotRemoved();
+    void anActivityTypedForANewVisitorIsKeptWithHim();
     void batchesTakeTheNextAddresses();
     void theReportScreenSearchesPrintsAndLabels();
     void theExportScreenShowsTheWholeRegister();
@@ -327,6 +328,52 @@ void VisitorsTest::aVisitorWithActivitiesIsNotRemoved() {
     desk_->answer(Desktop::Yes);
     QTest::mouseClick(screen.mainArea()->navigator()->button(DbNavigator::Delete), Qt::LeftButton);
     QCOMPARE(fx_.column("SELECT Nome FROM Visita"), QStringList({"Com atividade"}));
+}
+
+// The visitor is added, then his activity through its own navigator: the
+// stored activity carries his code and stays on the screen.
+void VisitorsTest::anActivityTypedForANewVisitorIsKeptWithHim() {
+    {
+        // No visitor yet: an activity belongs to nobody and is refused.
+        TFVisitas empty(fx_.tab());
+        QVERIFY(zvtest::showActive(&empty));
+        QVERIFY(!empty.activityArea->startNew());
+        QCOMPARE(desk_->lastMessage().text, Dataset::noMasterRowMessage());
+        QCOMPARE(empty.activities()->state(), Dataset::State::Browse);
+        QCOMPARE(fx_.scalar("SELECT COUNT(*) FROM VisitaAtiv").toInt(), 0);
+        desk_->clearRecord();
+    }
+    visitor("Outro");
+    TFVisitas screen(fx_.tab());
+    QVERIFY(zvtest::showActive(&screen));
+    QVERIFY(screen.mainArea()->startNew());
+    zvtest::typeInto(screen.findChild<DbLineEdit*>("EdtNome"), QStringLiteral("Recente"));
+    QVERIFY(screen.mainArea()->save());
+    const QVariant code = fx_.scalar("SELECT Cod FROM Visita WHERE Nome = 'Recente'");
+    QCOMPARE(screen.visitors()->value("Cod"), code);
+
+    QVERIFY(screen.activityArea->isEnabled());
+    DbNavigator* nav = screen.activityArea->navigator();
+    QTest::mouseClick(nav->button(DbNavigator::Insert), Qt::LeftButton);
+    QCOMPARE(screen.activities()->state(), Dataset::State::Insert);
+    auto* date = screen.activityArea->findChild<DbDateEdit*>("EdtData");
+    QVERIFY(date);
+    date->setFocus();
+    date->selectAll();
+    zvtest::typeText(QStringLiteral("05032025"));
+    zvtest::typeInto(screen.activityArea->findChild<DbLineEdit*>("EdtAtividade"),
+                     QStringLiteral("Culto de domingo"));
+    QTest::mouseClick(nav->button(DbNavigator::Post), Qt::LeftButton);
+    ZV_VERIFY_NO_MESSAGE(*desk_);
+    QCOMPARE(fx_.column("SELECT CdVisita FROM VisitaAtiv WHERE Atividade = 'Culto de domingo'"),
+             QStringList({code.toString()}));
+    QCOMPARE(screen.activities()->recordCount(), 1);
+    QCOMPARE(screen.activities()->text("Atividade"), QStringLiteral("Culto de domingo"));
+    // Away and back: still his.
+    QVERIFY(screen.visitors()->locate("Nome", "Outro"));
+    QCOMPARE(screen.activities()->recordCount(), 0);
+    QVERIFY(screen.visitors()->locate("Nome", "Recente"));
+    QCOMPARE(screen.activities()->recordCount(), 1);
 }
 
 void VisitorsTest::batchesTakeTheNextAddresses() {

@@ -15,8 +15,12 @@
 #include "bank/month_screens.h"
 #include "bank/movement_screen.h"
 #include "bank/query_screen.h"
+#include "bank/statement_file.h"
+#include "bank/statement_lines_model.h"
+#include "bank/work_progress.h"
 #include "cashbook/testing/screen_controls.h"
 #include "data/dataset.h"
+#include "data/testing/fifo_guard.h"
 #include "report/testing/pdf_text.h"
 #include "ui/db_amount_edit.h"
 #include "ui/db_date_edit.h"
@@ -28,6 +32,7 @@
 #include "ui/testing/typing.h"
 #include "ui/testing/windows.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -35,6 +40,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -138,7 +144,7 @@ private slots:
         // Saving before "Confirmar" lacks the start day: nothing is written.
         QVERIFY(clickAction(screen.tool(RegisterScreen::Save)));
         QCOMPARE(desk->lastMessage().text,
-                 Dataset::requiredMessage(QStringLiteral("InicioAtividade")));
+                 Dataset::requiredMessage(QStringLiteral("Inicio Atividade")));
         QCOMPARE(church.count(QStringLiteral("SELECT count(*) FROM BanAgen")), 1);
         QTest::mouseClick(screen.BtnConfirmar, Qt::LeftButton);
         QVERIFY(screen.PanelIniciar->isHidden());
@@ -605,6 +611,73 @@ private slots:
         QCOMPARE(desk->lastMessage().text, StatementImport::noLineChosenText());
         QCOMPARE(movements(QStringLiteral("CdAdmConta <> 0")), credits + debits);
         VERIFY_BANK(church.db());
+    }
+
+    // A FIFO chosen as the statement is refused at once; a big statement
+    // shows its progress, and "Cancelar" stops the read, then the import,
+    // with nothing added.
+    void theImportScreenRefusesSpecialFilesAndCancelsLongWork() {
+        QTemporaryDir dir;
+        const BankPeriod march = church.openPeriod(church.mainAccount);
+        TFImportarExtrato screen(church.tab(), march, QStringLiteral("Conta Principal"));
+        QVERIFY(showActive(&screen));
+        FifoGuard fifo(dir.filePath(QStringLiteral("extrato.ofx")));
+        QVERIFY(fifo.made());
+        desk->answerFileName(fifo.path());
+        QTest::mouseClick(screen.BtnArquivo, Qt::LeftButton);
+        QVERIFY(!fifo.readerWaited());
+        QCOMPARE(desk->lastMessage().text, StatementFile::notAFileText(fifo.path()));
+        QVERIFY(screen.lines().isEmpty());
+
+        const QString path = dir.filePath(QStringLiteral("grande.csv"));
+        {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            for (int i = 0; i < 12000; ++i)
+                out.write("05/03/2024;Oferta do envelope " + QByteArray::number(i) + ";1,00\n");
+        }
+        // Presses "Cancelar" on the progress window as soon as it shows.
+        bool pressed = false;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, &screen, [&] {
+            auto* progress = screen.findChild<QProgressDialog*>(QStringLiteral("DlgProgresso"));
+            if (!progress || !progress->isVisible())
+                return;
+            for (auto* button : progress->findChildren<QPushButton*>())
+                if (button->text() == WorkProgress::cancelCaption()) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    pressed = true;
+                    watch.stop();
+                }
+        });
+        const auto cancelWhenShown = [&] { watch.start(); };
+        cancelWhenShown();
+        desk->answerFileName(path);
+        QTest::mouseClick(screen.BtnArquivo, Qt::LeftButton);
+        QVERIFY(pressed);
+        QCOMPARE(desk->lastMessage().text, ImportCancelled::text());
+        QVERIFY(screen.lines().isEmpty());
+        QVERIFY(!screen.findChild<QProgressDialog*>(QStringLiteral("DlgProgresso")) ||
+                !screen.findChild<QProgressDialog*>(QStringLiteral("DlgProgresso"))->isVisible());
+
+        QTest::mouseClick(screen.BtnLer, Qt::LeftButton);
+        QCOMPARE(screen.lines().size(), 12000);
+        chooseText(screen.CbHistCred, QStringLiteral("Depósito"));
+        pressed = false;
+        cancelWhenShown();
+        QTest::mouseClick(screen.BtnImportar, Qt::LeftButton);
+        QVERIFY(pressed);
+        QCOMPARE(desk->lastMessage().text, ImportCancelled::text());
+        QCOMPARE(movements(), 0);
+        // Let through, it adds every ticked line.
+        QAbstractItemModelTester tester(screen.Linhas);
+        QVERIFY(screen.Linhas->setData(screen.Linhas->index(0, StatementLinesModel::ColImportar),
+                                       Qt::Unchecked, Qt::CheckStateRole));
+        QTest::mouseClick(screen.BtnImportar, Qt::LeftButton);
+        QCOMPARE(desk->lastMessage().text, QStringLiteral("11999 lançamento(s) importado(s)."));
+        QCOMPARE(movements(), 11999);
+        QCOMPARE(movements(QStringLiteral("Obs = 'Oferta do envelope 0'")), 0);
     }
 };
 

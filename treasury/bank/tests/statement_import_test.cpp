@@ -5,12 +5,41 @@
 
 #include "bank/csv_statement.h"
 #include "bank/ofx_reader.h"
+#include "bank/statement_amount.h"
+#include "bank/statement_file.h"
 #include "bank/statement_import.h"
 #include "data/db_error.h"
+#include "data/testing/fifo_guard.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using banktest::Church;
+
+namespace {
+
+bool sameLines(const StatementLines& a, const StatementLines& b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a.at(i).date != b.at(i).date || a.at(i).amount != b.at(i).amount ||
+            a.at(i).fitId != b.at(i).fitId || a.at(i).memo != b.at(i).memo ||
+            a.at(i).checkNumber != b.at(i).checkNumber)
+            return false;
+    return true;
+}
+
+QString readError(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const RuleError& e) {
+        return e.message();
+    }
+    return QString();
+}
+
+}  // namespace
 
 class StatementImportTest : public QObject {
     Q_OBJECT
@@ -61,6 +90,181 @@ private slots:
         } catch (const RuleError& e) {
             QCOMPARE(e.message(), message);
         }
+    }
+
+    // A statement cut at any byte is refused, or (when all that was cut is
+    // the blank after its closing tag) read exactly as the whole file.
+    void aStatementCutAnywhereIsRefusedOrReadWhole_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("ofx 1, three transactions") << banktest::sgmlOfx();
+        QTest::newRow("ofx 2") << banktest::xmlOfx();
+    }
+    void aStatementCutAnywhereIsRefusedOrReadWhole() {
+        QFETCH(QByteArray, file);
+        const StatementLines whole = Ofx::read(file);
+        const qsizetype closed = file.toUpper().lastIndexOf("</OFX>") + 6;
+        int refused = 0;
+        for (qsizetype cut = 0; cut < file.size(); ++cut) {
+            const QByteArray part = file.left(cut);
+            StatementLines lines;
+            const QString error = readError([&] { lines = Ofx::read(part); });
+            if (error.isEmpty()) {
+                QVERIFY2(cut >= closed, qPrintable(QStringLiteral("cut at %1 was read").arg(cut)));
+                QVERIFY2(sameLines(lines, whole), qPrintable(QString::number(cut)));
+            } else {
+                QVERIFY2(cut < closed, qPrintable(error));
+                ++refused;
+            }
+        }
+        QCOMPARE(refused, int(closed));
+        // Cut inside the last amount ("<TRNAMT>99.9" of 99.90): the reason is given.
+        const qsizetype lastAmount = file.lastIndexOf("<TRNAMT>") + 10;
+        QVERIFY(readError([&] {
+                    Ofx::read(file.left(lastAmount));
+                }).startsWith(QStringLiteral("O extrato está incompleto: ")));
+    }
+
+    void amountsAreReadWholeOrRefused_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("units");  // -1: unreadable, -2: beyond the books
+        QTest::newRow("ofx") << "-35.50" << qint64(-355000);
+        QTest::newRow("plus") << "+1500.5" << qint64(15005000);
+        QTest::newRow("comma") << "250,75" << qint64(2507500);
+        QTest::newRow("thousands") << "-1.234,56" << qint64(-12345600);
+        QTest::newRow("thousands with dot decimals") << "1,234.56" << qint64(12345600);
+        QTest::newRow("whole") << "1234" << qint64(12340000);
+        QTest::newRow("largest") << "999999999999.9999" << qint64(9999999999999999);
+        QTest::newRow("largest written") << "999.999.999.999,99" << qint64(9999999999999900);
+        QTest::newRow("cut after the comma") << "100," << qint64(-1);
+        QTest::newRow("only a sign") << "-" << qint64(-1);
+        QTest::newRow("letters") << "12a" << qint64(-1);
+        QTest::newRow("exponent") << "1e5" << qint64(-1);
+        QTest::newRow("two decimal points") << "1.2.3" << qint64(-1);
+        QTest::newRow("bad grouping") << "1,234,56" << qint64(-1);
+        QTest::newRow("13 digits") << "1000000000000.00" << qint64(-2);
+        QTest::newRow("the wrapping amount") << "99.999.999.999.999,99" << qint64(-2);
+    }
+    void amountsAreReadWholeOrRefused() {
+        QFETCH(QString, text);
+        QFETCH(qint64, units);
+        Money m;
+        const StatementAmount::Reading r = StatementAmount::read(text, &m);
+        if (units == -1)
+            QCOMPARE(r, StatementAmount::Reading::Unreadable);
+        else if (units == -2)
+            QCOMPARE(r, StatementAmount::Reading::TooLarge);
+        else {
+            QCOMPARE(r, StatementAmount::Reading::Ok);
+            QCOMPARE(m.units(), units);
+        }
+    }
+
+    void anAmountBeyondTheBooksNamesItsLine() {
+        QCOMPARE(readError([] {
+                     Ofx::read(
+                         "<OFX><BANKTRANLIST><STMTTRN><DTPOSTED>20240301<TRNAMT>5"
+                         "</STMTTRN><STMTTRN><DTPOSTED>20240302<TRNAMT>1000000000000.00"
+                         "</STMTTRN></BANKTRANLIST></OFX>");
+                 }),
+                 Ofx::tooLargeText(2));
+        QCOMPARE(readError([] {
+                     CsvStatement::read("01/03/2024;a;5,00\n02/03/2024;b;9.999.999.999.999,00\n",
+                                        CsvLayout{});
+                 }),
+                 CsvStatement::tooLargeText(2));
+    }
+
+    // A CSV has no closing tag: a last line left without its line end is
+    // taken only when it plainly ends whole; no cut imports a wrong amount.
+    void aCsvCutAnywhereNeverGivesAWrongAmount() {
+        QByteArray file = banktest::csvStatement();
+        file.replace("\n\n", "\n");
+        CsvLayout layout;
+        layout.headerLines = 1;
+        const StatementLines whole = CsvStatement::read(file, layout);
+        for (qsizetype cut = 0; cut <= file.size(); ++cut) {
+            StatementLines lines;
+            const QString error =
+                readError([&] { lines = CsvStatement::read(file.left(cut), layout); });
+            if (!error.isEmpty())
+                continue;
+            QVERIFY2(lines.size() <= whole.size(), qPrintable(QString::number(cut)));
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                QCOMPARE(lines.at(i).date, whole.at(i).date);
+                QCOMPARE(lines.at(i).amount, whole.at(i).amount);
+            }
+        }
+        // "-8,90" cut to "-8,9" or "-8": refused, naming the line.
+        QCOMPARE(readError([&] { CsvStatement::read(file.left(file.size() - 2), layout); }),
+                 CsvStatement::cutLineText(4));
+        QCOMPARE(readError([&] { CsvStatement::read(file.left(file.size() - 4), layout); }),
+                 CsvStatement::cutLineText(4));
+        // The same line whole without its line end is read.
+        QCOMPARE(CsvStatement::read(file.left(file.size() - 1), layout).size(), 3);
+    }
+
+    // Only regular files are read, and none beyond the limit.
+    void onlyRegularStatementFilesAreRead() {
+        QTemporaryDir dir;
+        FifoGuard fifo(dir.filePath(QStringLiteral("extrato.ofx")));
+        QVERIFY(fifo.made());
+        const QString fifoError = readError([&] { StatementFile::read(fifo.path()); });
+        QVERIFY(!fifo.readerWaited());
+        QCOMPARE(fifoError, StatementFile::notAFileText(fifo.path()));
+        QCOMPARE(readError([] { StatementFile::read(QStringLiteral("/dev/zero")); }),
+                 StatementFile::notAFileText(QStringLiteral("/dev/zero")));
+        QCOMPARE(readError([&] { StatementFile::read(dir.path()); }),
+                 StatementFile::notAFileText(dir.path()));
+        const QString missing = dir.filePath(QStringLiteral("nada.ofx"));
+        QCOMPARE(readError([&] { StatementFile::read(missing); }),
+                 StatementFile::unreadableText(missing));
+
+        const QString huge = dir.filePath(QStringLiteral("enorme.csv"));
+        {
+            QFile f(huge);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(StatementFile::kLargestBytes + 1));  // sparse: nothing written
+        }
+        QCOMPARE(readError([&] { StatementFile::read(huge); }), StatementFile::tooLargeText(huge));
+        const QString fine = dir.filePath(QStringLiteral("certo.ofx"));
+        {
+            QFile f(fine);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(banktest::sgmlOfx());
+        }
+        QCOMPARE(StatementFile::read(fine), banktest::sgmlOfx());
+    }
+
+    // "Cancelar" during the read or the import: nothing is added.
+    void aCancelledReadOrImportAddsNothing() {
+        QByteArray csv;
+        for (int i = 0; i < 5000; ++i)
+            csv += "05/03/2024;Oferta " + QByteArray::number(i) + ";1,00\n";
+        int calls = 0;
+        QCOMPARE(readError([&] {
+                     CsvStatement::read(csv, CsvLayout{},
+                                        [&](qint64, qint64) { return ++calls < 2; });
+                 }),
+                 ImportCancelled::text());
+        QCOMPARE(calls, 2);
+        const StatementLines lines = CsvStatement::read(csv, CsvLayout{});
+        QCOMPARE(lines.size(), 5000);
+        const BankPeriod march = church.openPeriod(church.mainAccount);
+        qint64 lastDone = 0;
+        QCOMPARE(readError([&] {
+                     StatementImport::import(church.db(), march, lines, church.creditHistory,
+                                             church.debitHistory, [&](qint64 d, qint64 total) {
+                                                 lastDone = d;
+                                                 return total == 5000 && d < 1000;
+                                             });
+                 }),
+                 ImportCancelled::text());
+        QCOMPARE(lastDone, 1000);
+        QCOMPARE(church.count(QStringLiteral("SELECT count(*) FROM BanMov")), 0);
+        QCOMPARE(StatementImport::import(church.db(), march, lines, church.creditHistory,
+                                         church.debitHistory, [](qint64, qint64) { return true; })
+                     .added,
+                 5000);
     }
 
     void readsCsvWithTheAccountsColumns() {

@@ -215,6 +215,25 @@ private slots:
                 .toDouble(),
             120.0);
 
+        // A line typed on the slip just saved is stored with it and stays shown.
+        const int newSlipId = screen.slips()->value(QStringLiteral("IdFolha")).toInt();
+        QVERIFY(newSlipId > 0);
+        QTest::mouseClick(screen.linesArea()->navigator()->button(DbNavigator::Insert),
+                          Qt::LeftButton);
+        pick(screen.findChild<DbLookupCombo*>(QStringLiteral("CmbIdDesc")),
+             QStringLiteral("Salário"));
+        typeInto(screen.findChild<DbAmountEdit*>(QStringLiteral("EdtCredito")),
+                 QStringLiteral("1500,00"));
+        QTest::mouseClick(screen.linesArea()->navigator()->button(DbNavigator::Post),
+                          Qt::LeftButton);
+        QCOMPARE(desk.messages().size(), 2);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM HoleriteItem WHERE IdFolha = ? AND "
+                                      "Credito = 1500"),
+                       {newSlipId}),
+                 1);
+        QCOMPARE(screen.lines()->recordCount(), 1);
+        QCOMPARE(screen.EdtCred->text(), QStringLiteral("1.500,00"));
+
         // Choosing another person on a stored slip proposes nothing.
         QVERIFY(screen.slips()->locate(QStringLiteral("IdFunc"), ana));
         pick(screen.findChild<DbLookupCombo*>(QStringLiteral("CmbIdFunc")),
