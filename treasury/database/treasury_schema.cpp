@@ -6,6 +6,7 @@
 #include "step4_cashbook.h"
 #include "step5_reports.h"
 #include "step6_payroll.h"
+#include "step11_history.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ Schema buildSchema() {
     step4::extendSchema(schema);
     step5::extendSchema(schema);
     step6::extendSchema(schema);
+    step11::extendSchema(schema);
     return schema;
 }
 
@@ -39,5 +41,6 @@ QList<Migration> treasuryMigrations() {
         {5, QStringLiteral("Resumos e listagens"), &step5::apply},
         {6, QStringLiteral("Chave das linhas do holerite e número único do patrimônio"),
          &step6::apply},
+        {11, QStringLiteral("Histórico de alterações"), &step11::apply},
     };
 }

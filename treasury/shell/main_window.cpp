@@ -4,6 +4,7 @@
 #include "data/dataset.h"
 #include "data/db_error.h"
 #include "database/tab.h"
+#include "history/history_session.h"
 #include "shell/access_log.h"
 #include "shell/background_picture.h"
 #include "shell/gates.h"
@@ -60,6 +61,8 @@ QString TFMenu::versionText() {
 
 void TFMenu::setSession(const Session& session) {
     session_ = session;
+    if (Tab && session.loggedIn())
+        HistorySession::start(Tab->db(), session.user);
     FormActivate();
 }
 
