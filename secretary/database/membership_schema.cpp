@@ -7,6 +7,7 @@
 #include "step5_groups.h"
 #include "step6_patrimony.h"
 #include "step7_visitors.h"
+#include "step13_history.h"
 
 #include "data/migrations.h"
 
@@ -35,6 +36,7 @@ Schema buildSchema() {
     step4::extendSchema(schema);
     step6::extendSchema(schema);
     step7::extendSchema(schema);
+    step13::extendSchema(schema);
     return schema;
 }
 
@@ -55,5 +57,6 @@ QList<Migration> membershipMigrations() {
         {5, QStringLiteral("Índices das chamadas de células e classes"), &step5::apply},
         {6, QStringLiteral("Patrimônio"), &step6::apply},
         {7, QStringLiteral("Visitantes, aconselhamento e presença nos cultos"), &step7::apply},
+        {13, QStringLiteral("Histórico de alterações"), &step13::apply},
     };
 }

@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "history/history_session.h"
 #include "shell/agenda_reminder.h"
 #include "shell/church_lines.h"
 #include "shell/login_screen.h"
@@ -220,6 +221,8 @@ void TFMenu::FormShow() {
     }
     loggedIn_ = true;
     master_ = login.user() && login.user()->master;
+    if (login.user())
+        HistorySession::start(tab_.db(), login.user()->usuario);
     // The window's coming back to the front after the login counts as its
     // first activation; when that happened before the login ended, count it now.
     QTimer::singleShot(0, this, [this] {

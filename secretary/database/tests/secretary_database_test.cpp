@@ -30,7 +30,9 @@ const QStringList kTables = {
     "AgendaContato", "RedeSocial",
     // Letters, events and commemorative dates.
     "CartaAniver", "CartaApresen", "CartaConvite", "CartaEnvioTrans", "CartaPedidoTrans", "Evento",
-    "Comemoracao", "Patrimonio", "Visita", "VisitaAtiv", "Aconselhamento", "PresencaCulto"};
+    "Comemoracao", "Patrimonio", "Visita", "VisitaAtiv", "Aconselhamento", "PresencaCulto",
+    // The history of changes.
+    "HistAlteracao"};
 
 // Points ORVEL_INI at a settings file for the given connection while it lives.
 class ProgramIni {
@@ -96,7 +98,7 @@ private slots:
             // Throws with the engine's text when a column is missing.
             db().exec(QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(cols.join(", "), table));
         }
-        QCOMPARE(schemaVersion(db()), membershipMigrations().size());
+        QCOMPARE(schemaVersion(db()), membershipMigrations().last().version);
     }
 
     void deliveredRegisters_data() {
@@ -356,7 +358,7 @@ private slots:
         }
         TTab second;
         second.DataModuleCreate(TTab::programSettings());
-        QCOMPARE(schemaVersion(second.db()), membershipMigrations().size());
+        QCOMPARE(schemaVersion(second.db()), membershipMigrations().last().version);
         QCOMPARE(second.TbOrvel->text(QStringLiteral("Igreja")),
                  QStringLiteral("Igreja Esperança"));
         QCOMPARE(second.db().scalar(QStringLiteral("SELECT count(*) FROM Bairro")).toInt(), 1);

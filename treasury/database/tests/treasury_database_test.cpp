@@ -30,7 +30,7 @@ const QStringList kTables = {
     "Mensalidades", "Primicias", "AgeFon", "Fornec", "Patrim", "TmpResuDesp", "TmpDebCred",
     "TmpResCampo",
     // Added by later steps.
-    "BanExtratoCsv"};
+    "BanExtratoCsv", "HistAlteracao"};
 
 QStringList column(Dataset& ds, const QString& field) {
     QStringList out;
@@ -202,7 +202,7 @@ private slots:
         TTab second;
         second.DataModuleCreate(TTab::programSettings());
         qunsetenv("ZELVARA_INI");
-        QCOMPARE(schemaVersion(second.db()), treasuryMigrations().size());
+        QCOMPARE(schemaVersion(second.db()), treasuryMigrations().last().version);
         QCOMPARE(second.db().scalar(QStringLiteral("SELECT count(*) FROM Doador")).toInt(), 1);
         QCOMPARE(second.db().scalar(QStringLiteral("SELECT count(*) FROM Periodo")).toInt(), 1200);
         QCOMPARE(second.db().scalar(QStringLiteral("SELECT count(*) FROM Mes")).toInt(), 12);
