@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include "backup/automatic_backup.h"
+#include "data/app_settings.h"
 #include "data/database.h"
 #include "data/dataset.h"
 #include "data/db_error.h"
@@ -191,6 +193,10 @@ void TFMenu::FormShow() {
     }
     setSession(login.session());
     offerSystemStart();
+    if (session_.master && Tab) {
+        AppSettings settings = TTab::programSettings();
+        AutomaticBackup::remindAtLogin(Tab->db(), treasuryBackupProgram(), settings, this);
+    }
 }
 
 void TFMenu::offerSystemStart() {
@@ -242,6 +248,10 @@ void TFMenu::FormClose() {
             AccessLog::finish(db, session_.acessoCod, QDateTime::currentDateTime());
     } catch (const DbError& e) {
         desktop().error(e.text(), QString(), this);
+    }
+    if (session_.loggedIn()) {
+        AppSettings settings = TTab::programSettings();
+        AutomaticBackup::atClose(db, treasuryBackupProgram(), settings, this);
     }
 }
 

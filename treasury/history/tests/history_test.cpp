@@ -3,11 +3,13 @@
 // "Ferramentas" / "Histórico de Alterações".
 #include "history/history_screen.h"
 
+#include "backup/backup_rotation.h"
 #include "cashbook/confirmation.h"
 #include "cashbook/entry_book.h"
 #include "cashbook/testing/cash_church.h"
 #include "closing/month_reversal.h"
 #include "data/dataset.h"
+#include "data/testing/ini_file.h"
 #include "export/testing/xlsx_reader.h"
 #include "history/history_session.h"
 #include "history/history_values.h"
@@ -295,6 +297,34 @@ private slots:
         QCOMPARE(firstColumn.at(0), QStringLiteral("Depois"));
         QCOMPARE(firstColumn.at(2), QStringLiteral("80,00"));
         menu.close();
+    }
+
+    // Closing the main window after a login backs up the day once, into
+    // the folder of the settings.
+    void closingTheMainWindowBacksUpTheDay() {
+        Tab = &church.tab();
+        QTemporaryDir folder;
+        QVariantMap values = databaseIniValues(church.testDb().settings());
+        values.insert(QStringLiteral("BackupAutomatico/Pasta"), folder.path());
+        ScopedIniFile ini("ZELVARA_INI", QStringLiteral("Zelvara.ini"), values);
+        for (int run = 0; run < 2; ++run) {
+            TFMenu menu(kMaker);
+            menu.setLoginOnShow(false);
+            menu.show();
+            Session session;
+            session.user = QStringLiteral("tesoureiro");
+            session.canSave = true;
+            session.acessoCod =
+                church.insert(QStringLiteral("INSERT INTO Acesso (Usuario, DataIni) VALUES (?, ?)"),
+                              {session.user, QDate::currentDate()});
+            menu.setSession(session);
+            menu.close();
+        }
+        const QList<BackupRotation::Backup> made =
+            BackupRotation::automaticBackups(treasuryBackupProgram(), folder.path());
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(made[0].day, QDate::currentDate());
+        ZV_VERIFY_NO_MESSAGE(*desk);
     }
 };
 
