@@ -89,7 +89,7 @@ TFHistorico::TFHistorico(TTab& tab, QWidget* parent) : QueryScreen(tab.db(), par
         ds.setCalculated(QStringLiteral("ValorDepois"), shown(QStringLiteral("Depois")));
     };
     QryHist
-        ->column(QStringLiteral("DataHora"), QStringLiteral("Data e Hora"), 130,
+        ->column(QStringLiteral("DataHora"), QStringLiteral("Data e Hora"), 150,
                  QStringLiteral("dd/MM/yyyy HH:mm:ss"))
         .column(QStringLiteral("Usuario"), QStringLiteral("Usuário"), 80)
         .column(QStringLiteral("Estacao"), QStringLiteral("Estação"), 100)
@@ -99,6 +99,8 @@ TFHistorico::TFHistorico(TTab& tab, QWidget* parent) : QueryScreen(tab.db(), par
         .column(QStringLiteral("Campo"), QStringLiteral("Campo"), 90)
         .column(QStringLiteral("ValorAntes"), QStringLiteral("Antes"), 220)
         .column(QStringLiteral("ValorDepois"), QStringLiteral("Depois"), 220)
+        .rowField(QStringLiteral("Antes"), QStringLiteral("ValorAntes"), 480)
+        .rowField(QStringLiteral("Depois"), QStringLiteral("ValorDepois"), 480)
         .report(
             caption(),
             [this](const QueryReportRequest& r) {
