@@ -10,6 +10,8 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+
 namespace {
 
 struct Identity {
@@ -71,11 +73,12 @@ sqlite3* rawHandle(Database& db) {
     return nullptr;
 }
 
-// A value in libpq's options, where a space ends the value unless escaped.
+// A value in libpq's options, where any white space ends the value unless
+// escaped: a name never brings an option of its own.
 QByteArray optionValue(const QByteArray& value) {
     QByteArray out;
     for (char c : value) {
-        if (c == '\\' || c == ' ')
+        if (c == '\\' || std::isspace(static_cast<unsigned char>(c)))
             out += '\\';
         out += c;
     }

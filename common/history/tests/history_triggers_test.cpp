@@ -107,6 +107,20 @@ private slots:
                  QStringLiteral("Data: 15/03/2024; Valor: 20,00; Obs: a=b; Baixa: Sim"));
     }
 
+    // A connection opened after the login (another one, or the same opened
+    // again after a restore) names the same user and workstation.
+    void aLaterConnectionNamesTheSameSession() {
+        Database& db = fresh({lanc()});
+        HistorySession::start(db, QStringLiteral("ana maria"), QStringLiteral("Sala\t2 -c x=y"));
+        Database later;
+        later.open(tdb_.settings(), false);
+        later.exec(QStringLiteral("INSERT INTO Lanc (Valor) VALUES (?)"), {7.0});
+        const QList<Row> rows = history(later);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].user, QStringLiteral("ana maria"));
+        QCOMPARE(rows[0].workstation, QStringLiteral("Sala\t2 -c x=y"));
+    }
+
     // A change rolled back leaves no history: it is written in the same
     // transaction.
     void aRolledBackChangeLeavesNoHistory() {
