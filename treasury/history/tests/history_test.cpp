@@ -1,6 +1,7 @@
 // The history of the books as the engine writes it (a credit entered,
 // changed and confirmed; a month reversal) and as a master reads it through
-// "Ferramentas" / "Histórico de Alterações".
+// "Ferramentas" / "Histórico de Alterações"; and, through the same main
+// window, the automatic backup at close and the reminder at login.
 #include "history/history_screen.h"
 
 #include "backup/backup_rotation.h"
@@ -9,6 +10,7 @@
 #include "cashbook/testing/cash_church.h"
 #include "closing/month_reversal.h"
 #include "data/dataset.h"
+#include "data/password_hash.h"
 #include "data/testing/ini_file.h"
 #include "export/testing/xlsx_reader.h"
 #include "history/history_session.h"
@@ -16,6 +18,7 @@
 #include "query/date_range_picker.h"
 #include "query/query_list.h"
 #include "report/testing/pdf_text.h"
+#include "shell/login_screen.h"
 #include "shell/main_window.h"
 #include "shell/maker_addresses.h"
 #include "shell/session.h"
@@ -26,6 +29,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -297,6 +302,62 @@ private slots:
         QCOMPARE(firstColumn.at(0), QStringLiteral("Depois"));
         QCOMPARE(firstColumn.at(2), QStringLiteral("80,00"));
         menu.close();
+    }
+
+    // A master logging in eight days after the last backup is asked to make
+    // one; an ordinary user is not.
+    void theMasterIsRemindedEightDaysAfterTheLastBackup_data() {
+        QTest::addColumn<bool>("master");
+        QTest::newRow("master") << true;
+        QTest::newRow("ordinary user") << false;
+    }
+    void theMasterIsRemindedEightDaysAfterTheLastBackup() {
+        QFETCH(bool, master);
+        Tab = &church.tab();
+        PasswordHash::setCost(PasswordHash::Cost::Minimal);
+        church.db().exec(
+            QStringLiteral("INSERT INTO Login (Usuario, Senha, Master, Salvar) "
+                           "VALUES (?, ?, ?, ?)"),
+            {QStringLiteral("Admin"), PasswordHash::make(QStringLiteral("segredo")), master, true});
+        QTemporaryDir folder;
+        QFile old(QDir(folder.path()).filePath(QStringLiteral("Zelvara_20261220_1000.bkp")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("x");
+        old.close();
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addDays(-8),
+                                QFileDevice::FileModificationTime));
+        old.close();
+        QVariantMap values = databaseIniValues(church.testDb().settings());
+        values.insert(QStringLiteral("Folders/Backup"), folder.path());
+        values.insert(QStringLiteral("BackupAutomatico/Ativo"), QStringLiteral("não"));
+        ScopedIniFile ini("ZELVARA_INI", QStringLiteral("Zelvara.ini"), values);
+        // Turned off, nothing is asked; turned on, the master is asked.
+        for (const bool on : {false, true}) {
+            if (on)
+                ini.write({{QStringLiteral("BackupAutomatico/Ativo"), QStringLiteral("sim")}});
+            if (on && master)
+                desk->answer(Desktop::No);
+            TFMenu menu(kMaker);
+            zvtest::whenModal([](QWidget* modal) {
+                auto* login = qobject_cast<TFAcesso*>(modal);
+                QVERIFY(login);
+                QTest::keyClicks(login->userEdit(), QStringLiteral("Admin"));
+                QTest::keyClicks(login->passwordEdit(), QStringLiteral("segredo"));
+                QTest::mouseClick(login->findChild<QPushButton*>(QStringLiteral("BtnOk")),
+                                  Qt::LeftButton);
+            });
+            menu.show();
+            QTRY_VERIFY(menu.session().loggedIn());
+            QTRY_COMPARE(desk->messageTexts(),
+                         on && master ? QStringList{QStringLiteral(
+                                            "O último backup foi feito há 8 dias. Deseja fazer "
+                                            "um agora?")}
+                                      : QStringList());
+            desk->clearRecord();
+            ini.write({{QStringLiteral("BackupAutomatico/Pasta"), folder.path()}});
+            menu.close();
+        }
     }
 
     // Closing the main window after a login backs up the day once, into
