@@ -8,6 +8,7 @@
 #include "step5_groups.h"
 #include "step6_patrimony.h"
 #include "step7_visitors.h"
+#include "step13_history.h"
 
 #include "data/migrations.h"
 
@@ -37,6 +38,7 @@ Schema buildSchema() {
     step6::extendSchema(schema);
     step7::extendSchema(schema);
     step11::extendSchema(schema);
+    step13::extendSchema(schema);
     return schema;
 }
 
@@ -58,5 +60,6 @@ QList<Migration> membershipMigrations() {
         {6, QStringLiteral("Patrimônio"), &step6::apply},
         {7, QStringLiteral("Visitantes, aconselhamento e presença nos cultos"), &step7::apply},
         {11, QStringLiteral("Aconselhamento selado, da conta do pastor"), &step11::apply},
+        {13, QStringLiteral("Histórico de alterações"), &step13::apply},
     };
 }

@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include "backup/automatic_backup.h"
+#include "history/history_session.h"
 #include "shell/agenda_reminder.h"
 #include "shell/church_lines.h"
 #include "shell/login_screen.h"
@@ -8,6 +10,7 @@
 #include "shell/sibling_programs.h"
 #include "shell/workspace.h"
 
+#include "data/app_settings.h"
 #include "data/dataset.h"
 #include "data/db_error.h"
 #include "database/tab.h"
@@ -220,6 +223,12 @@ void TFMenu::FormShow() {
     }
     loggedIn_ = true;
     master_ = login.user() && login.user()->master;
+    if (login.user())
+        HistorySession::start(tab_.db(), login.user()->usuario);
+    if (master_) {
+        AppSettings settings = TTab::programSettings();
+        AutomaticBackup::remindAtLogin(tab_.db(), secretaryBackupProgram(), settings, this);
+    }
     // The window's coming back to the front after the login counts as its
     // first activation; when that happened before the login ended, count it now.
     QTimer::singleShot(0, this, [this] {
@@ -256,6 +265,10 @@ void TFMenu::closeEvent(QCloseEvent* event) {
     if (!screensClosed()) {
         event->ignore();
         return;
+    }
+    if (loggedIn_ && !siteOpened_) {
+        AppSettings settings = TTab::programSettings();
+        AutomaticBackup::atClose(tab_.db(), secretaryBackupProgram(), settings, this);
     }
     // Nobody is left to read a message about the site.
     if (!siteOpened_) {

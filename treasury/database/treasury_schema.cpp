@@ -7,6 +7,7 @@
 #include "step5_reports.h"
 #include "step6_payroll.h"
 #include "step9_login_guard.h"
+#include "step11_history.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ Schema buildSchema() {
     step5::extendSchema(schema);
     step6::extendSchema(schema);
     step9::extendSchema(schema);
+    step11::extendSchema(schema);
     return schema;
 }
 
@@ -42,5 +44,6 @@ QList<Migration> treasuryMigrations() {
         {6, QStringLiteral("Chave das linhas do holerite e número único do patrimônio"),
          &step6::apply},
         {9, QStringLiteral("Tentativas de acesso por usuário"), &step9::apply},
+        {11, QStringLiteral("Histórico de alterações"), &step11::apply},
     };
 }

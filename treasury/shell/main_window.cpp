@@ -1,9 +1,12 @@
 #include "shell/main_window.h"
 
+#include "backup/automatic_backup.h"
+#include "data/app_settings.h"
 #include "data/database.h"
 #include "data/dataset.h"
 #include "data/db_error.h"
 #include "database/tab.h"
+#include "history/history_session.h"
 #include "shell/access_log.h"
 #include "shell/background_picture.h"
 #include "shell/gates.h"
@@ -60,6 +63,8 @@ QString TFMenu::versionText() {
 
 void TFMenu::setSession(const Session& session) {
     session_ = session;
+    if (Tab && session.loggedIn())
+        HistorySession::start(Tab->db(), session.user);
     FormActivate();
 }
 
@@ -188,6 +193,10 @@ void TFMenu::FormShow() {
     }
     setSession(login.session());
     offerSystemStart();
+    if (session_.master && Tab) {
+        AppSettings settings = TTab::programSettings();
+        AutomaticBackup::remindAtLogin(Tab->db(), treasuryBackupProgram(), settings, this);
+    }
 }
 
 void TFMenu::offerSystemStart() {
@@ -239,6 +248,10 @@ void TFMenu::FormClose() {
             AccessLog::finish(db, session_.acessoCod, QDateTime::currentDateTime());
     } catch (const DbError& e) {
         desktop().error(e.text(), QString(), this);
+    }
+    if (session_.loggedIn()) {
+        AppSettings settings = TTab::programSettings();
+        AutomaticBackup::atClose(db, treasuryBackupProgram(), settings, this);
     }
 }
 

@@ -178,6 +178,7 @@ const QList<MenuItemDef>& menuItems() {
         item(fer, "Calendrio1", "Calendário", "TFCalendario", I::Calendar),
         item(fer, "eladeFundo1", "Tela de Fundo", "TFFundoTela", I::Picture),
         item(fer, "LogodaIgreja1", "Logo da Igreja", "TFUsuario/Imagens", I::Picture),
+        item(fer, "HistoricoAlteracoes1", "Histórico de Alterações", "TFHistorico", I::Access),
 
         item(aju, "Autor1", "Autor", "TFAutor", I::About),
         handled(aju, "Help1", "Ajuda", &TFMenu::openHelp, I::Help),

@@ -9,6 +9,7 @@
 #include "closing/closing_screens.h"
 #include "closing/statement_screens.h"
 #include "data/migrations.h"
+#include "history/history_screens.h"
 #include "database/modal_screen.h"
 #include "database/tab.h"
 #include "database/treasury_schema.h"
@@ -70,7 +71,7 @@ void addSubsystemScreens(QHash<QString, ScreenOpener>& screens) {
     for (const ScreenEntries& entries :
          {settingsScreens(), entryQueryScreens(), bankScreens(), payablesScreens(),
           receiptScreens(), firstfruitsScreens(), reportsScreens(), payrollScreens(),
-          supplierScreens(), statementScreens()})
+          supplierScreens(), statementScreens(), historyScreens()})
         for (const ScreenEntry& entry : entries)
             screens.insert(entry.screenClass, entry.open);
 }

@@ -32,7 +32,9 @@ const QStringList kTables = {
     "CartaAniver", "CartaApresen", "CartaConvite", "CartaEnvioTrans", "CartaPedidoTrans", "Evento",
     "Comemoracao", "Patrimonio", "Visita", "VisitaAtiv", "Aconselhamento", "PresencaCulto",
     // Counselling keys and failed logins.
-    "ChaveAconselhamento", "LoginFalha"};
+    "ChaveAconselhamento", "LoginFalha",
+    // The history of changes.
+    "HistAlteracao"};
 
 // Points ORVEL_INI at a settings file for the given connection while it lives.
 class ProgramIni {

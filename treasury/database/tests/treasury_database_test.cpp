@@ -30,7 +30,7 @@ const QStringList kTables = {
     "Mensalidades", "Primicias", "AgeFon", "Fornec", "Patrim", "TmpResuDesp", "TmpDebCred",
     "TmpResCampo",
     // Added by later steps.
-    "BanExtratoCsv", "LoginFalha"};
+    "BanExtratoCsv", "LoginFalha", "HistAlteracao"};
 
 QStringList column(Dataset& ds, const QString& field) {
     QStringList out;

@@ -211,7 +211,7 @@ void MainWindowTest::menus_data() {
         << QStringList{"Relatórios", "Departamento"} << QStringList{"Saldo"};
     QTest::newRow("Ferramentas") << QStringList{"Ferramentas"}
                                  << QStringList{"Acesso", "Backup", "Calendário", "Tela de Fundo",
-                                                "Logo da Igreja"};
+                                                "Logo da Igreja", "Histórico de Alterações"};
     QTest::newRow("Ajuda") << QStringList{"Ajuda"}
                            << QStringList{"Autor", "Ajuda", "Contato", "Site"};
 }
