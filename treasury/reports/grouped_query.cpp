@@ -78,10 +78,11 @@ std::unique_ptr<Dataset> openGrouped(Database& db, const GroupedQuery& query,
 
 Money entriesSum(Database& db, const QString& table, const QString& amount,
                  const SqlCondition& where) {
-    return Money::fromDouble(
-        db.scalar(QStringLiteral("Select Sum(%1) From %2 ").arg(amount, table) + where.whereLine(),
-                  where.params)
-            .toDouble());
+    return Dialect::querySum(db,
+                             QStringLiteral("Select %1 From %2 ")
+                                     .arg(db.dialect().sumUnits(amount, ColType::Double), table) +
+                                 where.whereLine(),
+                             where.params, QStringLiteral("O total de %1").arg(table));
 }
 
 Money sumOf(const QList<GroupTotal>& rows) {
