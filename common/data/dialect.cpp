@@ -250,10 +250,8 @@ QString Dialect::sumUnits(const QString& e, ColType type) const {
               : QStringLiteral("SUM(CAST(ROUND(%1 * 10000) AS INTEGER))").arg(e);
 }
 
-QString Dialect::sumAmount(const QString& e, ColType type) const {
-    if (engine_ == Engine::SQLite)
-        return QStringLiteral("(%1 / 10000.0)").arg(sumUnits(e, type));
-    return QStringLiteral("(CAST(%1 AS DOUBLE PRECISION) / 10000)").arg(sumUnits(e, type));
+QString Dialect::sumAmount(const QString& e) {
+    return QStringLiteral("(SUM(ROUND(%1 * 10000)) / 10000.0)").arg(e);
 }
 
 QString Dialect::halfEvenUnits(const QString& e) const {

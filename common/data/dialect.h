@@ -54,8 +54,11 @@ public:
     // ten-thousandths: exact on both engines, each double amount rounded to
     // four decimals first. Read it with unitsAt().
     QString sumUnits(const QString& sqlExpression, ColType type) const;
-    // The same sum in Reais, for queries whose result a grid or report shows.
-    QString sumAmount(const QString& sqlExpression, ColType type) const;
+    // The sum of a double amount column in Reais, for the queries a grid or
+    // report shows, which are written before a connection is at hand: each
+    // amount rounded to four decimals and added as a whole number, the same
+    // on both engines (exact while the total stays under 900 billion).
+    static QString sumAmount(const QString& sqlExpression);
     // SQL turning a double of Reais into whole ten-thousandths, rounded half
     // to even as Money::fromDouble() does (for converting stored doubles).
     QString halfEvenUnits(const QString& sqlExpression) const;

@@ -26,7 +26,7 @@ SqlLines GroupedQuery::lines() const {
              (outer ? QStringLiteral(", g.Grupo, o.Nome as NomeGrupo") : QString()) +
              QStringLiteral(" From (Select %1 as Cod, ").arg(column) +
              (outer ? QStringLiteral("%1 as Grupo, ").arg(outerColumn) : QString()) +
-             QStringLiteral("Sum(%1) as Total").arg(amount));
+             Dialect::sumAmount(amount) + QStringLiteral(" as Total"));
     l.append(QStringLiteral("From ") + table);
     l.append(QStringLiteral("Where 1 = 0"));
     l.append(
@@ -88,6 +88,6 @@ Money entriesSum(Database& db, const QString& table, const QString& amount,
 Money sumOf(const QList<GroupTotal>& rows) {
     Money sum;
     for (const GroupTotal& r : rows)
-        sum += r.total;
+        sum.addChecked(r.total, QStringLiteral("O total geral"));
     return sum;
 }

@@ -2,6 +2,7 @@
 
 #include "closing/department_balances.h"
 #include "closing/month_closing.h"
+#include "closing/monthly_analytic.h"
 #include "closing/transfer_rules.h"
 #include "data/testing/test_database.h"
 #include "database/tab.h"
@@ -66,7 +67,8 @@ private slots:
     }
 
     // A million offerings of one cent add up to exactly 10.000,00 in the
-    // period's summary, the closing and the balance carried forward: every
+    // period's summary, the monthly analytic of offerings, the closing and
+    // the balance carried forward: every
     // sum is taken in whole ten-thousandths.
     void aMillionCentsAddUpExactly() {
         // Written confirmed, with the department's Entradas as confirmation
@@ -98,6 +100,12 @@ private slots:
                   {jan, jovens});
         const Money tenThousand = Money::fromUnits(100000000);
         QCOMPARE(MonthClosing::summarize(db(), *CashPeriods::open(db())).credits, tenThousand);
+        monthlyanalytic::Choice offerings;
+        offerings.year = 2024;
+        offerings.offerings = {1};
+        const monthlyanalytic::Table analytic = monthlyanalytic::build(db(), offerings);
+        QCOMPARE(analytic.monthTotals[0], tenThousand);
+        QCOMPARE(analytic.grandTotal.format(), QStringLiteral("10.000,00"));
         MonthClosing::close(db(), jan, day(31));
         QCOMPARE(column(QStringLiteral("Creditos"), QStringLiteral("CaixaFech"),
                         QStringLiteral("CdPeriodo = ?"), {jan})
