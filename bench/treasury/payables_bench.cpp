@@ -261,8 +261,9 @@ void printBare(Database& db) {
                          QStringLiteral("Nº ") + receipts::numberText(q.value(0)));
         painter.drawRect(r(127, 21, 56, 9));
         painter.setFont(bold);
-        painter.drawText(r(129, 21, 52, 9), Qt::AlignCenter,
-                         QStringLiteral("R$ ") + Money::fromUnits(q.value(2).toLongLong()).format());
+        painter.drawText(
+            r(129, 21, 52, 9), Qt::AlignCenter,
+            QStringLiteral("R$ ") + Money::fromUnits(q.value(2).toLongLong()).format());
         painter.setFont(plain);
         painter.drawText(
             r(7, 39, 176, 6), left,

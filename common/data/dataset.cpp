@@ -808,8 +808,8 @@ void Dataset::writeRow() {
                     if (fi < 0 || fields_.at(fi).kind != FieldInfo::Kind::Data)
                         continue;
                     const ColumnDef* cd = def ? def->column(rec.fieldName(c)) : nullptr;
-                    buffer_.values[fi] = db_.dialect().fromColumn(
-                        q.value(c), cd ? cd->type : fields_.at(fi).type);
+                    buffer_.values[fi] =
+                        db_.dialect().fromColumn(q.value(c), cd ? cd->type : fields_.at(fi).type);
                 }
             }
         }

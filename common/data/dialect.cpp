@@ -192,7 +192,8 @@ QVariant Dialect::currencyToDb(Money amount) const {
         return QVariant::fromValue<qlonglong>(amount.units());
     // Decimal text: exact, where a double would round the largest amounts.
     const std::int64_t u = amount.units();
-    const std::uint64_t abs = u < 0 ? 0 - static_cast<std::uint64_t>(u) : static_cast<std::uint64_t>(u);
+    const std::uint64_t abs =
+        u < 0 ? 0 - static_cast<std::uint64_t>(u) : static_cast<std::uint64_t>(u);
     return QStringLiteral("%1%2.%3")
         .arg(u < 0 ? QStringLiteral("-") : QString())
         .arg(abs / 10000)
@@ -227,9 +228,9 @@ QVariant Dialect::toColumn(const QVariant& value, ColType type, const QString& c
     if (type != ColType::Currency)
         return value;
     const Money amount = Money::fromDouble(value.toDouble());
-    amount.checkRange(caption.isEmpty() ? QStringLiteral("O valor")
-                                        : QStringLiteral("O campo %1").arg(caption),
-                      caption);
+    amount.checkRange(
+        caption.isEmpty() ? QStringLiteral("O valor") : QStringLiteral("O campo %1").arg(caption),
+        caption);
     return currencyToDb(amount);
 }
 
@@ -259,12 +260,14 @@ QString Dialect::halfEvenUnits(const QString& e) const {
     // PostgreSQL's round() of a double already goes to the even neighbour.
     if (engine_ == Engine::PostgreSQL)
         return QStringLiteral("ROUND(%1)").arg(s);
+    // SQLite's round() takes ties away from zero: a tie (t, the value cut
+    // toward zero, exactly half a unit away) goes to t when t is even and to
+    // its neighbour away from zero when odd.
     const QString t = QStringLiteral("CAST(%1 AS INTEGER)").arg(s);
     return QStringLiteral(
-               "CASE WHEN ABS(%1 - %2) = 0.5 THEN %2 + ABS(%2 %% 2) * CAST((%1 - %2) * 2 AS "
+               "CASE WHEN ABS(%1 - %2) = 0.5 THEN %2 + ABS(%2 % 2) * CAST((%1 - %2) * 2 AS "
                "INTEGER) ELSE CAST(ROUND(%1) AS INTEGER) END")
-        .arg(s, t)
-        .replace(QStringLiteral("%%"), QStringLiteral("%"));
+        .arg(s, t);
 }
 
 Money Dialect::unitsOf(const QVariant& v, const QString& subject) {

@@ -61,10 +61,10 @@ QStringList columnsHoldingDoubles(Database& db, const TableDef& table) {
         return {};
     QStringList out;
     if (db.engine() == Engine::PostgreSQL) {
-        QSqlQuery q = db.exec(
-            QStringLiteral("SELECT column_name, data_type FROM information_schema.columns "
-                           "WHERE table_schema = current_schema() AND table_name = ?"),
-            {table.name.toLower()});
+        QSqlQuery q =
+            db.exec(QStringLiteral("SELECT column_name, data_type FROM information_schema.columns "
+                                   "WHERE table_schema = current_schema() AND table_name = ?"),
+                    {table.name.toLower()});
         while (q.next())
             for (const QString& name : currency)
                 if (name.compare(q.value(0).toString(), Qt::CaseInsensitive) == 0 &&
@@ -121,9 +121,8 @@ void rebuildSqliteTable(Database& db, const TableDef& table, const QStringList& 
     while (info.next()) {
         const QString name = info.value(1).toString();
         all << name;
-        values << (columns.contains(name, Qt::CaseInsensitive)
-                       ? db.dialect().halfEvenUnits(name)
-                       : name);
+        values << (columns.contains(name, Qt::CaseInsensitive) ? db.dialect().halfEvenUnits(name)
+                                                               : name);
     }
     db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
                 .arg(building, all.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
@@ -153,8 +152,9 @@ int convertCurrencyColumns(Database& db, const Schema& schema) {
         if (db.engine() == Engine::PostgreSQL) {
             QStringList changes;
             for (const QString& name : columns)
-                changes << QStringLiteral("ALTER COLUMN %1 TYPE NUMERIC(19,4) USING "
-                                          "CAST(%2 AS NUMERIC) / 10000")
+                changes << QStringLiteral(
+                               "ALTER COLUMN %1 TYPE NUMERIC(19,4) USING "
+                               "CAST(%2 AS NUMERIC) / 10000")
                                .arg(name, db.dialect().halfEvenUnits(name));
             db.exec(QStringLiteral("ALTER TABLE %1 %2")
                         .arg(table.name, changes.join(QStringLiteral(", "))));

@@ -80,7 +80,8 @@ Money sum(Database& db, const QString& column, const QString& fromWhere,
           const QVariantList& params) {
     return Dialect::querySum(
         db,
-        QStringLiteral("SELECT %1 ").arg(db.dialect().sumUnits(column, ColType::Double)) + fromWhere,
+        QStringLiteral("SELECT %1 ").arg(db.dialect().sumUnits(column, ColType::Double)) +
+            fromWhere,
         params, QStringLiteral("O total de %1").arg(column));
 }
 

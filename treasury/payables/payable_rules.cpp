@@ -163,6 +163,9 @@ QList<int> writeSeries(Database& db, const PayableEntry& e, int count) {
     if (count < 1)
         throw RuleError(QStringLiteral("Entre com o número de Parcelas!"),
                         QStringLiteral("Parcelas"));
+    Dialect::checkStoredDate(e.registered, QStringLiteral("Data"));
+    Dialect::checkStoredDate(e.due, QStringLiteral("Vencimento"));
+    Dialect::checkStoredDate(seriesDue(e.due, count - 1), QStringLiteral("Último vencimento"));
     const QString sql = QStringLiteral(
         "INSERT INTO Pgto (Doc, Fornecedor, Obs, CdDepartamento, CdDesp1, CdDesp2, CdForPgto, "
         "CdCongreg, Parcela, DataReg, DataVcto, Valor, Total, PgtoOk) "

@@ -218,7 +218,8 @@ QList<DueRow> list(Database& db, const ListRequest& r) {
             break;
     }
     QSqlQuery q = db.exec(
-        dueSelect(db.dialect()) + where.whereLine() + QStringLiteral(" Order By m.DataVc, m.Cod"), where.params);
+        dueSelect(db.dialect()) + where.whereLine() + QStringLiteral(" Order By m.DataVc, m.Cod"),
+        where.params);
     QList<DueRow> rows;
     while (q.next())
         rows.append(rowOf(q));
@@ -277,12 +278,13 @@ void confirmPayment(Database& db, const std::optional<CashPeriod>& period, const
         throw RuleError(QStringLiteral("Valor Total Inválido, não pode ser menor ou igual a zero, "
                                        "faça a correção !"),
                         QStringLiteral("Desconto"));
-    const QVariantMap settled = {{QStringLiteral("Status"), int(Paid)},
-                                 {QStringLiteral("Total"), db.dialect().currencyToDb(total)},
-                                 {QStringLiteral("DataPg"), paid},
-                                 {QStringLiteral("Desconto"), db.dialect().currencyToDb(p.desconto)},
-                                 {QStringLiteral("Acrescimo"), db.dialect().currencyToDb(p.acrescimo)},
-                                 {QStringLiteral("CdFormaPagto"), p.paymentForm}};
+    const QVariantMap settled = {
+        {QStringLiteral("Status"), int(Paid)},
+        {QStringLiteral("Total"), db.dialect().currencyToDb(total)},
+        {QStringLiteral("DataPg"), paid},
+        {QStringLiteral("Desconto"), db.dialect().currencyToDb(p.desconto)},
+        {QStringLiteral("Acrescimo"), db.dialect().currencyToDb(p.acrescimo)},
+        {QStringLiteral("CdFormaPagto"), p.paymentForm}};
     const StillOpen open{QStringLiteral("Status <> ?"),
                          {int(Paid)},
                          QStringLiteral("Este pagamento já foi confirmado e lançado no caixa, não "

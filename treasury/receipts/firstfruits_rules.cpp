@@ -19,11 +19,11 @@ SqlCondition listCondition(const DateRange& period, const QVariant& donor) {
 }
 
 Money total(Database& db, const SqlCondition& condition) {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT %1 FROM Primicias ")
-                                  .arg(db.dialect().sumUnits(QStringLiteral("Valor"),
-                                                             ColType::Currency)) +
-                              condition.whereLine(),
-                          condition.params);
+    QSqlQuery q =
+        db.exec(QStringLiteral("SELECT %1 FROM Primicias ")
+                        .arg(db.dialect().sumUnits(QStringLiteral("Valor"), ColType::Currency)) +
+                    condition.whereLine(),
+                condition.params);
     q.next();
     return Dialect::unitsAt(q, 0, QStringLiteral("O total das primícias"));
 }

@@ -20,11 +20,11 @@ struct ReceiptRow {
 };
 
 ReceiptRow readReceipt(Database& db, int number) {
-    QSqlQuery q = db.exec(
-        QStringLiteral("SELECT Data, %1, Descric, CdCongreg, CdDepart, CdDesp1, CdDesp2, "
-                       "Histor, Obs, BaixaOk FROM ReciboPgto WHERE Cod = ?")
-            .arg(db.dialect().currencyUnits(QStringLiteral("Valor"))),
-        {number});
+    QSqlQuery q =
+        db.exec(QStringLiteral("SELECT Data, %1, Descric, CdCongreg, CdDepart, CdDesp1, CdDesp2, "
+                               "Histor, Obs, BaixaOk FROM ReciboPgto WHERE Cod = ?")
+                    .arg(db.dialect().currencyUnits(QStringLiteral("Valor"))),
+                {number});
     if (!q.next())
         throw RuleError(receipts::alreadySettledText());
     ReceiptRow r;

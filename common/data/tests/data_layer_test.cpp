@@ -675,8 +675,7 @@ private slots:
             ds.post();
             QFAIL("an amount beyond the range was stored");
         } catch (const RuleError& e) {
-            QCOMPARE(e.message(),
-                     Money::outOfRangeMessage(QStringLiteral("O campo Valor")));
+            QCOMPARE(e.message(), Money::outOfRangeMessage(QStringLiteral("O campo Valor")));
             QCOMPARE(e.field(), QStringLiteral("Valor"));
         }
         ds.cancel();
@@ -691,13 +690,14 @@ private slots:
     void storedDoublesConvertHalfToEven() {
         Database& db = fresh();
         // Ties in binary (0.00035 x 10000 is 3.5 exactly) and near-ties.
-        const QList<double> values = {0.00005, 0.00015, 0.00025, 0.00035, -0.00025, -0.00035,
-                                      1.00005, 2.50005, 1.23456, 0.29, 4294967295.99};
+        const QList<double> values = {0.00005, 0.00015, 0.00025, 0.00035, -0.00025,     -0.00035,
+                                      1.00005, 2.50005, 1.23456, 0.29,    4294967295.99};
         for (double v : values) {
             const qint64 units =
-                db.scalar(QStringLiteral("SELECT %1 FROM (SELECT CAST(? AS DOUBLE PRECISION) AS v) s")
-                              .arg(db.dialect().halfEvenUnits(QStringLiteral("v"))),
-                          {v})
+                db.scalar(
+                      QStringLiteral("SELECT %1 FROM (SELECT CAST(? AS DOUBLE PRECISION) AS v) s")
+                          .arg(db.dialect().halfEvenUnits(QStringLiteral("v"))),
+                      {v})
                     .toLongLong();
             QCOMPARE(units, qint64(Money::fromDouble(v).units()));
         }

@@ -1,5 +1,5 @@
-#include "data/db_error.h"
 #include "data/money.h"
+#include "data/db_error.h"
 
 #include <QTest>
 
@@ -85,14 +85,14 @@ private slots:
             << QStringLiteral("-999.999.999.999,99") << ok << qint64(-9999999999999900);
         QTest::newRow("a tenth of a cent more")
             << QStringLiteral("999.999.999.999,991") << out << qint64(0);
-        QTest::newRow("thirteen digits") << QStringLiteral("1.000.000.000.000,00") << out
-                                         << qint64(0);
+        QTest::newRow("thirteen digits")
+            << QStringLiteral("1.000.000.000.000,00") << out << qint64(0);
         QTest::newRow("the import that wrapped")
             << QStringLiteral("99.999.999.999.999,99") << out << qint64(0);
         QTest::newRow("leading zeros say nothing")
             << QStringLiteral("0000000000000012,50") << ok << qint64(125000);
-        QTest::newRow("twenty digits") << QStringLiteral("99999999999999999999") << out
-                                       << qint64(0);
+        QTest::newRow("twenty digits")
+            << QStringLiteral("99999999999999999999") << out << qint64(0);
         QTest::newRow("still unreadable") << QStringLiteral("12,5a") << bad << qint64(0);
     }
     void parseRefusesAmountsBeyondTheRange() {

@@ -134,11 +134,11 @@ private slots:
         PostingSource source;
         source.table = QStringLiteral("Mensalidades");
         source.key = due;
-        source.set = {{QStringLiteral("LancadoCaixa"), true},
-                      {QStringLiteral("Status"), 2},
-                      {QStringLiteral("Total"),
-                       church.db().dialect().currencyToDb(Money::fromUnits(475000))},
-                      {QStringLiteral("DataPg"), QDate(2024, 3, 5)}};
+        source.set = {
+            {QStringLiteral("LancadoCaixa"), true},
+            {QStringLiteral("Status"), 2},
+            {QStringLiteral("Total"), church.db().dialect().currencyToDb(Money::fromUnits(475000))},
+            {QStringLiteral("DataPg"), QDate(2024, 3, 5)}};
         source.stillOpen = {QStringLiteral("LancadoCaixa = ? AND Status = ?"),
                             {false, 1},
                             QStringLiteral("Este pagamento já foi confirmado e lançado no caixa, "

@@ -2,9 +2,9 @@
 
 #include "closing/month_closing.h"
 #include "closing/transfer_rules.h"
-#include "data/testing/test_database.h"
 #include "data/dataset.h"
 #include "data/migrations.h"
+#include "data/testing/test_database.h"
 #include "database/tab.h"
 #include "database/treasury_schema.h"
 
@@ -82,16 +82,20 @@ private slots:
         oldBook.credit(QDate(2024, 1, 5), dept, 50.25);
         oldBook.debit(QDate(2024, 1, 6), dept, 20.5);
         oldBook.confirm();
-        const QList<double> stored = {30.12345, 0.00005, 0.00035, -0.00025, 999999999999.99, 2.50005};
+        const QList<double> stored = {30.12345, 0.00005,         0.00035,
+                                      -0.00025, 999999999999.99, 2.50005};
         for (double v : stored)
-            old.exec(QStringLiteral("INSERT INTO Primicias (CdDoador, Data, Valor) VALUES (1, ?, ?)"),
-                     {QDate(2024, 1, 10), v});
-        old.exec(QStringLiteral("INSERT INTO Mensalidades (CdDoador, Valor, Total) VALUES (1, ?, ?)"),
-                 {12.5, QVariant(QMetaType(QMetaType::Double))});
+            old.exec(
+                QStringLiteral("INSERT INTO Primicias (CdDoador, Data, Valor) VALUES (1, ?, ?)"),
+                {QDate(2024, 1, 10), v});
+        old.exec(
+            QStringLiteral("INSERT INTO Mensalidades (CdDoador, Valor, Total) VALUES (1, ?, ?)"),
+            {12.5, QVariant(QMetaType(QMetaType::Double))});
         // A removed row: its key is not given again after the conversion.
         const int removed =
-            old.insertReturning(QStringLiteral("INSERT INTO Primicias (CdDoador, Valor) VALUES (1, 1)"),
-                                {}, QStringLiteral("Cod"))
+            old.insertReturning(
+                   QStringLiteral("INSERT INTO Primicias (CdDoador, Valor) VALUES (1, 1)"), {},
+                   QStringLiteral("Cod"))
                 .toInt();
         old.exec(QStringLiteral("DELETE FROM Primicias WHERE Cod = ?"), {removed});
         const QStringList before = checkBooks(old);
@@ -112,9 +116,10 @@ private slots:
         QCOMPARE(units, expected);
         // Ties (x 10000 exactly half way) go to the even neighbour.
         QCOMPARE(units, (QList<qint64>{301234, 0, 4, -2, 9999999999999900, 25000}));
-        QCOMPARE(db().scalar(QStringLiteral("SELECT count(*) FROM Mensalidades WHERE Total IS NULL"))
-                     .toInt(),
-                 1);
+        QCOMPARE(
+            db().scalar(QStringLiteral("SELECT count(*) FROM Mensalidades WHERE Total IS NULL"))
+                .toInt(),
+            1);
 
         // The program reads and writes the converted columns as amounts.
         Dataset dues(db());
