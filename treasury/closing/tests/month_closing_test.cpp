@@ -133,6 +133,10 @@ private slots:
         }
         QVERIFY(CashPeriods::open(db()).has_value());
         QCOMPARE(CashPeriods::open(db())->periodo, jan);
+        // Nor are they confirmed into the department's balance.
+        const QString before = book->dump();
+        QVERIFY_THROWS_EXCEPTION(RuleError, book->confirm());
+        QCOMPARE(book->dump(), before);
     }
 
     void closesOnTheLastDayAndOpensTheNextMonth() {
