@@ -69,13 +69,15 @@ const BenchRegistrar generation{{
         const dues::SeriesRequest r = everyDonor(db);
         Transaction t(db);
         for (int k = 0; k < r.count; ++k)
-            db.exec(QStringLiteral("INSERT INTO Mensalidades (CdDoador, Parcela, DataCd, DataVc, "
-                                   "Valor, Desconto, Acrescimo, Total, CdOferta, CdDepart, "
-                                   "CdCongreg, LancadoCaixa, Status) "
-                                   "SELECT Cod, ?, ?, ?, 30, 0, 0, 30, ?, ?, CdCongreg, ?, 1 "
-                                   "FROM Doador WHERE Ativo = ? AND Mensalidade = ?"),
-                    {QStringLiteral("%1/%2").arg(k + 1).arg(r.count), r.today,
-                     monthSeriesDate(kFirstDue, k), r.offering, r.department, false, true, true});
+            db.exec(
+                QStringLiteral("INSERT INTO Mensalidades (CdDoador, Parcela, DataCd, DataVc, "
+                               "Valor, Desconto, Acrescimo, Total, CdOferta, CdDepart, "
+                               "CdCongreg, LancadoCaixa, Status) "
+                               "SELECT Cod, ?, ?, ?, ?, 0, 0, ?, ?, ?, CdCongreg, ?, 1 "
+                               "FROM Doador WHERE Ativo = ? AND Mensalidade = ?"),
+                {QStringLiteral("%1/%2").arg(k + 1).arg(r.count), r.today,
+                 monthSeriesDate(kFirstDue, k), db.dialect().currencyToDb(r.value),
+                 db.dialect().currencyToDb(r.value), r.offering, r.department, false, true, true});
         t.commit();
     },
     5,

@@ -137,7 +137,8 @@ void ensureReceipts(Database& db) {
                            "Endereco, Bairro, Cidade, Doc, CdCongreg, CdDepart, CdDesp1, "
                            "CdDesp2, Histor, Obs, Utilizado, BaixaOk) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, 1, 1, 1, ?, ?, ?, ?)"),
-            {kYearFirst.addDays(i % 365), 10.0 + i * 7.35,
+            {kYearFirst.addDays(i % 365),
+             db.dialect().currencyToDb(Money::fromDouble(10.0 + i * 7.35)),
              QStringLiteral("Serviço prestado nº %1 para a manutenção do templo").arg(i),
              benchPayee(), QStringLiteral("Rua das Palmeiras, %1").arg(i), QStringLiteral("Centro"),
              QStringLiteral("Campinas"), QStringLiteral("123.456.789-09"),
@@ -218,9 +219,10 @@ void printBare(Database& db) {
         church.value(3).toString() + QStringLiteral(" - ") + church.value(4).toString();
     const QString phone = QStringLiteral("Fone: ") + church.value(5).toString() +
                           QStringLiteral("   CNPJ: ") + church.value(6).toString();
-    QSqlQuery q = db.exec(QStringLiteral("SELECT Cod, Data, Valor, Descric, Favorecido, Endereco, "
+    QSqlQuery q = db.exec(QStringLiteral("SELECT Cod, Data, %1, Descric, Favorecido, Endereco, "
                                          "Bairro, Cidade, Doc FROM ReciboPgto "
-                                         "WHERE Data >= ? AND Data < ? ORDER BY Cod DESC"),
+                                         "WHERE Data >= ? AND Data < ? ORDER BY Cod DESC")
+                              .arg(db.dialect().currencyUnits(QStringLiteral("Valor"))),
                           {kYearFirst, kYearLast.addDays(1)});
     QPdfWriter writer(pdfPath());
     writer.setResolution(300);
@@ -259,15 +261,16 @@ void printBare(Database& db) {
                          QStringLiteral("Nº ") + receipts::numberText(q.value(0)));
         painter.drawRect(r(127, 21, 56, 9));
         painter.setFont(bold);
-        painter.drawText(r(129, 21, 52, 9), Qt::AlignCenter,
-                         QStringLiteral("R$ ") + Money::fromDouble(q.value(2).toDouble()).format());
+        painter.drawText(
+            r(129, 21, 52, 9), Qt::AlignCenter,
+            QStringLiteral("R$ ") + Money::fromUnits(q.value(2).toLongLong()).format());
         painter.setFont(plain);
         painter.drawText(
             r(7, 39, 176, 6), left,
             QStringLiteral("Recebi(emos) de ") + name + QStringLiteral(" a importância de:"));
         painter.setFont(bold);
         painter.drawText(r(7, 45.5, 176, 12), Qt::TextWordWrap,
-                         AmountInWords(q.value(2).toDouble()));
+                         AmountInWords(Money::fromUnits(q.value(2).toLongLong()).toDouble()));
         painter.setFont(plain);
         painter.drawText(r(7, 58.5, 30, 6), left, QStringLiteral("Referente a:"));
         painter.drawText(r(7, 65, 176, 19), Qt::TextWordWrap, q.value(3).toString());

@@ -397,7 +397,7 @@ void Dataset::open() {
         Row r;
         r.values.resize(fields_.size());
         for (int i = 0; i < dataCount; ++i)
-            r.values[i] = Dialect::fromDb(q.value(i), fields_.at(i).type);
+            r.values[i] = db_.dialect().fromColumn(q.value(i), fields_.at(i).type);
         rows_.append(std::move(r));
     }
     for (Row& r : rows_)
@@ -821,7 +821,7 @@ void Dataset::writeRow() {
                 continue;  // the column's default applies (False for yes/no)
             cols << f.name;
             marks << QStringLiteral("?");
-            params << v;
+            params << db_.dialect().toColumn(v, f.type, f.caption.isEmpty() ? f.name : f.caption);
         }
         const QString sql = cols.isEmpty()
                                 ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(target)
@@ -850,7 +850,7 @@ void Dataset::writeRow() {
                         continue;
                     const ColumnDef* cd = def ? def->column(rec.fieldName(c)) : nullptr;
                     buffer_.values[fi] =
-                        Dialect::fromDb(q.value(c), cd ? cd->type : fields_.at(fi).type);
+                        db_.dialect().fromColumn(q.value(c), cd ? cd->type : fields_.at(fi).type);
                 }
             }
         }
@@ -874,7 +874,8 @@ void Dataset::writeRow() {
             if (sameValue(original.values.at(i), buffer_.values.at(i)))
                 continue;
             sets << QStringLiteral("%1 = ?").arg(f.name);
-            params << buffer_.values.at(i);
+            params << db_.dialect().toColumn(buffer_.values.at(i), f.type,
+                                             f.caption.isEmpty() ? f.name : f.caption);
         }
         if (!sets.isEmpty()) {
             const int keyIndex = fieldIndex(key);

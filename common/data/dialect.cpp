@@ -1,9 +1,14 @@
 #include "data/dialect.h"
 
+#include "data/database.h"
+#include "data/db_error.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QSqlQuery>
 #include <QTime>
+
+#include <cmath>
 
 QString Dialect::columnType(const ColumnDef& c) const {
     const bool pg = engine_ == Engine::PostgreSQL;
@@ -17,8 +22,13 @@ QString Dialect::columnType(const ColumnDef& c) const {
         case ColType::Int32:
             return QStringLiteral("INTEGER");
         case ColType::Double:
-        case ColType::Currency:
             return pg ? QStringLiteral("DOUBLE PRECISION") : QStringLiteral("REAL");
+        case ColType::Currency:
+            // SQLite: no affinity, so a double bound by mistake is not turned
+            // into an integer silently; the check refuses it.
+            return pg ? QStringLiteral("NUMERIC(19,4)")
+                      : QStringLiteral("BLOB CHECK (typeof(%1) IN ('integer', 'null'))")
+                            .arg(c.name);
         case ColType::Text:
             return QStringLiteral("VARCHAR(%1)").arg(c.size > 0 ? c.size : 255);
         case ColType::Memo:
@@ -62,7 +72,21 @@ QStringList Dialect::createIndexes(const TableDef& table) const {
 }
 
 QVariant Dialect::toDb(const QVariant& value) const {
-    if (engine_ != Engine::SQLite || value.isNull())
+    if (value.isNull())
+        return value;
+    // A date of no year the engines share (year 0 and before, or past
+    // 9999): refused before SQLite stores no date or PostgreSQL fails with
+    // its own words. Queries may look before 1900 (birthdays since 1850);
+    // what a rule stores is held to 1900..2100 by toColumn() and
+    // checkStoredDate().
+    QDate date;
+    if (value.typeId() == QMetaType::QDate)
+        date = value.toDate();
+    else if (value.typeId() == QMetaType::QDateTime)
+        date = value.toDateTime().date();
+    if (date.isValid() && (date.year() < 1 || date.year() > 9999))
+        checkStoredDate(date, QString());
+    if (engine_ != Engine::SQLite)
         return value;
     switch (value.typeId()) {
         case QMetaType::QDate:
@@ -161,6 +185,153 @@ QVariant Dialect::fromDb(const QVariant& v, ColType type) {
         }
     }
     return v;
+}
+
+QVariant Dialect::currencyToDb(Money amount) const {
+    if (engine_ == Engine::SQLite)
+        return QVariant::fromValue<qlonglong>(amount.units());
+    // Decimal text: exact, where a double would round the largest amounts.
+    const std::int64_t u = amount.units();
+    const std::uint64_t abs =
+        u < 0 ? 0 - static_cast<std::uint64_t>(u) : static_cast<std::uint64_t>(u);
+    return QStringLiteral("%1%2.%3")
+        .arg(u < 0 ? QStringLiteral("-") : QString())
+        .arg(abs / 10000)
+        .arg(abs % 10000, 4, 10, QLatin1Char('0'));
+}
+
+QVariant Dialect::fromColumn(const QVariant& raw, ColType type) const {
+    if (type != ColType::Currency || raw.isNull())
+        return fromDb(raw, type);
+    if (engine_ == Engine::SQLite) {
+        switch (raw.typeId()) {
+            case QMetaType::LongLong:
+            case QMetaType::Int:
+            case QMetaType::ULongLong:
+            case QMetaType::UInt:
+                return Money::fromUnits(raw.toLongLong()).toDouble();
+            default:
+                break;
+        }
+    }
+    return raw.toDouble();
+}
+
+QVariant Dialect::toColumn(const QVariant& value, ColType type, const QString& caption) const {
+    if (value.isNull() || !value.isValid())
+        return value;
+    if (type == ColType::Date || type == ColType::DateTime) {
+        checkStoredDate(type == ColType::Date ? value.toDate() : value.toDateTime().date(),
+                        caption);
+        return value;
+    }
+    if (type != ColType::Currency)
+        return value;
+    const Money amount = Money::fromDouble(value.toDouble());
+    amount.checkRange(
+        caption.isEmpty() ? QStringLiteral("O valor") : QStringLiteral("O campo %1").arg(caption),
+        caption);
+    return currencyToDb(amount);
+}
+
+QString Dialect::currencyUnits(const QString& e) const {
+    if (engine_ == Engine::SQLite)
+        return e;
+    return QStringLiteral("CAST(%1 * 10000 AS BIGINT)").arg(e);
+}
+
+QString Dialect::sumUnits(const QString& e, ColType type) const {
+    const bool pg = engine_ == Engine::PostgreSQL;
+    if (type == ColType::Currency)
+        return pg ? QStringLiteral("CAST(SUM(%1) * 10000 AS BIGINT)").arg(e)
+                  : QStringLiteral("SUM(%1)").arg(e);
+    // Whole numbers added as integers: exact, and SQLite says so when the
+    // sum leaves 64 bits instead of going on in doubles.
+    return pg ? QStringLiteral("CAST(SUM(CAST(ROUND(%1 * 10000) AS BIGINT)) AS BIGINT)").arg(e)
+              : QStringLiteral("SUM(CAST(ROUND(%1 * 10000) AS INTEGER))").arg(e);
+}
+
+QString Dialect::sumAmount(const QString& e) {
+    return QStringLiteral("(SUM(ROUND(%1 * 10000)) / 10000.0)").arg(e);
+}
+
+QString Dialect::halfEvenUnits(const QString& e) const {
+    const QString s = QStringLiteral("(%1 * 10000.0)").arg(e);
+    // PostgreSQL's round() of a double already goes to the even neighbour.
+    if (engine_ == Engine::PostgreSQL)
+        return QStringLiteral("ROUND(%1)").arg(s);
+    // SQLite's round() takes ties away from zero: a tie (t, the value cut
+    // toward zero, exactly half a unit away) goes to t when t is even and to
+    // its neighbour away from zero when odd.
+    const QString t = QStringLiteral("CAST(%1 AS INTEGER)").arg(s);
+    return QStringLiteral(
+               "CASE WHEN ABS(%1 - %2) = 0.5 THEN %2 + ABS(%2 % 2) * CAST((%1 - %2) * 2 AS "
+               "INTEGER) ELSE CAST(ROUND(%1) AS INTEGER) END")
+        .arg(s, t);
+}
+
+Money Dialect::unitsOf(const QVariant& v, const QString& subject) {
+    if (v.isNull())
+        return Money();
+    Money m;
+    switch (v.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Float: {
+            const double d = v.toDouble();
+            m = std::fabs(d) >= 9.0e18 ? Money::fromUnits(Money::kMaxUnits + 1)
+                                       : Money::fromUnits(std::llround(d));
+            break;
+        }
+        case QMetaType::QString: {
+            bool ok = false;
+            const QString text = v.toString();
+            const qlonglong u = text.section(QLatin1Char('.'), 0, 0).toLongLong(&ok);
+            m = ok ? Money::fromUnits(u) : Money::fromUnits(Money::kMaxUnits + 1);
+            break;
+        }
+        default:
+            m = Money::fromUnits(v.toLongLong());
+    }
+    m.checkRange(subject);
+    return m;
+}
+
+Money Dialect::querySum(Database& db, const QString& sql, const QVariantList& params,
+                        const QString& subject) {
+    QVariant sum;
+    try {
+        sum = db.scalar(sql, params);
+    } catch (const DbError& e) {
+        const QString said = e.text() + QLatin1Char(' ') + e.detail();
+        if (said.contains(QLatin1String("integer overflow"), Qt::CaseInsensitive) ||
+            said.contains(QLatin1String("out of range"), Qt::CaseInsensitive))
+            throw RuleError(Money::outOfRangeMessage(subject));
+        throw;
+    }
+    return unitsOf(sum, subject);
+}
+
+Money Dialect::unitsAt(const QSqlQuery& row, int column, const QString& subject) {
+    return unitsOf(row.value(column), subject);
+}
+
+bool Dialect::storableDate(const QDate& date) {
+    return !date.isValid() || (date.year() >= kFirstYear && date.year() <= kLastYear);
+}
+
+void Dialect::checkStoredDate(const QDate& date, const QString& caption) {
+    if (storableDate(date))
+        return;
+    const QString range = QStringLiteral("fora do intervalo aceito (01/01/%1 a 31/12/%2)")
+                              .arg(kFirstYear)
+                              .arg(kLastYear);
+    const QString shown = QStringLiteral("%1/%2/%3")
+                              .arg(date.day(), 2, 10, QLatin1Char('0'))
+                              .arg(date.month(), 2, 10, QLatin1Char('0'))
+                              .arg(date.year());
+    if (caption.isEmpty())
+        throw RuleError(QStringLiteral("A data %1 está %2.").arg(shown, range));
+    throw RuleError(QStringLiteral("%1: a data %2 está %3.").arg(caption, shown, range), caption);
 }
 
 QString Dialect::fold(const QString& sqlExpression) {

@@ -24,3 +24,12 @@ int schemaVersion(Database& db);
 
 // Helpers for steps.
 void createTable(Database& db, const TableDef& table);
+
+// Brings every currency column of `schema` that still holds doubles (REAL /
+// DOUBLE PRECISION, as databases written before amounts were kept exact
+// have them) to its exact form, each amount rounded half to even to four
+// decimals. Columns already exact and tables not yet created are left
+// alone, so the step is the same on an old database and a new one. On
+// SQLite the table is rebuilt (its key sequence and indexes kept). Returns
+// how many columns were converted.
+int convertCurrencyColumns(Database& db, const Schema& schema);

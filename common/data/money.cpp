@@ -1,5 +1,7 @@
 #include "money.h"
 
+#include "db_error.h"
+
 #include <cfenv>
 #include <cmath>
 
@@ -29,6 +31,10 @@ Money Money::fromDouble(double value) {
     std::fesetround(FE_TONEAREST);
     const double scaled = std::nearbyint(value * 10000.0);
     std::fesetround(saved);
+    // Far beyond the range: an amount that inRange() refuses, never a
+    // conversion that wraps.
+    if (std::fabs(scaled) >= 9.0e18)
+        return fromUnits(scaled < 0 ? -kMaxUnits - 1 : kMaxUnits + 1);
     return fromUnits(static_cast<std::int64_t>(scaled));
 }
 
@@ -51,11 +57,43 @@ QString Money::format() const {
     return (negative ? QStringLiteral("-") : QString()) + whole + QLatin1Char(',') + frac;
 }
 
+std::optional<Money> Money::checkedAdd(Money a, Money b) {
+    if (!a.inRange() || !b.inRange())
+        return std::nullopt;
+    // Both sides are below 10^16, so the sum cannot leave int64.
+    const Money sum = fromUnits(a.units_ + b.units_);
+    if (!sum.inRange())
+        return std::nullopt;
+    return sum;
+}
+
+QString Money::outOfRangeMessage(const QString& subject) {
+    return QStringLiteral("%1 passa de 999.999.999.999,99, o maior valor aceito.").arg(subject);
+}
+
+Money& Money::addChecked(Money o, const QString& subject, const QString& field) {
+    const std::optional<Money> sum = checkedAdd(*this, o);
+    if (!sum)
+        throw RuleError(outOfRangeMessage(subject), field);
+    *this = *sum;
+    return *this;
+}
+
+const Money& Money::checkRange(const QString& subject, const QString& field) const {
+    if (!inRange())
+        throw RuleError(outOfRangeMessage(subject), field);
+    return *this;
+}
+
 bool Money::parse(const QString& input, Money* out) {
+    return parseChecked(input, out) == Parsed::Ok;
+}
+
+Money::Parsed Money::parseChecked(const QString& input, Money* out) {
     QString text = input.trimmed();
     text.remove(QLatin1Char(' '));
     if (text.isEmpty())
-        return false;
+        return Parsed::Invalid;
     bool negative = false;
     if (text.startsWith(QLatin1Char('-'))) {
         negative = true;
@@ -79,9 +117,12 @@ bool Money::parse(const QString& input, Money* out) {
         intPart = QStringLiteral("0");
     for (QChar c : intPart + fracPart)
         if (!c.isDigit())
-            return false;
-    if (intPart.size() > 14)
-        return false;
+            return Parsed::Invalid;
+    // Leading zeros say nothing of the size.
+    while (intPart.size() > 1 && intPart.startsWith(QLatin1Char('0')))
+        intPart.remove(0, 1);
+    if (intPart.size() > 12)
+        return Parsed::OutOfRange;
     // Keep five digits of the fraction so the fourth can be rounded half to even.
     std::int64_t units = intPart.toLongLong() * 10000;
     QString frac = fracPart.left(4).leftJustified(4, QLatin1Char('0'));
@@ -95,6 +136,9 @@ bool Money::parse(const QString& input, Money* out) {
         if (first > 5 || (first == 5 && (beyond || units % 2 != 0)))
             ++units;
     }
-    *out = fromUnits(negative ? -units : units);
-    return true;
+    const Money parsed = fromUnits(negative ? -units : units);
+    if (!parsed.inRange())
+        return Parsed::OutOfRange;
+    *out = parsed;
+    return Parsed::Ok;
 }

@@ -12,7 +12,7 @@ enum class ColType {
     Int32,
     Byte,
     Double,
-    Currency,  // kept as a double; money arithmetic goes through Money
+    Currency,  // exact amount with four decimals (see Dialect); arithmetic goes through Money
     Text,      // text of at most `size` characters
     Memo,      // text of any length (plain or Qt rich text)
     Date,      // a calendar day

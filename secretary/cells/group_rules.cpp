@@ -135,6 +135,7 @@ int launchMeetings(Database& db, const GroupModel& m, const QList<int>& groups,
             if (seen.contains(moment))
                 continue;
             seen.insert(moment);
+            Dialect::checkStoredDate(moment.date(), QStringLiteral("Data da reunião"));
             const bool exists =
                 anyRow(db,
                        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND Data = ?")

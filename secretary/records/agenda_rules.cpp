@@ -23,6 +23,7 @@ SqlCondition statusCondition(Status status) {
 
 void insertTask(Database& db, const QDate& date, const QTime& time, const QString& activity,
                 const QString& obs, const QVariant& fone, const QVariant& celular) {
+    Dialect::checkStoredDate(date, QStringLiteral("Data"));
     db.exec(
         QStringLiteral("INSERT INTO Agenda (Data, Hora, Atividade, Obs, Fone, Celular, "
                        "Realizado) VALUES (?, ?, ?, ?, ?, ?, ?)"),

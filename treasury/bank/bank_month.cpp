@@ -121,14 +121,17 @@ ClosingResult close(Database& db, int banFechCod) {
         while (q.next()) {
             const Money credit = Money::fromDouble(q.value(1).toDouble());
             const Money debit = Money::fromDouble(q.value(2).toDouble());
-            running += credit - debit;
-            credits += credit;
-            debits += debit;
+            credits.addChecked(credit, QStringLiteral("O total dos créditos do mês"));
+            debits.addChecked(debit, QStringLiteral("O total dos débitos do mês"));
+            running.addChecked(credit, QStringLiteral("O saldo da conta"));
+            running.addChecked(-debit, QStringLiteral("O saldo da conta"));
             balanced.append({q.value(0).toInt(), running.toDouble()});
         }
     }
     writeBalances(db, balanced);
-    const Money closing = p.opening + credits - debits;
+    Money closing = p.opening;
+    closing.addChecked(credits, QStringLiteral("O saldo final da conta"));
+    closing.addChecked(-debits, QStringLiteral("O saldo final da conta"));
     db.exec(
         QStringLiteral("UPDATE BanFech SET Creditos = ?, Debitos = ?, SaldoFim = ? WHERE Cod = ?"),
         {credits.toDouble(), debits.toDouble(), closing.toDouble(), p.cod});

@@ -79,8 +79,9 @@ ConfirmationResult confirm(Database& db, const EntryBook& book, const CashPeriod
     const int total = int(confirmed.size());
     QMap<int, Money> byDepartment;
     for (int i = 0; i < total; ++i) {
-        byDepartment[confirmed[i].department] += confirmed[i].amount;
-        result.total += confirmed[i].amount;
+        byDepartment[confirmed[i].department].addChecked(
+            confirmed[i].amount, QStringLiteral("O total confirmado do departamento"));
+        result.total.addChecked(confirmed[i].amount, QStringLiteral("O total confirmado"));
         if (progress)
             progress(i + 1, total);
     }

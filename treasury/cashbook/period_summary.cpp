@@ -12,12 +12,12 @@ namespace {
 // has neither a date nor a state.
 Money sumDated(Database& db, const QString& table, const QString& column,
                const CashPeriod& period) {
-    const QVariant units =
-        db.scalar(QStringLiteral("SELECT SUM(ROUND(%2 * 10000)) FROM %1 "
-                                 "WHERE Baixa IN (?, ?) AND Data >= ? AND Data <= ?")
-                      .arg(table, column),
-                  {false, true, period.first, period.last});
-    return Money::fromUnits(units.isNull() ? 0 : std::llround(units.toDouble()));
+    return Dialect::querySum(db,
+                             QStringLiteral("SELECT %2 FROM %1 "
+                                            "WHERE Baixa IN (?, ?) AND Data >= ? AND Data <= ?")
+                                 .arg(table, db.dialect().sumUnits(column, ColType::Double)),
+                             {false, true, period.first, period.last},
+                             QStringLiteral("O total de %1").arg(table));
 }
 
 }  // namespace

@@ -61,15 +61,19 @@ QStringList checkBooks(Database& db) {
     QHash<int, Money> creditTotals, debitTotals;
     {
         QSqlQuery q =
-            db.exec(QStringLiteral("SELECT p.Cod, SUM(e.Credito)") +
+            db.exec(QStringLiteral("SELECT p.Cod, ") +
+                    db.dialect().sumUnits(QStringLiteral("e.Credito"), ColType::Double) +
                     inPeriod.arg(QStringLiteral("Creditos")) + QStringLiteral(" GROUP BY p.Cod"));
         while (q.next())
-            creditTotals[q.value(0).toInt()] += money(q.value(1));
+            creditTotals[q.value(0).toInt()] +=
+                Dialect::unitsAt(q, 1, QStringLiteral("O total dos créditos"));
         QSqlQuery d =
-            db.exec(QStringLiteral("SELECT p.Cod, SUM(e.Debito)") +
+            db.exec(QStringLiteral("SELECT p.Cod, ") +
+                    db.dialect().sumUnits(QStringLiteral("e.Debito"), ColType::Double) +
                     inPeriod.arg(QStringLiteral("Debitos")) + QStringLiteral(" GROUP BY p.Cod"));
         while (d.next())
-            debitTotals[d.value(0).toInt()] += money(d.value(1));
+            debitTotals[d.value(0).toInt()] +=
+                Dialect::unitsAt(d, 1, QStringLiteral("O total dos débitos"));
     }
 
     for (const CashRow& r : cash) {

@@ -161,6 +161,7 @@ Result close(Database& db, int cdPeriodo, const QDate& today) {
 
     const Summary s = summarize(db, p);
     const Money closing = s.saldoAtual();
+    closing.checkRange(QStringLiteral("O saldo final do mês"));
     db.exec(QStringLiteral("UPDATE CaixaFech SET Creditos = ?, Debitos = ?, SaldoFim = ? "
                            "WHERE Cod = ?"),
             {s.credits.toDouble(), s.debits.toDouble(), closing.toDouble(), p.caixaFechCod});

@@ -73,12 +73,14 @@ Table build(Database& db, const Choice& choice) {
 
     // The sums per donor and day come back in ten-thousandths; the month is
     // taken from the date here, the same on both engines.
-    QSqlQuery q = db.exec(QStringLiteral("Select coalesce(d.Cod, 0), d.Nome, c.Data, "
-                                         "sum(round(c.Credito * 10000)) From Creditos c "
-                                         "Left Join Doador d On d.Cod = c.CdDoador %1 "
-                                         "Group By coalesce(d.Cod, 0), d.Nome, c.Data")
-                              .arg(where.whereLine()),
-                          where.params);
+    QSqlQuery q =
+        db.exec(QStringLiteral("Select coalesce(d.Cod, 0), d.Nome, c.Data, "
+                               "%2 From Creditos c "
+                               "Left Join Doador d On d.Cod = c.CdDoador %1 "
+                               "Group By coalesce(d.Cod, 0), d.Nome, c.Data")
+                    .arg(where.whereLine(),
+                         db.dialect().sumUnits(QStringLiteral("c.Credito"), ColType::Double)),
+                where.params);
     QHash<int, int> rowOfDonor;
     while (q.next()) {
         const int donor = q.value(0).toInt();
@@ -97,7 +99,7 @@ Table build(Database& db, const Choice& choice) {
         } else {
             index = *found;
         }
-        const Money value = Money::fromUnits(q.value(3).toLongLong());
+        const Money value = Dialect::unitsAt(q, 3, QStringLiteral("O total do dia"));
         std::optional<Money>& month = table.donors[index].months[day.month() - 1];
         month = month.value_or(Money()) + value;
         table.monthTotals[day.month() - 1] += value;

@@ -78,9 +78,11 @@ std::optional<CashPeriod> byCaixaCod(Database& db, int caixaCod) {
 
 Money sum(Database& db, const QString& column, const QString& fromWhere,
           const QVariantList& params) {
-    const QVariant total =
-        db.scalar(QStringLiteral("SELECT SUM(ROUND(%1 * 10000)) ").arg(column) + fromWhere, params);
-    return Money::fromUnits(qRound64(total.toDouble()));
+    return Dialect::querySum(
+        db,
+        QStringLiteral("SELECT %1 ").arg(db.dialect().sumUnits(column, ColType::Double)) +
+            fromWhere,
+        params, QStringLiteral("O total de %1").arg(column));
 }
 
 }  // namespace CashPeriods

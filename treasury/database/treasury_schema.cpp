@@ -6,6 +6,7 @@
 #include "step4_cashbook.h"
 #include "step5_reports.h"
 #include "step6_payroll.h"
+#include "step7_exact_money.h"
 #include "step9_login_guard.h"
 #include "step11_history.h"
 
@@ -43,6 +44,7 @@ QList<Migration> treasuryMigrations() {
         {5, QStringLiteral("Resumos e listagens"), &step5::apply},
         {6, QStringLiteral("Chave das linhas do holerite e número único do patrimônio"),
          &step6::apply},
+        {7, QStringLiteral("Valores exatos nas colunas de moeda"), &step7::apply},
         {9, QStringLiteral("Tentativas de acesso por usuário"), &step9::apply},
         {11, QStringLiteral("Histórico de alterações"), &step11::apply},
     };

@@ -141,12 +141,13 @@ void remove(Dataset& p) {
 }
 
 Money openTotal(Database& db) {
-    // Each amount is on the four-decimal grid, so the sum of x 10000 is exact.
-    const QVariant sum =
-        db.scalar(QStringLiteral("SELECT SUM(COALESCE(Valor, 0) + COALESCE(Juros, 0) - "
-                                 "COALESCE(Desconto, 0)) FROM Pgto WHERE PgtoOk = ?"),
-                  {false});
-    return Money::fromDouble(sum.toDouble());
+    const QVariant sum = db.scalar(
+        QStringLiteral("SELECT %1 FROM Pgto WHERE PgtoOk = ?")
+            .arg(db.dialect().sumUnits(
+                QStringLiteral("(COALESCE(Valor, 0) + COALESCE(Juros, 0) - COALESCE(Desconto, 0))"),
+                ColType::Double)),
+        {false});
+    return Dialect::unitsOf(sum, QStringLiteral("O total em aberto"));
 }
 
 int openCount(Database& db) {
@@ -162,6 +163,9 @@ QList<int> writeSeries(Database& db, const PayableEntry& e, int count) {
     if (count < 1)
         throw RuleError(QStringLiteral("Entre com o número de Parcelas!"),
                         QStringLiteral("Parcelas"));
+    Dialect::checkStoredDate(e.registered, QStringLiteral("Data"));
+    Dialect::checkStoredDate(e.due, QStringLiteral("Vencimento"));
+    Dialect::checkStoredDate(seriesDue(e.due, count - 1), QStringLiteral("Último vencimento"));
     const QString sql = QStringLiteral(
         "INSERT INTO Pgto (Doc, Fornecedor, Obs, CdDepartamento, CdDesp1, CdDesp2, CdForPgto, "
         "CdCongreg, Parcela, DataReg, DataVcto, Valor, Total, PgtoOk) "

@@ -99,9 +99,11 @@ int confirm(Dataset& p, const CashPeriod& period, const QDate& today) {
 }
 
 Money unpaidTotal(Database& db) {
-    return Money::fromDouble(
-        db.scalar(QStringLiteral("SELECT SUM(Valor) FROM Pgto WHERE PgtoOk = ?"), {false})
-            .toDouble());
+    return Dialect::unitsOf(
+        db.scalar(QStringLiteral("SELECT %1 FROM Pgto WHERE PgtoOk = ?")
+                      .arg(db.dialect().sumUnits(QStringLiteral("Valor"), ColType::Double)),
+                  {false}),
+        QStringLiteral("O total a pagar"));
 }
 
 }  // namespace payments

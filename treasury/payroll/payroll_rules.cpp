@@ -77,12 +77,15 @@ SlipTotals slipTotals(Database& db, const QVariant& idFolha) {
     SlipTotals totals;
     if (idFolha.isNull())
         return totals;
-    QSqlQuery q = db.exec(QStringLiteral("SELECT SUM(Credito) AS Cred, SUM(Debito) AS Deb, IdFolha "
-                                         "FROM HoleriteItem WHERE IdFolha = ? GROUP BY IdFolha"),
+    const Dialect& d = db.dialect();
+    QSqlQuery q = db.exec(QStringLiteral("SELECT %1 AS Cred, %2 AS Deb, IdFolha "
+                                         "FROM HoleriteItem WHERE IdFolha = ? GROUP BY IdFolha")
+                              .arg(d.sumUnits(QStringLiteral("Credito"), ColType::Double),
+                                   d.sumUnits(QStringLiteral("Debito"), ColType::Double)),
                           {idFolha});
     if (q.next()) {
-        totals.cred = Money::fromDouble(q.value(0).toDouble());
-        totals.deb = Money::fromDouble(q.value(1).toDouble());
+        totals.cred = Dialect::unitsAt(q, 0, QStringLiteral("O total dos proventos"));
+        totals.deb = Dialect::unitsAt(q, 1, QStringLiteral("O total dos descontos"));
     }
     return totals;
 }

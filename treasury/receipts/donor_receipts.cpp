@@ -31,7 +31,7 @@ QString Credit::descriptionLine() const {
 Money Receipt::total() const {
     Money sum;
     for (const Credit& c : credits)
-        sum += c.amount;
+        sum.addChecked(c.amount, QStringLiteral("O total do recibo"));
     return sum;
 }
 
@@ -121,7 +121,7 @@ QString messageBlock(const Receipt& r, const Messages& m, const QDate& today) {
 Money AnnualStatement::total() const {
     Money sum;
     for (const Money& m : months)
-        sum += m;
+        sum.addChecked(m, QStringLiteral("O total do ano"));
     return sum;
 }
 

@@ -20,15 +20,21 @@ QDate typedDate(const QString& text) {
 }
 
 Money amountOf(const QSqlQuery& q, int column) {
-    return Money::fromDouble(q.value(column).toDouble());
+    return Dialect::unitsAt(q, column, QStringLiteral("O valor da mensalidade"));
 }
 
-const QString kDueSelect = QStringLiteral(
-    "Select m.Cod, m.CdDoador, d.Nome, m.Parcela, m.DataVc, m.DataPg, m.Valor, m.Desconto, "
-    "m.Acrescimo, m.Total, m.CdOferta, m.CdDepart, m.CdCongreg, m.CdFormaPagto, f.Nome, "
-    "m.LancadoCaixa, m.Status From Mensalidades m "
-    "Left Join Doador d On d.Cod = m.CdDoador "
-    "Left Join FormaPgto f On f.Cod = m.CdFormaPagto ");
+QString dueSelect(const Dialect& d) {
+    return QStringLiteral(
+               "Select m.Cod, m.CdDoador, d.Nome, m.Parcela, m.DataVc, m.DataPg, %1, %2, "
+               "%3, %4, m.CdOferta, m.CdDepart, m.CdCongreg, m.CdFormaPagto, f.Nome, "
+               "m.LancadoCaixa, m.Status From Mensalidades m "
+               "Left Join Doador d On d.Cod = m.CdDoador "
+               "Left Join FormaPgto f On f.Cod = m.CdFormaPagto ")
+        .arg(d.currencyUnits(QStringLiteral("m.Valor")),
+             d.currencyUnits(QStringLiteral("m.Desconto")),
+             d.currencyUnits(QStringLiteral("m.Acrescimo")),
+             d.currencyUnits(QStringLiteral("m.Total")));
+}
 
 DueRow rowOf(const QSqlQuery& q) {
     DueRow r;
@@ -101,6 +107,9 @@ QDate checkSeries(const SeriesRequest& r) {
                         QStringLiteral("CdDepart"));
     if (r.value <= Money())
         throw RuleError(QStringLiteral("Preencha o campo Valor !"), QStringLiteral("Valor"));
+    r.value.checkRange(QStringLiteral("O campo Valor"), QStringLiteral("Valor"));
+    Dialect::checkStoredDate(first, QStringLiteral("Data inicial"));
+    Dialect::checkStoredDate(lastDueDate(first, r.count), QStringLiteral("Último vencimento"));
     return first;
 }
 
@@ -135,7 +144,7 @@ int generateSeries(Database& db, const SeriesRequest& r) {
         dueParams << k << QStringLiteral("%1/%2").arg(k + 1).arg(r.count)
                   << monthSeriesDate(first, k);
     }
-    const double value = r.value.toDouble();
+    const QVariant value = db.dialect().currencyToDb(r.value);
     QVariantList params = {r.today, value, value, r.offering, r.department, false, int(Pending)};
     params += dueParams;
     SqlCondition donors =
@@ -209,7 +218,8 @@ QList<DueRow> list(Database& db, const ListRequest& r) {
             break;
     }
     QSqlQuery q = db.exec(
-        kDueSelect + where.whereLine() + QStringLiteral(" Order By m.DataVc, m.Cod"), where.params);
+        dueSelect(db.dialect()) + where.whereLine() + QStringLiteral(" Order By m.DataVc, m.Cod"),
+        where.params);
     QList<DueRow> rows;
     while (q.next())
         rows.append(rowOf(q));
@@ -217,7 +227,7 @@ QList<DueRow> list(Database& db, const ListRequest& r) {
 }
 
 std::optional<DueRow> due(Database& db, int cod) {
-    QSqlQuery q = db.exec(kDueSelect + QStringLiteral("Where m.Cod = ?"), {cod});
+    QSqlQuery q = db.exec(dueSelect(db.dialect()) + QStringLiteral("Where m.Cod = ?"), {cod});
     if (!q.next())
         return std::nullopt;
     return rowOf(q);
@@ -226,7 +236,7 @@ std::optional<DueRow> due(Database& db, int cod) {
 Money sumOfTotals(const QList<DueRow>& rows) {
     Money sum;
     for (const DueRow& r : rows)
-        sum += r.total;
+        sum.addChecked(r.total, QStringLiteral("O total das mensalidades"));
     return sum;
 }
 
@@ -262,16 +272,19 @@ void confirmPayment(Database& db, const std::optional<CashPeriod>& period, const
     d.desconto = p.desconto;
     d.acrescimo = p.acrescimo;
     const Money total = d.settlement();
+    p.acrescimo.checkRange(QStringLiteral("O campo Acréscimo"), QStringLiteral("Acrescimo"));
+    total.checkRange(QStringLiteral("O total da mensalidade"), QStringLiteral("Acrescimo"));
     if (total <= Money())
         throw RuleError(QStringLiteral("Valor Total Inválido, não pode ser menor ou igual a zero, "
                                        "faça a correção !"),
                         QStringLiteral("Desconto"));
-    const QVariantMap settled = {{QStringLiteral("Status"), int(Paid)},
-                                 {QStringLiteral("Total"), total.toDouble()},
-                                 {QStringLiteral("DataPg"), paid},
-                                 {QStringLiteral("Desconto"), p.desconto.toDouble()},
-                                 {QStringLiteral("Acrescimo"), p.acrescimo.toDouble()},
-                                 {QStringLiteral("CdFormaPagto"), p.paymentForm}};
+    const QVariantMap settled = {
+        {QStringLiteral("Status"), int(Paid)},
+        {QStringLiteral("Total"), db.dialect().currencyToDb(total)},
+        {QStringLiteral("DataPg"), paid},
+        {QStringLiteral("Desconto"), db.dialect().currencyToDb(p.desconto)},
+        {QStringLiteral("Acrescimo"), db.dialect().currencyToDb(p.acrescimo)},
+        {QStringLiteral("CdFormaPagto"), p.paymentForm}};
     const StillOpen open{QStringLiteral("Status <> ?"),
                          {int(Paid)},
                          QStringLiteral("Este pagamento já foi confirmado e lançado no caixa, não "

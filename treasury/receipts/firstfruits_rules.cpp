@@ -19,13 +19,13 @@ SqlCondition listCondition(const DateRange& period, const QVariant& donor) {
 }
 
 Money total(Database& db, const SqlCondition& condition) {
-    // Each stored amount has four decimals: summed as ten-thousandths it is exact.
-    QSqlQuery q = db.exec(QStringLiteral("SELECT Valor FROM Primicias ") + condition.whereLine(),
-                          condition.params);
-    Money sum;
-    while (q.next())
-        sum += Money::fromDouble(q.value(0).toDouble());
-    return sum;
+    QSqlQuery q =
+        db.exec(QStringLiteral("SELECT %1 FROM Primicias ")
+                        .arg(db.dialect().sumUnits(QStringLiteral("Valor"), ColType::Currency)) +
+                    condition.whereLine(),
+                condition.params);
+    q.next();
+    return Dialect::unitsAt(q, 0, QStringLiteral("O total das primícias"));
 }
 
 QDate autoDate(const QDate& today, const DateRange& period) {
@@ -46,6 +46,8 @@ void checkSave(const QVariant& date, const QVariant& valor, const DateRange& per
     }
     if (valor.isNull() || Money::fromDouble(valor.toDouble()) <= Money())
         throw RuleError(notPositiveText(), QStringLiteral("Valor"));
+    Money::fromDouble(valor.toDouble())
+        .checkRange(QStringLiteral("O campo Valor"), QStringLiteral("Valor"));
 }
 
 QString monthDescription(const QString& monthWord, int year) {

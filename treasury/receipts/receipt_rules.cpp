@@ -20,15 +20,16 @@ struct ReceiptRow {
 };
 
 ReceiptRow readReceipt(Database& db, int number) {
-    QSqlQuery q = db.exec(
-        QStringLiteral("SELECT Data, Valor, Descric, CdCongreg, CdDepart, CdDesp1, CdDesp2, "
-                       "Histor, Obs, BaixaOk FROM ReciboPgto WHERE Cod = ?"),
-        {number});
+    QSqlQuery q =
+        db.exec(QStringLiteral("SELECT Data, %1, Descric, CdCongreg, CdDepart, CdDesp1, CdDesp2, "
+                               "Histor, Obs, BaixaOk FROM ReciboPgto WHERE Cod = ?")
+                    .arg(db.dialect().currencyUnits(QStringLiteral("Valor"))),
+                {number});
     if (!q.next())
         throw RuleError(receipts::alreadySettledText());
     ReceiptRow r;
     r.date = Dialect::dateAt(q, 0);
-    r.value = Money::fromDouble(q.value(1).toDouble());
+    r.value = Dialect::unitsAt(q, 1, QStringLiteral("O valor do recibo"));
     r.description = q.value(2).toString();
     r.congregation = q.value(3).toInt();
     r.department = q.value(4).toInt();
@@ -112,9 +113,11 @@ void startNew(Dataset& editor, const QDate& today, const CashPeriod& period) {
 void checkSave(const Dataset& editor, const CashPeriod& period) {
     if (!inside(period, editor.value(QStringLiteral("Data")).toDate()))
         throw RuleError(QStringLiteral("Data Inválida - Fora do Período!"), QStringLiteral("Data"));
-    if (Money::fromDouble(editor.asDouble(QStringLiteral("Valor"))) <= Money())
+    const Money value = Money::fromDouble(editor.asDouble(QStringLiteral("Valor")));
+    if (value <= Money())
         throw RuleError(QStringLiteral("Valor tem que ser maior que zero!"),
                         QStringLiteral("Valor"));
+    value.checkRange(QStringLiteral("O campo Valor"), QStringLiteral("Valor"));
 }
 
 int save(Dataset& editor) {
@@ -181,7 +184,7 @@ void cancel(Database& db, int number, const CashPeriod& period) {
         QStringLiteral("UPDATE ReciboPgto SET Valor = ?, Descric = ?, Histor = ?, Obs = ?, "
                        "CdCongreg = 0, CdDepart = 0, CdDesp1 = 0, CdDesp2 = 0, BaixaOk = ? "
                        "WHERE Cod = ? AND BaixaOk = ?"),
-        {0.0, text, text, text, true, number, false});
+        {db.dialect().currencyToDb(Money()), text, text, text, true, number, false});
     if (changed != 1)
         throw RuleError(alreadySettledText());
 }

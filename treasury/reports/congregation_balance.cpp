@@ -13,11 +13,14 @@ SqlLines lines(bool byField) {
     // Credits and debits become one column each of the same rows, added up
     // per congregation; the names are joined afterwards.
     SqlLines l;
-    l.append(QStringLiteral(
-        "Select g.Cod, n.Nome, g.VrCred, g.VrDeb, n.CdCampo, f.Nome as Campo From (Select Cod, "
-        "Sum(VrCred) as VrCred, Sum(VrDeb) as VrDeb From (Select CdCongreg as Cod, Data, Credito "
-        "as VrCred, 0 as VrDeb From Creditos Union All Select CdCongreg, Data, 0, Debito From "
-        "Debitos) u"));
+    l.append(
+        QStringLiteral(
+            "Select g.Cod, n.Nome, g.VrCred, g.VrDeb, n.CdCampo, f.Nome as Campo From (Select Cod, "
+            "%1 as VrCred, %2 as VrDeb From (Select CdCongreg as Cod, Data, Credito "
+            "as VrCred, 0 as VrDeb From Creditos Union All Select CdCongreg, Data, 0, Debito From "
+            "Debitos) u")
+            .arg(Dialect::sumAmount(QStringLiteral("VrCred")),
+                 Dialect::sumAmount(QStringLiteral("VrDeb"))));
     l.append(QStringLiteral("Where 1 = 0"));
     l.append(
         QStringLiteral("Group by Cod) g Left Join Congreg n on n.Cod = g.Cod Left Join "

@@ -26,7 +26,7 @@ SqlLines GroupedQuery::lines() const {
              (outer ? QStringLiteral(", g.Grupo, o.Nome as NomeGrupo") : QString()) +
              QStringLiteral(" From (Select %1 as Cod, ").arg(column) +
              (outer ? QStringLiteral("%1 as Grupo, ").arg(outerColumn) : QString()) +
-             QStringLiteral("Sum(%1) as Total").arg(amount));
+             Dialect::sumAmount(amount) + QStringLiteral(" as Total"));
     l.append(QStringLiteral("From ") + table);
     l.append(QStringLiteral("Where 1 = 0"));
     l.append(
@@ -78,15 +78,16 @@ std::unique_ptr<Dataset> openGrouped(Database& db, const GroupedQuery& query,
 
 Money entriesSum(Database& db, const QString& table, const QString& amount,
                  const SqlCondition& where) {
-    return Money::fromDouble(
-        db.scalar(QStringLiteral("Select Sum(%1) From %2 ").arg(amount, table) + where.whereLine(),
-                  where.params)
-            .toDouble());
+    return Dialect::querySum(db,
+                             QStringLiteral("Select %1 From %2 ")
+                                     .arg(db.dialect().sumUnits(amount, ColType::Double), table) +
+                                 where.whereLine(),
+                             where.params, QStringLiteral("O total de %1").arg(table));
 }
 
 Money sumOf(const QList<GroupTotal>& rows) {
     Money sum;
     for (const GroupTotal& r : rows)
-        sum += r.total;
+        sum.addChecked(r.total, QStringLiteral("O total geral"));
     return sum;
 }

@@ -1,6 +1,8 @@
 #include "data/connection_settings.h"
 #include "data/dataset.h"
 #include "data/dataset_model.h"
+#include "data/db_error.h"
+#include "data/dialect.h"
 #include "data/migrations.h"
 #include "data/money.h"
 #include "data/plain_caption.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -799,6 +802,143 @@ private slots:
         }
         qputenv("ZV_TEST_ENGINE", saved);
         QVERIFY(refused);
+    }
+
+    // A currency column keeps every amount of the books' range to the last
+    // ten-thousandth, and its sums are exact; what does not fit is refused.
+    void currencyColumnsAreExact() {
+        Database& db = fresh();
+        TableDef t;
+        t.name = QStringLiteral("Caixa");
+        t.columns = {{QStringLiteral("Cod"), ColType::AutoNumber},
+                     {QStringLiteral("Valor"), ColType::Currency},
+                     {QStringLiteral("Dia"), ColType::Date}};
+        schema.add(t);
+        createTable(db, t);
+        const Dialect& d = db.dialect();
+        const QList<qint64> amounts = {Money::kMaxUnits, -Money::kMaxUnits, 1,
+                                       Money::kMaxUnits - 99, -1};
+        for (qint64 u : amounts)
+            db.exec(QStringLiteral("INSERT INTO Caixa (Valor) VALUES (?)"),
+                    {d.currencyToDb(Money::fromUnits(u))});
+        QList<qint64> read;
+        QSqlQuery q = db.exec(QStringLiteral("SELECT %1 FROM Caixa ORDER BY Cod")
+                                  .arg(d.currencyUnits(QStringLiteral("Valor"))));
+        while (q.next())
+            read << Dialect::unitsAt(q, 0, QStringLiteral("O valor")).units();
+        QCOMPARE(read, amounts);
+
+        // Sums, and the same column through a Dataset.
+        const QString sum = QStringLiteral("SELECT %1 FROM Caixa WHERE Cod <= 3")
+                                .arg(d.sumUnits(QStringLiteral("Valor"), ColType::Currency));
+        QCOMPARE(Dialect::querySum(db, sum, {}, QStringLiteral("O total")), Money::fromUnits(1));
+        try {
+            Dialect::querySum(db,
+                              QStringLiteral("SELECT %1 FROM Caixa WHERE Cod IN (1, 4)")
+                                  .arg(d.sumUnits(QStringLiteral("Valor"), ColType::Currency)),
+                              {}, QStringLiteral("O total do caixa"));
+            QFAIL("a sum beyond the range was read");
+        } catch (const RuleError& e) {
+            QCOMPARE(e.message(), Money::outOfRangeMessage(QStringLiteral("O total do caixa")));
+        }
+        Dataset ds(db);
+        ds.setTable(QStringLiteral("Caixa"));
+        ds.open();
+        QCOMPARE(ds.displayText(QStringLiteral("Valor")), QStringLiteral("999.999.999.999,99"));
+        ds.append();
+        ds.setValue(QStringLiteral("Valor"), 0.1 + 0.2);
+        ds.post();
+        QCOMPARE(db.scalar(QStringLiteral("SELECT %1 FROM Caixa WHERE Cod = ?")
+                               .arg(d.currencyUnits(QStringLiteral("Valor"))),
+                           {ds.value(QStringLiteral("Cod"))})
+                     .toLongLong(),
+                 qint64(3000));
+        ds.append();
+        ds.setValue(QStringLiteral("Valor"), 1e12);
+        try {
+            ds.post();
+            QFAIL("an amount beyond the range was stored");
+        } catch (const RuleError& e) {
+            QCOMPARE(e.message(), Money::outOfRangeMessage(QStringLiteral("O campo Valor")));
+            QCOMPARE(e.field(), QStringLiteral("Valor"));
+        }
+        ds.cancel();
+        // SQLite keeps the column to whole numbers: a double bound by
+        // mistake is refused, never stored 10000 times too small.
+        if (db.engine() == Engine::SQLite)
+            QVERIFY_THROWS_EXCEPTION(
+                DbError, db.exec(QStringLiteral("INSERT INTO Caixa (Valor) VALUES (?)"), {12.0}));
+    }
+
+    // Converting doubles rounds x 10000 half to even, as Money does.
+    void storedDoublesConvertHalfToEven() {
+        Database& db = fresh();
+        // Ties in binary (0.00035 x 10000 is 3.5 exactly) and near-ties.
+        const QList<double> values = {0.00005, 0.00015, 0.00025, 0.00035, -0.00025,     -0.00035,
+                                      1.00005, 2.50005, 1.23456, 0.29,    4294967295.99};
+        for (double v : values) {
+            const qint64 units =
+                db.scalar(
+                      QStringLiteral("SELECT %1 FROM (SELECT CAST(? AS DOUBLE PRECISION) AS v) s")
+                          .arg(db.dialect().halfEvenUnits(QStringLiteral("v"))),
+                      {v})
+                    .toLongLong();
+            QCOMPARE(units, qint64(Money::fromDouble(v).units()));
+        }
+    }
+
+    // Every date a rule stores lies in 1900..2100; queries may look further
+    // back, and a date of no year the engines share is refused everywhere.
+    void storedDatesLieBetween1900And2100_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("first day") << QDate(1900, 1, 1) << true;
+        QTest::newRow("last day") << QDate(2100, 12, 31) << true;
+        QTest::newRow("the day before") << QDate(1899, 12, 31) << false;
+        QTest::newRow("the day after") << QDate(2101, 1, 1) << false;
+        QTest::newRow("year -2015") << QDate(-2015, 3, 1) << false;
+        QTest::newRow("year 20150") << QDate(20150, 3, 1) << false;
+    }
+    void storedDatesLieBetween1900And2100() {
+        QFETCH(QDate, date);
+        QFETCH(bool, stored);
+        Database& db = fresh();
+        Dataset ds(db);
+        ds.setTable(QStringLiteral("Pessoa"));
+        ds.open();
+        ds.setCaption(QStringLiteral("Nasc"), QStringLiteral("Data de Nascimento"));
+        ds.append();
+        ds.setValue(QStringLiteral("Nome"), QStringLiteral("Ana"));
+        ds.setValue(QStringLiteral("Nasc"), date);
+        if (stored) {
+            ds.post();
+            QSqlQuery q = db.exec(QStringLiteral("SELECT Nasc FROM Pessoa"));
+            QVERIFY(q.next());
+            QCOMPARE(Dialect::dateAt(q, 0), date);
+            return;
+        }
+        try {
+            ds.post();
+            QFAIL("the date was stored");
+        } catch (const RuleError& e) {
+            QVERIFY2(e.message().startsWith(QStringLiteral("Data de Nascimento: a data ")),
+                     qPrintable(e.message()));
+            QVERIFY(e.message().endsWith(
+                QStringLiteral("está fora do intervalo aceito (01/01/1900 a 31/12/2100).")));
+            QCOMPARE(e.field(), QStringLiteral("Data de Nascimento"));
+        }
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Pessoa")).toInt(), 0);
+        // A rule's own statement: years no engine shares are refused there too.
+        if (date.year() < 1 || date.year() > 9999)
+            QVERIFY_THROWS_EXCEPTION(
+                RuleError, db.exec(QStringLiteral("INSERT INTO Pessoa (Nome, Nasc) VALUES (?, ?)"),
+                                   {QStringLiteral("Bia"), date}));
+        else
+            QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Pessoa WHERE Nasc > ?"), {date})
+                         .toInt(),
+                     0);
+        QVERIFY_THROWS_EXCEPTION(RuleError,
+                                 Dialect::checkStoredDate(date, QStringLiteral("Vencimento")));
     }
 
     void amountsRoundToFourDecimalsHalfToEven_data() {

@@ -1,4 +1,5 @@
 #include "data/money.h"
+#include "data/db_error.h"
 
 #include <QTest>
 
@@ -68,6 +69,70 @@ private slots:
         QCOMPARE(Money::parse(text, &m), ok);
         if (ok)
             QCOMPARE(m.units(), units);
+    }
+
+    // Twelve integer digits are the books' range: more is refused, whether
+    // typed, imported or added up.
+    void parseRefusesAmountsBeyondTheRange_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("parsed");
+        QTest::addColumn<qint64>("units");
+        const int ok = int(Money::Parsed::Ok), out = int(Money::Parsed::OutOfRange),
+                  bad = int(Money::Parsed::Invalid);
+        QTest::newRow("largest") << QStringLiteral("999.999.999.999,99") << ok
+                                 << qint64(9999999999999900);
+        QTest::newRow("largest negative")
+            << QStringLiteral("-999.999.999.999,99") << ok << qint64(-9999999999999900);
+        QTest::newRow("a tenth of a cent more")
+            << QStringLiteral("999.999.999.999,991") << out << qint64(0);
+        QTest::newRow("thirteen digits")
+            << QStringLiteral("1.000.000.000.000,00") << out << qint64(0);
+        QTest::newRow("the import that wrapped")
+            << QStringLiteral("99.999.999.999.999,99") << out << qint64(0);
+        QTest::newRow("leading zeros say nothing")
+            << QStringLiteral("0000000000000012,50") << ok << qint64(125000);
+        QTest::newRow("twenty digits")
+            << QStringLiteral("99999999999999999999") << out << qint64(0);
+        QTest::newRow("still unreadable") << QStringLiteral("12,5a") << bad << qint64(0);
+    }
+    void parseRefusesAmountsBeyondTheRange() {
+        QFETCH(QString, text);
+        QFETCH(int, parsed);
+        QFETCH(qint64, units);
+        Money m = Money::fromUnits(7);
+        QCOMPARE(int(Money::parseChecked(text, &m)), parsed);
+        QCOMPARE(Money::parse(text, &m), parsed == int(Money::Parsed::Ok));
+        if (parsed == int(Money::Parsed::Ok))
+            QCOMPARE(m.units(), units);
+        else
+            QCOMPARE(m.units(), qint64(7));  // left as it was
+    }
+
+    void checkedAdditionRefusesToLeaveTheRange() {
+        const Money top = Money::fromUnits(Money::kMaxUnits);
+        const Money cent = Money::fromUnits(100);
+        QCOMPARE(Money::checkedAdd(top - cent, cent), std::optional<Money>(top));
+        QCOMPARE(Money::checkedAdd(top, cent), std::nullopt);
+        QCOMPARE(Money::checkedAdd(-top, -cent), std::nullopt);
+        QCOMPARE(Money::checkedAdd(top, -top), std::optional<Money>(Money()));
+
+        Money sum = top;
+        try {
+            sum.addChecked(cent, QStringLiteral("O total dos créditos"), QStringLiteral("Credito"));
+            QFAIL("the sum left the range");
+        } catch (const RuleError& e) {
+            QCOMPARE(e.message(), QStringLiteral("O total dos créditos passa de "
+                                                 "999.999.999.999,99, o maior valor aceito."));
+            QCOMPARE(e.field(), QStringLiteral("Credito"));
+        }
+        QCOMPARE(sum, top);  // unchanged
+
+        // A double far beyond int64 stays out of range instead of wrapping.
+        QVERIFY(!Money::fromDouble(1e20).inRange());
+        QVERIFY(!Money::fromDouble(-1e20).inRange());
+        QVERIFY(Money::fromDouble(-1e20) < Money());
+        QVERIFY(!Money::fromDouble(1e12).inRange());
+        QVERIFY(Money::fromDouble(999999999999.99).inRange());
     }
 
     void roundedToCents() {

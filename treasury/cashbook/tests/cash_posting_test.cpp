@@ -127,15 +127,18 @@ private slots:
             QStringLiteral("INSERT INTO Mensalidades (CdDoador, Parcela, DataVc, Valor, Total, "
                            "CdOferta, CdDepart, CdCongreg, LancadoCaixa, Status) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {church.donor2, QStringLiteral("3/12"), QDate(2024, 2, 29), 50.0, 50.0, church.offering,
+            {church.donor2, QStringLiteral("3/12"), QDate(2024, 2, 29),
+             church.db().dialect().currencyToDb(Money::fromUnits(500000)),
+             church.db().dialect().currencyToDb(Money::fromUnits(500000)), church.offering,
              church.deptA, church.congregation2, false, 1});
         PostingSource source;
         source.table = QStringLiteral("Mensalidades");
         source.key = due;
-        source.set = {{QStringLiteral("LancadoCaixa"), true},
-                      {QStringLiteral("Status"), 2},
-                      {QStringLiteral("Total"), 47.5},
-                      {QStringLiteral("DataPg"), QDate(2024, 3, 5)}};
+        source.set = {
+            {QStringLiteral("LancadoCaixa"), true},
+            {QStringLiteral("Status"), 2},
+            {QStringLiteral("Total"), church.db().dialect().currencyToDb(Money::fromUnits(475000))},
+            {QStringLiteral("DataPg"), QDate(2024, 3, 5)}};
         source.stillOpen = {QStringLiteral("LancadoCaixa = ? AND Status = ?"),
                             {false, 1},
                             QStringLiteral("Este pagamento já foi confirmado e lançado no caixa, "

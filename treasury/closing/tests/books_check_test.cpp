@@ -2,8 +2,11 @@
 
 #include "closing/month_closing.h"
 #include "closing/transfer_rules.h"
+#include "data/dataset.h"
+#include "data/migrations.h"
 #include "data/testing/test_database.h"
 #include "database/tab.h"
+#include "database/treasury_schema.h"
 
 #include <QTest>
 #include <memory>
@@ -18,6 +21,34 @@ class BooksCheckTest : public QObject {
 
     Database& db() { return tab->db(); }
 
+    // The currency columns as the previous version created them: doubles.
+    static void writeCurrencyAsDoubles(Database& db) {
+        for (const TableDef& t : treasurySchema().tables()) {
+            QStringList columns;
+            for (const ColumnDef& c : t.columns)
+                if (c.type == ColType::Currency)
+                    columns << c.name;
+            if (columns.isEmpty())
+                continue;
+            if (db.engine() == Engine::PostgreSQL) {
+                for (const QString& c : columns)
+                    db.exec(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE DOUBLE PRECISION")
+                                .arg(t.name, c));
+                continue;
+            }
+            // The table is still empty: made again from its own text.
+            QString text = db.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE "
+                                                    "type = 'table' AND name = ?"),
+                                     {t.name})
+                               .toString();
+            for (const QString& c : columns)
+                text.replace(c + QLatin1Char(' ') + db.dialect().columnType(*t.column(c)),
+                             c + QStringLiteral(" REAL"));
+            db.exec(QStringLiteral("DROP TABLE %1").arg(t.name));
+            db.exec(text);
+        }
+    }
+
 private slots:
     void init() {
         book.reset();
@@ -28,6 +59,84 @@ private slots:
     void cleanup() {
         book.reset();
         tab.reset();
+    }
+
+    // A file written before amounts were kept exact (its currency columns
+    // hold doubles) opens, converts once, rounding half to even to four
+    // decimals, and its books check says the same before and after.
+    void anOldFileConvertsItsAmountsOnce() {
+        tab.reset();
+        Database& old = tdb.open();
+        old.setSchema(&treasurySchema());
+        QList<Migration> steps;
+        for (const Migration& m : treasuryMigrations())
+            if (m.version <= 6)
+                steps << m;
+        migrate(old, steps);
+        writeCurrencyAsDoubles(old);
+
+        Book oldBook(old);
+        const int dept = oldBook.department(QStringLiteral("Missões"));
+        const int jan = Book::period(2024, 1);
+        oldBook.start(jan, 100, {{dept, 100}});
+        oldBook.credit(QDate(2024, 1, 5), dept, 50.25);
+        oldBook.debit(QDate(2024, 1, 6), dept, 20.5);
+        oldBook.confirm();
+        const QList<double> stored = {30.12345, 0.00005,         0.00035,
+                                      -0.00025, 999999999999.99, 2.50005};
+        for (double v : stored)
+            old.exec(
+                QStringLiteral("INSERT INTO Primicias (CdDoador, Data, Valor) VALUES (1, ?, ?)"),
+                {QDate(2024, 1, 10), v});
+        old.exec(
+            QStringLiteral("INSERT INTO Mensalidades (CdDoador, Valor, Total) VALUES (1, ?, ?)"),
+            {12.5, QVariant(QMetaType(QMetaType::Double))});
+        // A removed row: its key is not given again after the conversion.
+        const int removed =
+            old.insertReturning(
+                   QStringLiteral("INSERT INTO Primicias (CdDoador, Valor) VALUES (1, 1)"), {},
+                   QStringLiteral("Cod"))
+                .toInt();
+        old.exec(QStringLiteral("DELETE FROM Primicias WHERE Cod = ?"), {removed});
+        const QStringList before = checkBooks(old);
+
+        tab = std::make_unique<TTab>(old);  // the program starting on the old file
+        QCOMPARE(checkBooks(db()), before);
+        QCOMPARE(before, QStringList());
+        QCOMPARE(convertCurrencyColumns(db(), treasurySchema()), 0);  // once only
+
+        QList<qint64> units;
+        QSqlQuery q = db().exec(QStringLiteral("SELECT %1 FROM Primicias ORDER BY Cod")
+                                    .arg(db().dialect().currencyUnits(QStringLiteral("Valor"))));
+        while (q.next())
+            units << q.value(0).toLongLong();
+        QList<qint64> expected;
+        for (double v : stored)
+            expected << Money::fromDouble(v).units();
+        QCOMPARE(units, expected);
+        // Ties (x 10000 exactly half way) go to the even neighbour.
+        QCOMPARE(units, (QList<qint64>{301234, 0, 4, -2, 9999999999999900, 25000}));
+        QCOMPARE(
+            db().scalar(QStringLiteral("SELECT count(*) FROM Mensalidades WHERE Total IS NULL"))
+                .toInt(),
+            1);
+
+        // The program reads and writes the converted columns as amounts.
+        Dataset dues(db());
+        dues.setTable(QStringLiteral("Mensalidades"));
+        dues.open();
+        QCOMPARE(dues.value(QStringLiteral("Valor")).toDouble(), 12.5);
+        dues.setValue(QStringLiteral("Total"), 13.75);
+        dues.post();
+        QCOMPARE(db().scalar(QStringLiteral("SELECT %1 FROM Mensalidades")
+                                 .arg(db().dialect().currencyUnits(QStringLiteral("Total"))))
+                     .toLongLong(),
+                 qint64(137500));
+        const int next =
+            db().insertReturning(QStringLiteral("INSERT INTO Primicias (CdDoador) VALUES (1)"), {},
+                                 QStringLiteral("Cod"))
+                .toInt();
+        QVERIFY(next > removed);
     }
 
     void namesWhatIsBroken_data() {

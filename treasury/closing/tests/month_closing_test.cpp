@@ -2,6 +2,7 @@
 
 #include "closing/department_balances.h"
 #include "closing/month_closing.h"
+#include "closing/monthly_analytic.h"
 #include "closing/transfer_rules.h"
 #include "data/testing/test_database.h"
 #include "database/tab.h"
@@ -63,6 +64,79 @@ private slots:
     void cleanup() {
         book.reset();
         tab.reset();
+    }
+
+    // A million offerings of one cent add up to exactly 10.000,00 in the
+    // period's summary, the monthly analytic of offerings, the closing and
+    // the balance carried forward: every
+    // sum is taken in whole ten-thousandths.
+    void aMillionCentsAddUpExactly() {
+        // Written confirmed, with the department's Entradas as confirmation
+        // would leave them, so the test stays quick.
+        const QDate first = day(1);
+        if (db().engine() == Engine::PostgreSQL) {
+            db().exec(QStringLiteral(
+                          "INSERT INTO Creditos (Data, CdDoador, CdOferta, CdDepart, CdCongreg, "
+                          "CdMinisterio, Credito, Baixa, MesRef, CdMes) "
+                          "SELECT CAST(? AS DATE) + (g % 31), 1, 1, ?, 1, 1, 0.01, TRUE, "
+                          "'01/2024', 1 FROM generate_series(0, 999999) g"),
+                      {first, jovens});
+        } else {
+            Transaction t(db());
+            QSqlQuery q(db().handle());
+            q.prepare(QStringLiteral(
+                "INSERT INTO Creditos (Data, CdDoador, CdOferta, CdDepart, CdCongreg, "
+                "CdMinisterio, Credito, Baixa, MesRef, CdMes) "
+                "VALUES (?, 1, 1, ?, 1, 1, 0.01, 1, '01/2024', 1)"));
+            for (int i = 0; i < 1000000; ++i) {
+                q.bindValue(0, first.addDays(i % 31).toString(Qt::ISODate));
+                q.bindValue(1, jovens);
+                QVERIFY(q.exec());
+            }
+            t.commit();
+        }
+        db().exec(QStringLiteral("UPDATE DepartSaldo SET Entradas = 10000 WHERE CdPeriodo = ? AND "
+                                 "CdDepart = ?"),
+                  {jan, jovens});
+        const Money tenThousand = Money::fromUnits(100000000);
+        QCOMPARE(MonthClosing::summarize(db(), *CashPeriods::open(db())).credits, tenThousand);
+        monthlyanalytic::Choice offerings;
+        offerings.year = 2024;
+        offerings.offerings = {1};
+        const monthlyanalytic::Table analytic = monthlyanalytic::build(db(), offerings);
+        QCOMPARE(analytic.monthTotals[0], tenThousand);
+        QCOMPARE(analytic.grandTotal.format(), QStringLiteral("10.000,00"));
+        MonthClosing::close(db(), jan, day(31));
+        QCOMPARE(column(QStringLiteral("Creditos"), QStringLiteral("CaixaFech"),
+                        QStringLiteral("CdPeriodo = ?"), {jan})
+                     .format(),
+                 QStringLiteral("10.000,00"));
+        QCOMPARE(column(QStringLiteral("SaldoFim"), QStringLiteral("CaixaFech"),
+                        QStringLiteral("CdPeriodo = ?"), {jan})
+                     .format(),
+                 QStringLiteral("11.000,00"));
+        QCOMPARE(opening(feb, jovens).format(), QStringLiteral("10.400,00"));
+    }
+
+    // A sum beyond the books' range is refused with a message, and the
+    // month stays open: nothing wraps around into a negative balance.
+    void aClosingBeyondTheRangeIsRefused() {
+        for (int i = 0; i < 10; ++i)
+            book->credit(day(5), jovens, 99999999999999.99);
+        QVERIFY_THROWS_EXCEPTION(RuleError, MonthClosing::close(db(), jan, day(31)));
+        try {
+            MonthClosing::summarize(db(), *CashPeriods::open(db()));
+            QFAIL("the sum was taken");
+        } catch (const RuleError& e) {
+            QCOMPARE(e.message(), QStringLiteral("O total de Credito passa de "
+                                                 "999.999.999.999,99, o maior valor aceito."));
+        }
+        QVERIFY(CashPeriods::open(db()).has_value());
+        QCOMPARE(CashPeriods::open(db())->periodo, jan);
+        // Nor are they confirmed into the department's balance.
+        const QString before = book->dump();
+        QVERIFY_THROWS_EXCEPTION(RuleError, book->confirm());
+        QCOMPARE(book->dump(), before);
     }
 
     void closesOnTheLastDayAndOpensTheNextMonth() {

@@ -33,8 +33,9 @@ public:
                            "Bairro, Cidade, Doc, CdCongreg, CdDepart, CdDesp1, CdDesp2, Histor, "
                            "Obs, Utilizado, BaixaOk) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {day, amount, QStringLiteral("Serviço de pintura do salão"), payee,
-             QStringLiteral("Rua Ipê, 12"), QStringLiteral("Vila Nova"), QStringLiteral("Sumaré"),
+            {day, db().dialect().currencyToDb(Money::fromDouble(amount)),
+             QStringLiteral("Serviço de pintura do salão"), payee, QStringLiteral("Rua Ipê, 12"),
+             QStringLiteral("Vila Nova"), QStringLiteral("Sumaré"),
              QStringLiteral("123.456.789-09"), complete ? congregation1 : 0, deptA, expenseGroup,
              expenseItem, QStringLiteral("Pintura"), QStringLiteral("obs"), true, false});
     }

@@ -153,6 +153,14 @@ private slots:
             << "31/02/2024" << 3 << true << "Data inicial Inválida, preencha novamente o campo !";
         QTest::newRow("no offering")
             << "10/03/2024" << 3 << false << "Preencha o Campo Contribuição !";
+        QTest::newRow("before 1900")
+            << "10/12/1899" << 3 << true
+            << "Data inicial: a data 10/12/1899 está fora do intervalo aceito (01/01/1900 a "
+               "31/12/2100).";
+        QTest::newRow("last due after 2100")
+            << "10/06/2100" << 12 << true
+            << "Último vencimento: a data 10/05/2101 está fora do intervalo aceito (01/01/1900 a "
+               "31/12/2100).";
     }
     void seriesChecksComeInTheirOrder() {
         QFETCH(QString, first);

@@ -33,7 +33,7 @@ class FirstfruitsScreenTest : public QObject, ChurchScreenTest<TFPrimicias> {
     int add(int donor, const QDate& day, double valor) {
         return church.insert(
             QStringLiteral("INSERT INTO Primicias (CdDoador, Data, Valor) VALUES (?, ?, ?)"),
-            {donor, day, valor});
+            {donor, day, church.db().dialect().currencyToDb(Money::fromDouble(valor))});
     }
     void chooseMonth(const QString& item, int year) {
         auto* picker = w<MonthYearPicker>("CbMes");

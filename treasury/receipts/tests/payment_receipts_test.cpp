@@ -33,8 +33,11 @@ class PaymentReceiptsTest : public QObject {
     int receipts() { return church.count(QStringLiteral("SELECT COUNT(*) FROM ReciboPgto")); }
     int debits() { return church.count(QStringLiteral("SELECT COUNT(*) FROM Debitos")); }
     QVariant column(const QString& name, int cod) {
-        return church.value(QStringLiteral("SELECT %1 FROM ReciboPgto WHERE Cod = ?").arg(name),
-                            {cod});
+        const QVariant v = church.value(
+            QStringLiteral("SELECT %1 FROM ReciboPgto WHERE Cod = ?").arg(name), {cod});
+        return name == QLatin1String("Valor")
+                   ? church.db().dialect().fromColumn(v, ColType::Currency)
+                   : v;
     }
     bool settled(int cod) {
         return Dialect::fromDb(column(QStringLiteral("BaixaOk"), cod), ColType::Bool).toBool();
@@ -60,7 +63,10 @@ class PaymentReceiptsTest : public QObject {
             QVariantMap row;
             for (int i = 0; i < q.record().count(); ++i)
                 row.insert(q.record().fieldName(i),
-                           i == 1 ? Dialect::fromDb(q.value(i), ColType::Date) : q.value(i));
+                           i == 1 ? Dialect::fromDb(q.value(i), ColType::Date)
+                           : i == 2
+                               ? church.db().dialect().fromColumn(q.value(i), ColType::Currency)
+                               : q.value(i));
             rows->appendRow(row);
         }
         auto report = receiptReport(options, treasuryChurch(*church.tab().TbZelvara), rows);
