@@ -53,8 +53,15 @@ Reading read(const QString& input, Money* out) {
     if (intPart.size() > 12)
         return Reading::TooLarge;
     Money m;
-    if (!Money::parse(fracPart.isEmpty() ? intPart : intPart + QLatin1Char(',') + fracPart, &m))
-        return Reading::Unreadable;
+    switch (Money::parseChecked(
+        fracPart.isEmpty() ? intPart : intPart + QLatin1Char(',') + fracPart, &m)) {
+        case Money::Parsed::Invalid:
+            return Reading::Unreadable;
+        case Money::Parsed::OutOfRange:
+            return Reading::TooLarge;
+        case Money::Parsed::Ok:
+            break;
+    }
     if (m.units() > kLargestUnits)
         return Reading::TooLarge;
     *out = negative ? -m : m;

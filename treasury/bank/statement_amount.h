@@ -17,7 +17,7 @@ Reading read(const QString& text, Money* out);
 void require(Reading reading, const QString& tooLarge, const QString& unreadable);
 
 // The largest amount the books hold: 999.999.999.999,9999.
-constexpr std::int64_t kLargestUnits = 9'999'999'999'999'999;
+constexpr std::int64_t kLargestUnits = Money::kMaxUnits;
 QString largestText();  // "999.999.999.999,99"
 
 }  // namespace StatementAmount

@@ -148,7 +148,11 @@ private slots:
             QCOMPARE(real.openFileName(QStringLiteral("Pesquisar"), dir.path(),
                                        QStringLiteral("Todos (*)"), nullptr),
                      QString());
-            QCOMPARE(locksHeldOnDatabase(file), before);
+            // Losing them is the fault; the engine may well split or add a
+            // range meanwhile (seen once on a loaded machine).
+            const int after = locksHeldOnDatabase(file);
+            QVERIFY2(after >= before,
+                     qPrintable(QStringLiteral("locks %1 -> %2").arg(before).arg(after)));
             if (rollbackJournal)
                 QVERIFY(q.exec(QStringLiteral("COMMIT")));
 

@@ -133,7 +133,9 @@ private slots:
         QTest::newRow("thousands") << "-1.234,56" << qint64(-12345600);
         QTest::newRow("thousands with dot decimals") << "1,234.56" << qint64(12345600);
         QTest::newRow("whole") << "1234" << qint64(12340000);
-        QTest::newRow("largest") << "999999999999.9999" << qint64(9999999999999999);
+        QTest::newRow("largest") << "999999999999.99" << qint64(9999999999999900);
+        QTest::newRow("above the largest by a fraction of a cent") << "999999999999.9999"
+                                                                   << qint64(-2);
         QTest::newRow("largest written") << "999.999.999.999,99" << qint64(9999999999999900);
         QTest::newRow("cut after the comma") << "100," << qint64(-1);
         QTest::newRow("only a sign") << "-" << qint64(-1);
