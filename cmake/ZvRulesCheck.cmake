@@ -1,0 +1,63 @@
+# The rules libraries (what the screens compute, over the database alone) see
+# Qt Core and Qt SQL only: they run in the tests and the benchmarks without a
+# window, and a rule that reached for a widget would tie the books to a
+# screen. The configure fails when one of them links Qt Widgets (directly or
+# through another library) or includes a header of Qt Widgets.
+#
+# Rules libraries: every zv_*_rules, the data layer, and the programs'
+# database folders.
+set(ZV_RULES_LIBRARY_PATTERN
+    "^zv_.*_rules$|^zv_common_(data|access|history)$|^zv_(treasury|secretary)_database$")
+
+function(_zv_widget_headers out)
+    get_target_property(dirs Qt6::Widgets INTERFACE_INCLUDE_DIRECTORIES)
+    set(names)
+    foreach(dir IN LISTS dirs)
+        if(dir MATCHES "QtWidgets$" AND IS_DIRECTORY "${dir}")
+            file(GLOB headers RELATIVE "${dir}" "${dir}/Q*")
+            list(APPEND names ${headers})
+        endif()
+    endforeach()
+    set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+function(zv_check_rules_libraries)
+    _zv_collect_targets(targets ${CMAKE_SOURCE_DIR})
+    _zv_widget_headers(widget_headers)
+    if(NOT widget_headers)
+        message(FATAL_ERROR "Qt Widgets headers not found: the rules check cannot run")
+    endif()
+    set(faults)
+    foreach(target IN LISTS targets)
+        if(NOT target MATCHES "${ZV_RULES_LIBRARY_PATTERN}")
+            continue()
+        endif()
+        _zv_uses_widgets(widgets ${target})
+        if(widgets)
+            list(APPEND faults "${target} links Qt Widgets")
+        endif()
+        get_target_property(sources ${target} SOURCES)
+        get_target_property(source_dir ${target} SOURCE_DIR)
+        foreach(source IN LISTS sources)
+            if(NOT IS_ABSOLUTE "${source}")
+                set(source "${source_dir}/${source}")
+            endif()
+            if(NOT EXISTS "${source}" OR NOT source MATCHES "\\.(h|cpp)$")
+                continue()
+            endif()
+            file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*<")
+            foreach(line IN LISTS includes)
+                string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>.*" "\\1" header "${line}")
+                string(REGEX REPLACE "^QtWidgets/" "" bare "${header}")
+                if(header MATCHES "^QtWidgets(/|$)" OR bare IN_LIST widget_headers)
+                    file(RELATIVE_PATH shown ${CMAKE_SOURCE_DIR} "${source}")
+                    list(APPEND faults "${shown} (${target}) includes <${header}>")
+                endif()
+            endforeach()
+        endforeach()
+    endforeach()
+    if(faults)
+        list(JOIN faults "\n  " text)
+        message(FATAL_ERROR "A rules library reaches Qt Widgets:\n  ${text}")
+    endif()
+endfunction()
