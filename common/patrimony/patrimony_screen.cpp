@@ -146,6 +146,14 @@ PatrimonyScreen::PatrimonyScreen(Database& db, const PatrimonySetup& setup, QWid
     area->onNewRow([this](Dataset&) { PageControl1->setCurrentIndex(0); });
     area->beforeSave([this](Dataset& item) { prepareItemForSave(db_, setup_.book, item); },
                      Desktop::Kind::Warning);
+    // The same number saved a moment before at another workstation.
+    area->onUniqueKeyRefusal(
+        [this](const Dataset& item) {
+            const QVariant cod =
+                item.state() == Dataset::State::Insert ? QVariant() : item.value(kCod);
+            return numberTakenMessage(itemWithNumber(db_, setup_.book, item.value(kNumero), cod));
+        },
+        kNumero);
     area->afterSave([this](Dataset&) {
         reopenReportList();
         for (Dataset* list : searchLists_)

@@ -285,6 +285,12 @@ void RegisterArea::afterSave(std::function<void(Dataset&)> step) {
     afterSave_.append(std::move(step));
 }
 
+void RegisterArea::onUniqueKeyRefusal(std::function<QString(const Dataset&)> message,
+                                      const QString& field) {
+    uniqueKeyMessage_ = std::move(message);
+    uniqueKeyField_ = field;
+}
+
 void RegisterArea::beforeNew(std::function<void()> check, Desktop::Kind refusalKind) {
     newChecks_.append({[check = std::move(check)](Dataset&) { check(); }, refusalKind});
 }
@@ -371,7 +377,11 @@ bool RegisterArea::save() {
         refuse(e, Desktop::Kind::Information);
         return false;
     } catch (const DbError& e) {
-        showDbError(e, this);
+        if (uniqueKeyMessage_ && isUniqueKeyRefusal(e))
+            refuse(RuleError(uniqueKeyMessage_(*table_), uniqueKeyField_),
+                   Desktop::Kind::Information);
+        else
+            showDbError(e, this);
         return false;
     }
     try {

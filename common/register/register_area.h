@@ -116,6 +116,11 @@ public:
     // Runs once the row is stored.
     void afterSave(std::function<void(Dataset&)> step);
     // Checked before a new row starts; throw RuleError to refuse.
+    // What the user reads when the engine refuses the row for a unique key
+    // (the same number saved meanwhile at another workstation): `message`
+    // of the row as typed, the focus on `field`.
+    void onUniqueKeyRefusal(std::function<QString(const Dataset&)> message,
+                            const QString& field = QString());
     void beforeNew(std::function<void()> check,
                    Desktop::Kind refusalKind = Desktop::Kind::Information);
     // Values of every new row, however it starts (button, navigator, typing
@@ -176,4 +181,6 @@ private:
     std::function<void(Dataset&)> previousAfterInsert_;
     bool focusOnNew_ = true;
     QString removeQuestion_;
+    std::function<QString(const Dataset&)> uniqueKeyMessage_;
+    QString uniqueKeyField_;
 };

@@ -63,3 +63,15 @@ bool nameTaken(Database& db, const QString& table, const QString& nameColumn, co
         db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, condition), params);
     return found.toLongLong() > 0;
 }
+
+bool isUniqueKeyRefusal(const DbError& error) {
+    if (error.failure() == DbFailure::UniqueKey)
+        return true;
+    // Until every engine's refusal comes classified, its own words tell:
+    // SQLite says "UNIQUE constraint failed", PostgreSQL "duplicate key"
+    // (SQLSTATE 23505).
+    const QString said = error.detail() + QLatin1Char('\n') + error.text();
+    return said.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive) ||
+           said.contains(QLatin1String("duplicate key"), Qt::CaseInsensitive) ||
+           said.contains(QLatin1String("23505"));
+}

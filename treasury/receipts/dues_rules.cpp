@@ -261,7 +261,9 @@ void confirmPayment(Database& db, const std::optional<CashPeriod>& period, const
     const QDate paid = checkPayment(d, p);
     d.desconto = p.desconto;
     d.acrescimo = p.acrescimo;
-    const Money total = d.settlement();
+    // Rounded once to cents here, so the receipt, its words and the credit
+    // posted all read the same number.
+    const Money total = d.settlement().roundedToCents();
     if (total <= Money())
         throw RuleError(QStringLiteral("Valor Total Inválido, não pode ser menor ou igual a zero, "
                                        "faça a correção !"),

@@ -470,6 +470,37 @@ private slots:
                     .toBool());
     }
 
+    // The same cheque saved at another workstation between the screen's
+    // check and its insert: the engine refuses, the user reads the screen's
+    // own words and keeps what was typed.
+    void aChequeSavedMeanwhileElsewhereIsRefusedWithItsMessage() {
+        Database other;
+        other.open(church.testDb().settings(), false);
+        TFChqEmitido screen;
+        QVERIFY(showActive(&screen));
+        QTest::mouseClick(screen.mainArea()->navigator()->button(DbNavigator::Insert),
+                          Qt::LeftButton);
+        chooseText(child<DbLookupCombo>(&screen, "CmbCdAgencia"),
+                   QStringLiteral("Conta Movimento"));
+        typeInto(child<QWidget>(&screen, "EdtNrChq"), QStringLiteral("000900"));
+        typeInto(screen.EdValor, QStringLiteral("45,00"));
+        screen.mainArea()->beforeSave([&](Dataset&) {
+            other.exec(
+                QStringLiteral("INSERT INTO ChqEmit (CdAgencia, NrChq, BomPara, Valor, Ok) "
+                               "VALUES (?, ?, ?, ?, ?)"),
+                {church.mainAccount, QStringLiteral("000900"), QDate(2024, 3, 20), 10.0, false});
+        });
+        QTest::mouseClick(screen.mainArea()->navigator()->button(DbNavigator::Post),
+                          Qt::LeftButton);
+        QCOMPARE(desk->messageTexts(), QStringList{Cheques::duplicateText()});
+        QVERIFY(screen.TbCheques->isEditing());
+        QCOMPARE(screen.TbCheques->value(QStringLiteral("Valor")).toDouble(), 45.0);
+        QCOMPARE(church.count(QStringLiteral("SELECT count(*) FROM ChqEmit WHERE NrChq = ?"),
+                              {QStringLiteral("000900")}),
+                 1);
+        screen.TbCheques->cancel();
+    }
+
     void aReceivedChequeWithItsMovementDateLeavesTheList() {
         TFChqRecebido screen;
         QVERIFY(showActive(&screen));
