@@ -179,7 +179,7 @@ void MainWindowTest::menus_data() {
                              << QStringList{"Lançamentos!", "Parcelas!", "Baixar!", "Consulta!"};
     QTest::newRow("Recibos") << QStringList{"Recibos"}
                              << QStringList{"Recibos - Entradas", "Recibos - Pagamentos",
-                                            "Holerite - Contra Cheque"};
+                                            "Holerite - Contra Cheque", "Primícias"};
     QTest::newRow("Relatórios") << QStringList{"Relatórios"}
                                 << QStringList{"Resumo",
                                                "-",
