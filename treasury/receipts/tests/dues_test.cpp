@@ -431,12 +431,16 @@ private slots:
         dues::confirmPayment(db(), currentOpenPeriod(*tab), payment(firstDue(ana)));
         const QList<dues::DueRow> rows = {*dues::due(db(), firstDue(ana))};
         QTemporaryDir dir;
-        auto receipt = receiptreports::dueReceipts(rows, receiptreports::Copies::Two, {});
+        ChurchIdentity church;
+        church.igreja = QStringLiteral("Igreja Batista Central");
+        church.fone = QStringLiteral("(81) 3333-4444");
+        auto receipt = receiptreports::dueReceipts(rows, receiptreports::Copies::Two, church);
         const QString text = pdftest::writeAndRead(*receipt, dir.filePath(QStringLiteral("r.pdf")))
                                  .join(QLatin1Char('\n'));
         QCOMPARE(text.count(QStringLiteral("COMPROVANTE")), 2);
         QVERIFY(text.contains(QStringLiteral("47,50")));
         QVERIFY(text.contains(QStringLiteral("DATA PAGTO: 15/03/2024")));
+        QCOMPARE(text.count(QStringLiteral("Fone: (81) 3333-4444")), 2);
         auto list = receiptreports::duesList(
             rows, QStringLiteral("• Período: 01/03/2024 a 31/03/2024"), {});
         const QString listed = pdftest::writeAndRead(*list, dir.filePath(QStringLiteral("l.pdf")))
