@@ -304,7 +304,7 @@ private slots:
                                  .join(QLatin1Char('\n'));
         for (const QString& e : {QStringLiteral("03 - Mar"), QStringLiteral("Total Mensal"),
                                  QStringLiteral("TOTAL GERAL R$"), QStringLiteral("195,00"),
-                                 QStringLiteral("Sem doador")})
+                                 QStringLiteral("Sem doador"), QStringLiteral("Registros: 0003")})
             QVERIFY2(text.contains(e), qPrintable(e));
     }
 
