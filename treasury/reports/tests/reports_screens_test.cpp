@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -484,6 +485,8 @@ private slots:
         QVERIFY(pdf.indexOf("Vila Nova") < pdf.indexOf("Bruno Lima"));
 
         auto d = open("TFResumDoador");
+        // An inactive donor is offered too.
+        QVERIFY(d->choices().widgetAs<LookupChoiceCombo>("doador")->findText("Carla Dias") >= 0);
         static_cast<SummaryScreen*>(d.get())->PrintMenuClick(1);
         QCOMPARE(desk->lastMessage().text, QStringLiteral("Pesquisa não realizada!"));
         choose(*d, "doador", Ana);
@@ -500,6 +503,15 @@ private slots:
         static_cast<SummaryScreen*>(dep.get())->PrintMenuClick(0);
         QCOMPARE(desk->lastMessage().text,
                  QStringLiteral("Conclua a Pesquisa antes de Continuar!"));
+        // The two ways of searching are tabs; changing tab closes the list.
+        auto* ways = dep->findChild<QTabWidget*>("PageConsulta");
+        QCOMPARE(ways->tabText(0), QStringLiteral("Consulta Ano"));
+        QCOMPARE(ways->tabText(1), QStringLiteral("Consulta Período"));
+        click(*dep, "Pesquisa");
+        QVERIFY(dep->list()->dataset()->recordCount() > 0);
+        ways->setCurrentIndex(1);
+        QCOMPARE(dep->list()->dataset()->isOpen() ? dep->list()->dataset()->recordCount() : 0, 0);
+        ways->setCurrentIndex(0);
         click(*dep, "Pesquisa");
         static_cast<SummaryScreen*>(dep.get())->PrintMenuClick(1);  // "Todos Departamentos"
         pdf = lastPdf();
