@@ -86,6 +86,9 @@ PatrimonyScreen::PatrimonyScreen(Database& db, const PatrimonySetup& setup, QWid
     TbPatrim->addCalculated(QStringLiteral("Tot_al"), ColType::Double);
     TbPatrim->setDisplayFormat(QStringLiteral("Valor"), QStringLiteral(",0.00"));
     TbPatrim->setDisplayFormat(QStringLiteral("Tot_al"), QStringLiteral(",0.00"));
+    // Counted things: shown as the numbers they are (101, 2), not as amounts.
+    for (const QString& counted : {kNumero, QStringLiteral("Quantidade")})
+        TbPatrim->setDisplayFormat(counted, QStringLiteral("0"));
     TbPatrim->calcFields = [](Dataset& row) {
         row.setCalculated(QStringLiteral("Tot_al"),
                           itemTotal(row.asDouble(QStringLiteral("Quantidade")),
@@ -153,7 +156,7 @@ PatrimonyScreen::PatrimonyScreen(Database& db, const PatrimonySetup& setup, QWid
                 item.state() == Dataset::State::Insert ? QVariant() : item.value(kCod);
             return numberTakenMessage(itemWithNumber(db_, setup_.book, item.value(kNumero), cod));
         },
-        kNumero);
+        kNumero, Desktop::Kind::Warning);
     area->afterSave([this](Dataset&) {
         reopenReportList();
         for (Dataset* list : searchLists_)

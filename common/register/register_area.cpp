@@ -286,9 +286,10 @@ void RegisterArea::afterSave(std::function<void(Dataset&)> step) {
 }
 
 void RegisterArea::onUniqueKeyRefusal(std::function<QString(const Dataset&)> message,
-                                      const QString& field) {
+                                      const QString& field, Desktop::Kind kind) {
     uniqueKeyMessage_ = std::move(message);
     uniqueKeyField_ = field;
+    uniqueKeyKind_ = kind;
 }
 
 void RegisterArea::beforeNew(std::function<void()> check, Desktop::Kind refusalKind) {
@@ -310,8 +311,13 @@ void RegisterArea::applyNewRowValues(Dataset& row) {
         step(row);
 }
 
+QString RegisterArea::refusalCaption(const QString& message) const {
+    return refusalCaption_ ? refusalCaption_(message) : appTitle();
+}
+
 void RegisterArea::refuse(const RuleError& error, Desktop::Kind kind) {
-    desktop().message(kind, appTitle(), error.message(), Desktop::Ok, Desktop::Ok, window());
+    desktop().message(kind, refusalCaption(error.message()), error.message(), Desktop::Ok,
+                      Desktop::Ok, window());
     if (error.field().isEmpty())
         return;
     if (Screen* screen = screenOf(this))
@@ -378,8 +384,7 @@ bool RegisterArea::save() {
         return false;
     } catch (const DbError& e) {
         if (uniqueKeyMessage_ && isUniqueKeyRefusal(e))
-            refuse(RuleError(uniqueKeyMessage_(*table_), uniqueKeyField_),
-                   Desktop::Kind::Information);
+            refuse(RuleError(uniqueKeyMessage_(*table_), uniqueKeyField_), uniqueKeyKind_);
         else
             showDbError(e, this);
         return false;

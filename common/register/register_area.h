@@ -116,11 +116,18 @@ public:
     // Runs once the row is stored.
     void afterSave(std::function<void(Dataset&)> step);
     // Checked before a new row starts; throw RuleError to refuse.
+    // The caption of the boxes that refuse a row (by their message); none:
+    // the program's name.
+    void setRefusalCaption(std::function<QString(const QString& message)> caption) {
+        refusalCaption_ = std::move(caption);
+    }
+    QString refusalCaption(const QString& message) const;
     // What the user reads when the engine refuses the row for a unique key
     // (the same number saved meanwhile at another workstation): `message`
     // of the row as typed, the focus on `field`.
     void onUniqueKeyRefusal(std::function<QString(const Dataset&)> message,
-                            const QString& field = QString());
+                            const QString& field = QString(),
+                            Desktop::Kind kind = Desktop::Kind::Information);
     void beforeNew(std::function<void()> check,
                    Desktop::Kind refusalKind = Desktop::Kind::Information);
     // Values of every new row, however it starts (button, navigator, typing
@@ -182,5 +189,7 @@ private:
     bool focusOnNew_ = true;
     QString removeQuestion_;
     std::function<QString(const Dataset&)> uniqueKeyMessage_;
+    std::function<QString(const QString&)> refusalCaption_;
     QString uniqueKeyField_;
+    Desktop::Kind uniqueKeyKind_ = Desktop::Kind::Information;
 };
