@@ -250,7 +250,12 @@ private slots:
         donor->setCurrentIndex(donor->findText(QStringLiteral("Ana Souza")));
         QMetaObject::invokeMethod(donor, "chosen");
         QCOMPARE(congregation->currentText(), QStringLiteral("Sede"));
-        screen.findChild<QPushButton*>(QStringLiteral("Listar"))->click();
+        const QSize opened = screen.size();
+        for (int i = 0; i < 3; ++i) {
+            screen.findChild<QPushButton*>(QStringLiteral("Listar"))->click();
+            QApplication::processEvents();
+        }
+        QCOMPARE(screen.size(), opened);  // one listing after another, the window stays
         QVERIFY(screen.statement().has_value());
         QCOMPARE(screen.statement()->finalBalance, Money::fromDouble(70));
         QCOMPARE(screen.findChild<QLabel*>(QStringLiteral("PeriodoConsulta"))->text(),
