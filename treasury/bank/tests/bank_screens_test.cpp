@@ -412,6 +412,13 @@ private slots:
             QCOMPARE(screen.TbBanMov->recordCount(), 2);
             QCOMPARE(screen.TbBanFech->displayText(QStringLiteral("Data_Inicio")),
                      QStringLiteral("01/03/2024"));
+            // The month and its days show whole; the longest month name too.
+            auto* months = child<DbGrid>(&screen, "GridMeses");
+            for (int column : {0, 1, 2})
+                QVERIFY(
+                    months->columnWidth(column) >
+                    months->fontMetrics().horizontalAdvance(
+                        column == 0 ? QStringLiteral("Fevereiro") : QStringLiteral("30/09/2024")));
             desk->answer(Desktop::Yes);
             QTest::mouseClick(screen.BtnVoltar, Qt::LeftButton);
             QCOMPARE(desk->lastMessage().text, BankMonth::reopenQuestion());
