@@ -241,11 +241,28 @@ PatrimonyScreen::PatrimonyScreen(Database& db, const PatrimonySetup& setup, QWid
             &PatrimonyScreen::GridRelatorioTitleClick);
     reportLayout->addWidget(GridRelatorio, 1);
     auto* reportFoot = new QHBoxLayout;
-    auto* reportNavigator =
-        new DbNavigator(DbNavigator::Buttons(DbNavigator::kMoveButtons), reportPage);
-    reportNavigator->setObjectName(QStringLiteral("NavRelatorio"));
-    reportNavigator->bind(QryRelatorio);
-    reportFoot->addWidget(reportNavigator);
+    if (setup_.sharedNavigator) {
+        // Under the tabs, following the tab shown; over the report list it
+        // only moves.
+        area->layout()->removeWidget(navigator);
+        navigator->setParent(this);
+        body()->insertWidget(body()->indexOf(PageControl1) + 1, navigator);
+        connect(PageControl1, &QTabWidget::currentChanged, this, [this, navigator, reportPage] {
+            const bool report = PageControl1->currentWidget() == reportPage;
+            navigator->bind(report ? QryRelatorio : TbPatrim);
+            for (DbNavigator::Button which :
+                 {DbNavigator::Insert, DbNavigator::Edit, DbNavigator::Post, DbNavigator::Cancel,
+                  DbNavigator::Delete})
+                if (QToolButton* b = navigator->button(which))
+                    b->setVisible(!report);
+        });
+    } else {
+        auto* reportNavigator =
+            new DbNavigator(DbNavigator::Buttons(DbNavigator::kMoveButtons), reportPage);
+        reportNavigator->setObjectName(QStringLiteral("NavRelatorio"));
+        reportNavigator->bind(QryRelatorio);
+        reportFoot->addWidget(reportNavigator);
+    }
     reportFoot->addStretch(1);
     reportLayout->addLayout(reportFoot);
 

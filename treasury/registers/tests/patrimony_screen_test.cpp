@@ -272,6 +272,31 @@ private slots:
         screen.items()->cancel();
     }
 
+    // One navigator under the tabs: over the items, and over the report list
+    // while its tab is shown, where it only moves.
+    void oneNavigatorFollowsTheTabShown() {
+        addItem(QStringLiteral("Violão"), 1, 1, 800, louvor);
+        addItem(QStringLiteral("Mesa"), 2, 1, 300, escola);
+        ScriptedDesktop desk;
+        TFPatrimonio screen;
+        QVERIFY(showActive(&screen));
+        QCOMPARE(screen.findChildren<DbNavigator*>().size(), 1);
+        DbNavigator* navigator = screen.mainArea()->navigator();
+        QCOMPARE(navigator->dataset(), screen.items());
+        QCOMPARE(navigator->button(DbNavigator::First)->toolTip(), QStringLiteral("Inicio"));
+        screen.PageControl1->setCurrentIndex(1);
+        QVERIFY(navigator->isVisible());
+        QCOMPARE(navigator->dataset(), screen.reportList());
+        QVERIFY(!navigator->button(DbNavigator::Insert)->isVisible());
+        screen.reportList()->first();
+        QTest::mouseClick(navigator->button(DbNavigator::Next), Qt::LeftButton);
+        QCOMPARE(screen.reportList()->recNo(), 1);
+        screen.PageControl1->setCurrentIndex(0);
+        QCOMPARE(navigator->dataset(), screen.items());
+        QVERIFY(navigator->button(DbNavigator::Insert)->isVisible());
+        ZV_VERIFY_NO_MESSAGE(desk);
+    }
+
     // Items that shared a number before the step keep it on the first; the
     // others get new numbers after the highest.
     void stepRenumbersSharedNumbers() {
