@@ -71,10 +71,28 @@ RegisterArea::~RegisterArea() {
 // ------------------------------------------------------------------ fields
 
 QString RegisterArea::fieldCaption(const QString& field) const {
+    // The caption the screen shows beside the field ("Banco +" reads
+    // "Banco"), else the table's, else the column's name.
+    if (const auto* label = qobject_cast<const QLabel*>(captions_.value(field.toLower()))) {
+        QString shown = label->text().trimmed();
+        for (const QString& tail : {QStringLiteral("+"), QStringLiteral(":")})
+            if (shown.endsWith(tail))
+                shown = shown.chopped(tail.size()).trimmed();
+        if (!shown.isEmpty())
+            return shown;
+    }
     const FieldInfo* info = table_ ? table_->fieldInfo(field) : nullptr;
     if (info && !info->caption.isEmpty())
         return info->caption;
     return info ? info->name : field;
+}
+
+RuleError RegisterArea::inScreenWords(const RuleError& error) const {
+    // The table's own refusal of an empty required field names the column;
+    // the user reads the caption the screen shows.
+    if (!error.field().isEmpty() && error.message() == Dataset::requiredMessage(error.field()))
+        return RuleError(Dataset::requiredMessage(fieldCaption(error.field())), error.field());
+    return error;
 }
 
 QWidget* RegisterArea::makeCaption(const QString& label, const RegisterOpener& opener) {
@@ -260,10 +278,13 @@ void RegisterArea::lockWhileEditing(RegisterArea* other) {
 // ---------------------------------------------------------------------- rules
 
 void RegisterArea::require(const QString& field, const QString& message) {
-    const QString text =
-        message.isEmpty() ? Dataset::requiredMessage(fieldCaption(field)) : message;
-    steps_.append({[field, text](Dataset& row) {
-                       checkRequiredField(row, {field, text});
+    // The caption is read when the row is checked: the field's control may
+    // come after this line.
+    steps_.append({[this, field, message](Dataset& row) {
+                       checkRequiredField(
+                           row,
+                           {field, message.isEmpty() ? Dataset::requiredMessage(fieldCaption(field))
+                                                     : message});
                    },
                    Desktop::Kind::Information});
 }
@@ -380,11 +401,14 @@ bool RegisterArea::save() {
                 step(row);
         });
     } catch (const RuleError& e) {
-        refuse(e, Desktop::Kind::Information);
+        refuse(inScreenWords(e), Desktop::Kind::Information);
         return false;
     } catch (const DbError& e) {
         if (uniqueKeyMessage_ && isUniqueKeyRefusal(e))
             refuse(RuleError(uniqueKeyMessage_(*table_), uniqueKeyField_), uniqueKeyKind_);
+        else if (const QString column = refusedEmptyColumn(e); !column.isEmpty())
+            refuse(RuleError(Dataset::requiredMessage(fieldCaption(column)), column),
+                   Desktop::Kind::Information);
         else
             showDbError(e, this);
         return false;

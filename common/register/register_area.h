@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/db_error.h"
+
 #include "register/register_rules.h"
 #include "ui/db_navigator.h"
 #include "ui/desktop.h"
@@ -158,6 +160,7 @@ private:
         Desktop::Kind kind;
     };
     QString fieldCaption(const QString& field) const;
+    RuleError inScreenWords(const RuleError& error) const;
     void addEntry(QWidget* caption, QWidget* control);
     QWidget* makeCaption(const QString& label, const RegisterOpener& opener);
     void refuse(const RuleError& error, Desktop::Kind kind);

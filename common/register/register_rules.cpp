@@ -6,6 +6,7 @@
 #include "data/dialect.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 bool isMissingValue(const QVariant& value, ColType type) {
     if (!value.isValid() || value.isNull())
@@ -74,4 +75,15 @@ bool isUniqueKeyRefusal(const DbError& error) {
     return said.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive) ||
            said.contains(QLatin1String("duplicate key"), Qt::CaseInsensitive) ||
            said.contains(QLatin1String("23505"));
+}
+
+QString refusedEmptyColumn(const DbError& error) {
+    static const QRegularExpression sqlite(
+        QStringLiteral("NOT NULL constraint failed: \\w+\\.(\\w+)"));
+    static const QRegularExpression postgres(QStringLiteral("null value in column \"(\\w+)\""));
+    const QString said = error.detail() + QLatin1Char('\n') + error.text();
+    for (const QRegularExpression* pattern : {&sqlite, &postgres})
+        if (const QRegularExpressionMatch m = pattern->match(said); m.hasMatch())
+            return m.captured(1);
+    return QString();
 }

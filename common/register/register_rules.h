@@ -44,3 +44,8 @@ bool nameTaken(Database& db, const QString& table, const QString& nameColumn, co
 // Whether the engine refused a row because a unique key of the table is
 // taken (another workstation saved the same number a moment before).
 bool isUniqueKeyRefusal(const DbError& error);
+
+// The column the engine found empty where it must be filled ("NOT NULL
+// constraint failed: BanMov.CdHistorico", "null value in column
+// \"cdhistorico\""); empty when the refusal is another.
+QString refusedEmptyColumn(const DbError& error);

@@ -138,7 +138,7 @@ private slots:
         // Saving before "Confirmar" lacks the start day: nothing is written.
         QVERIFY(clickAction(screen.tool(RegisterScreen::Save)));
         QCOMPARE(desk->lastMessage().text,
-                 Dataset::requiredMessage(QStringLiteral("InicioAtividade")));
+                 Dataset::requiredMessage(QStringLiteral("Inicio Atividade")));
         QCOMPARE(church.count(QStringLiteral("SELECT count(*) FROM BanAgen")), 1);
         QTest::mouseClick(screen.BtnConfirmar, Qt::LeftButton);
         QVERIFY(screen.PanelIniciar->isHidden());
