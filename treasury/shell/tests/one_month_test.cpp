@@ -17,15 +17,19 @@
 #include "closing/books_check.h"
 #include "closing/cash_statement.h"
 #include "closing/cash_statement_reports.h"
+#include "closing/cash_statement_screen.h"
 #include "closing/month_closing.h"
 #include "closing/monthly_analytic.h"
 #include "closing/monthly_analytic_report.h"
 #include "closing/transfer_rules.h"
 #include "data/dataset.h"
+#include "data/testing/ini_file.h"
 #include "database/tab.h"
+#include "export/testing/xlsx_reader.h"
 #include "payables/payable_rules.h"
 #include "payables/payables_lists.h"
 #include "payables/payment_rules.h"
+#include "query/cash_period_picker.h"
 #include "query/date_range_picker.h"
 #include "query/query_choices.h"
 #include "query/query_screen.h"
@@ -36,6 +40,10 @@
 #include "reports/summary_screen.h"
 #include "shell/system_init_rules.h"
 #include "ui/db_date_edit.h"
+#include "ui/db_grid.h"
+#include "ui/testing/windows.h"
+
+#include <QPushButton>
 
 #include <QTemporaryDir>
 
@@ -265,6 +273,29 @@ private slots:
         QCOMPARE(line(generalText, "Receitas"), QStringLiteral("Receitas 500,00"));
         QCOMPARE(line(generalText, "Despesas"), QStringLiteral("Despesas 340,00"));
         QCOMPARE(line(generalText, "Saldo Atual"), QStringLiteral("Saldo Atual 1.160,00"));
+
+        // ---- the same statement on its screen, and its general list exported
+        {
+            QTemporaryDir exports;
+            ScopedIniFile ini("ZELVARA_INI", QStringLiteral("Zelvara.ini"),
+                              {{QStringLiteral("Folders/Export"), exports.path()}});
+            TFReFechaCx screen(*f.tab);
+            QVERIFY(zvtest::showActive(&screen));
+            auto* periods = screen.findChild<CashPeriodPicker*>();
+            QCOMPARE(periods->grid()->model()->headerData(1, Qt::Horizontal).toString(),
+                     QStringLiteral("Data Inicial"));
+            QVERIFY(periods->rows()->locate(QStringLiteral("CdPeriodo"), closing.periodo));
+            screen.findChild<QPushButton*>(QStringLiteral("Listar"))->click();
+            QCOMPARE(screen.statement()->finalBalance, Money::fromDouble(1160));
+            f.desk->setOpenUrlResult(true);
+            screen.ExportClick(2);
+            QCOMPARE(f.desk->openedUrls().size(), 1);
+            XlsxReader sheet;
+            QVERIFY(sheet.open(f.desk->openedUrls().first().toLocalFile()));
+            const int lastRow = 1 + int(screen.statement()->lines.size());
+            QCOMPARE(sheet.cell(lastRow, 9).number, 1160.0);
+            f.desk->clearRecord();
+        }
 
         // ---- the analytic of offerings: every credit of the month
         const monthlyanalytic::Table analytic =
