@@ -86,6 +86,9 @@ PatrimonyScreen::PatrimonyScreen(Database& db, const PatrimonySetup& setup, QWid
     TbPatrim->addCalculated(QStringLiteral("Tot_al"), ColType::Double);
     TbPatrim->setDisplayFormat(QStringLiteral("Valor"), QStringLiteral(",0.00"));
     TbPatrim->setDisplayFormat(QStringLiteral("Tot_al"), QStringLiteral(",0.00"));
+    // Counted things: shown as the numbers they are (101, 2), not as amounts.
+    for (const QString& counted : {kNumero, QStringLiteral("Quantidade")})
+        TbPatrim->setDisplayFormat(counted, QStringLiteral("0"));
     TbPatrim->calcFields = [](Dataset& row) {
         row.setCalculated(QStringLiteral("Tot_al"),
                           itemTotal(row.asDouble(QStringLiteral("Quantidade")),
@@ -146,6 +149,14 @@ PatrimonyScreen::PatrimonyScreen(Database& db, const PatrimonySetup& setup, QWid
     area->onNewRow([this](Dataset&) { PageControl1->setCurrentIndex(0); });
     area->beforeSave([this](Dataset& item) { prepareItemForSave(db_, setup_.book, item); },
                      Desktop::Kind::Warning);
+    // The same number saved a moment before at another workstation.
+    area->onUniqueKeyRefusal(
+        [this](const Dataset& item) {
+            const QVariant cod =
+                item.state() == Dataset::State::Insert ? QVariant() : item.value(kCod);
+            return numberTakenMessage(itemWithNumber(db_, setup_.book, item.value(kNumero), cod));
+        },
+        kNumero, Desktop::Kind::Warning);
     area->afterSave([this](Dataset&) {
         reopenReportList();
         for (Dataset* list : searchLists_)
@@ -230,11 +241,28 @@ PatrimonyScreen::PatrimonyScreen(Database& db, const PatrimonySetup& setup, QWid
             &PatrimonyScreen::GridRelatorioTitleClick);
     reportLayout->addWidget(GridRelatorio, 1);
     auto* reportFoot = new QHBoxLayout;
-    auto* reportNavigator =
-        new DbNavigator(DbNavigator::Buttons(DbNavigator::kMoveButtons), reportPage);
-    reportNavigator->setObjectName(QStringLiteral("NavRelatorio"));
-    reportNavigator->bind(QryRelatorio);
-    reportFoot->addWidget(reportNavigator);
+    if (setup_.sharedNavigator) {
+        // Under the tabs, following the tab shown; over the report list it
+        // only moves.
+        area->layout()->removeWidget(navigator);
+        navigator->setParent(this);
+        body()->insertWidget(body()->indexOf(PageControl1) + 1, navigator);
+        connect(PageControl1, &QTabWidget::currentChanged, this, [this, navigator, reportPage] {
+            const bool report = PageControl1->currentWidget() == reportPage;
+            navigator->bind(report ? QryRelatorio : TbPatrim);
+            for (DbNavigator::Button which :
+                 {DbNavigator::Insert, DbNavigator::Edit, DbNavigator::Post, DbNavigator::Cancel,
+                  DbNavigator::Delete})
+                if (QToolButton* b = navigator->button(which))
+                    b->setVisible(!report);
+        });
+    } else {
+        auto* reportNavigator =
+            new DbNavigator(DbNavigator::Buttons(DbNavigator::kMoveButtons), reportPage);
+        reportNavigator->setObjectName(QStringLiteral("NavRelatorio"));
+        reportNavigator->bind(QryRelatorio);
+        reportFoot->addWidget(reportNavigator);
+    }
     reportFoot->addStretch(1);
     reportLayout->addLayout(reportFoot);
 

@@ -32,6 +32,9 @@ struct PatrimonySetup {
     bool listTab = false;
     // Two buttons on the report tab instead of the tool bar's drop-down.
     bool printButtons = false;
+    // One navigator under the tabs, over the items or, on the report tab,
+    // over the report list (instead of one of the report tab's own).
+    bool sharedNavigator = false;
     PatrimonyPrintSetup print;
 };
 

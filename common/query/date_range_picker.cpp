@@ -61,17 +61,25 @@ void DateRangePicker::clear() {
     setRange({});
 }
 
+void DateRangePicker::setMessages(const Messages& messages) {
+    messages_ = messages;
+    first_->setCheckOnLeave(messages.invalidFirst.isEmpty());
+    last_->setCheckOnLeave(messages.invalidLast.isEmpty());
+}
+
 DateRange DateRangePicker::range() const {
     for (DbDateEdit* edit : {first_, last_})
-        if (edit->hasInvalidDate())
-            throw QueryRefusal(DbDateEdit::invalidDateMessage(edit->text()), edit,
-                               Desktop::Kind::Warning);
+        if (edit->hasInvalidDate()) {
+            const QString& own = edit == first_ ? messages_.invalidFirst : messages_.invalidLast;
+            throw QueryRefusal(own.isEmpty() ? DbDateEdit::invalidDateMessage(edit->text()) : own,
+                               edit, own.isEmpty() ? Desktop::Kind::Warning : messages_.emptyKind);
+        }
     DateRange range{first_->date(), last_->date()};
     if (range.first.isNull() && !messages_.emptyFirst.isEmpty())
         throw QueryRefusal(messages_.emptyFirst, first_, messages_.emptyKind);
     if (range.last.isNull() && !messages_.emptyLast.isEmpty())
         throw QueryRefusal(messages_.emptyLast, last_, messages_.emptyKind);
-    if (!range.isOrdered())
+    if (messages_.checkOrder && !range.isOrdered())
         throw QueryRefusal(
             messages_.reversed.isEmpty() ? defaultReversedMessage() : messages_.reversed, first_,
             messages_.reversedKind);

@@ -28,12 +28,18 @@ public:
         QString reversed;    // empty: "Data Inicial maior que a data final"
         Desktop::Kind reversedKind = Desktop::Kind::Information;
         Desktop::Kind emptyKind = Desktop::Kind::Information;
+        // Given, an end that is no date is refused with these words when the
+        // period is read, and nothing is said on leaving its box.
+        QString invalidFirst = {};
+        QString invalidLast = {};
+        // False: a final date before the initial one is taken as it is.
+        bool checkOrder = true;
     };
 
     DateRangePicker(const QString& firstCaption, const QString& lastCaption,
                     QWidget* parent = nullptr);
 
-    void setMessages(const Messages& messages) { messages_ = messages; }
+    void setMessages(const Messages& messages);
     const Messages& messages() const { return messages_; }
     // Hints of the two boxes ("Digite a data inicial").
     void setHints(const QString& firstHint, const QString& lastHint);

@@ -71,7 +71,26 @@ RegisterArea::~RegisterArea() {
 // ------------------------------------------------------------------ fields
 
 QString RegisterArea::fieldCaption(const QString& field) const {
+    // The caption the screen shows beside the field ("Banco +" reads
+    // "Banco"), else the one the table knows
+    // (its caption, its lookup's, the column's name).
+    if (const auto* label = qobject_cast<const QLabel*>(captions_.value(field.toLower()))) {
+        QString shown = label->text().trimmed();
+        for (const QString& tail : {QStringLiteral("+"), QStringLiteral(":")})
+            if (shown.endsWith(tail))
+                shown = shown.chopped(tail.size()).trimmed();
+        if (!shown.isEmpty())
+            return shown;
+    }
     return table_ ? table_->shownName(field) : field;
+}
+
+RuleError RegisterArea::inScreenWords(const RuleError& error) const {
+    // The table's own refusal of an empty required field names the column;
+    // the user reads the caption the screen shows.
+    if (!error.field().isEmpty() && error.message() == Dataset::requiredMessage(error.field()))
+        return RuleError(Dataset::requiredMessage(fieldCaption(error.field())), error.field());
+    return error;
 }
 
 QWidget* RegisterArea::makeCaption(const QString& label, const RegisterOpener& opener) {
@@ -257,10 +276,13 @@ void RegisterArea::lockWhileEditing(RegisterArea* other) {
 // ---------------------------------------------------------------------- rules
 
 void RegisterArea::require(const QString& field, const QString& message) {
-    const QString text =
-        message.isEmpty() ? Dataset::requiredMessage(fieldCaption(field)) : message;
-    steps_.append({[field, text](Dataset& row) {
-                       checkRequiredField(row, {field, text});
+    // The caption is read when the row is checked: the field's control may
+    // come after this line.
+    steps_.append({[this, field, message](Dataset& row) {
+                       checkRequiredField(
+                           row,
+                           {field, message.isEmpty() ? Dataset::requiredMessage(fieldCaption(field))
+                                                     : message});
                    },
                    Desktop::Kind::Information});
 }
@@ -282,6 +304,13 @@ void RegisterArea::afterSave(std::function<void(Dataset&)> step) {
     afterSave_.append(std::move(step));
 }
 
+void RegisterArea::onUniqueKeyRefusal(std::function<QString(const Dataset&)> message,
+                                      const QString& field, Desktop::Kind kind) {
+    uniqueKeyMessage_ = std::move(message);
+    uniqueKeyField_ = field;
+    uniqueKeyKind_ = kind;
+}
+
 void RegisterArea::beforeNew(std::function<void()> check, Desktop::Kind refusalKind) {
     newChecks_.append({[check = std::move(check)](Dataset&) { check(); }, refusalKind});
 }
@@ -301,8 +330,13 @@ void RegisterArea::applyNewRowValues(Dataset& row) {
         step(row);
 }
 
+QString RegisterArea::refusalCaption(const QString& message) const {
+    return refusalCaption_ ? refusalCaption_(message) : appTitle();
+}
+
 void RegisterArea::refuse(const RuleError& error, Desktop::Kind kind) {
-    desktop().message(kind, appTitle(), error.message(), Desktop::Ok, Desktop::Ok, window());
+    desktop().message(kind, refusalCaption(error.message()), error.message(), Desktop::Ok,
+                      Desktop::Ok, window());
     if (error.field().isEmpty())
         return;
     if (Screen* screen = screenOf(this))
@@ -365,10 +399,16 @@ bool RegisterArea::save() {
                 step(row);
         });
     } catch (const RuleError& e) {
-        refuse(e, Desktop::Kind::Information);
+        refuse(inScreenWords(e), Desktop::Kind::Information);
         return false;
     } catch (const DbError& e) {
-        showDbError(e, this);
+        if (uniqueKeyMessage_ && isUniqueKeyRefusal(e))
+            refuse(RuleError(uniqueKeyMessage_(*table_), uniqueKeyField_), uniqueKeyKind_);
+        else if (const QString column = refusedEmptyColumn(e); !column.isEmpty())
+            refuse(RuleError(Dataset::requiredMessage(fieldCaption(column)), column),
+                   Desktop::Kind::Information);
+        else
+            showDbError(e, this);
         return false;
     }
     try {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/db_error.h"
+
 #include "register/register_rules.h"
 #include "ui/db_navigator.h"
 #include "ui/desktop.h"
@@ -116,6 +118,18 @@ public:
     // Runs once the row is stored.
     void afterSave(std::function<void(Dataset&)> step);
     // Checked before a new row starts; throw RuleError to refuse.
+    // The caption of the boxes that refuse a row (by their message); none:
+    // the program's name.
+    void setRefusalCaption(std::function<QString(const QString& message)> caption) {
+        refusalCaption_ = std::move(caption);
+    }
+    QString refusalCaption(const QString& message) const;
+    // What the user reads when the engine refuses the row for a unique key
+    // (the same number saved meanwhile at another workstation): `message`
+    // of the row as typed, the focus on `field`.
+    void onUniqueKeyRefusal(std::function<QString(const Dataset&)> message,
+                            const QString& field = QString(),
+                            Desktop::Kind kind = Desktop::Kind::Information);
     void beforeNew(std::function<void()> check,
                    Desktop::Kind refusalKind = Desktop::Kind::Information);
     // Values of every new row, however it starts (button, navigator, typing
@@ -146,6 +160,7 @@ private:
         Desktop::Kind kind;
     };
     QString fieldCaption(const QString& field) const;
+    RuleError inScreenWords(const RuleError& error) const;
     void addEntry(QWidget* caption, QWidget* control);
     QWidget* makeCaption(const QString& label, const RegisterOpener& opener);
     void refuse(const RuleError& error, Desktop::Kind kind);
@@ -176,4 +191,8 @@ private:
     std::function<void(Dataset&)> previousAfterInsert_;
     bool focusOnNew_ = true;
     QString removeQuestion_;
+    std::function<QString(const Dataset&)> uniqueKeyMessage_;
+    std::function<QString(const QString&)> refusalCaption_;
+    QString uniqueKeyField_;
+    Desktop::Kind uniqueKeyKind_ = Desktop::Kind::Information;
 };

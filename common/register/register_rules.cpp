@@ -6,6 +6,7 @@
 #include "data/dialect.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 bool isMissingValue(const QVariant& value, ColType type) {
     if (!value.isValid() || value.isNull())
@@ -62,4 +63,22 @@ bool nameTaken(Database& db, const QString& table, const QString& nameColumn, co
     const QVariant found =
         db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, condition), params);
     return found.toLongLong() > 0;
+}
+
+bool isUniqueKeyRefusal(const DbError& error) {
+    return error.failure() == DbFailure::UniqueKey;
+}
+
+QString refusedEmptyColumn(const DbError& error) {
+    if (error.failure() != DbFailure::RequiredField)
+        return QString();
+    // The column is named only in the engine's own words.
+    static const QRegularExpression sqlite(
+        QStringLiteral("NOT NULL constraint failed: \\w+\\.(\\w+)"));
+    static const QRegularExpression postgres(QStringLiteral("null value in column \"(\\w+)\""));
+    const QString said = error.detail() + QLatin1Char('\n') + error.text();
+    for (const QRegularExpression* pattern : {&sqlite, &postgres})
+        if (const QRegularExpressionMatch m = pattern->match(said); m.hasMatch())
+            return m.captured(1);
+    return QString();
 }

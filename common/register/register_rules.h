@@ -8,6 +8,7 @@
 
 class Database;
 class Dataset;
+class DbError;
 
 // A column that a register will not save while it is empty, and what the
 // user reads then.
@@ -39,3 +40,12 @@ enum class NameMatch {
 bool nameTaken(Database& db, const QString& table, const QString& nameColumn, const QString& name,
                const QVariant& ownKey, NameMatch match,
                const QString& keyColumn = QStringLiteral("Cod"));
+
+// Whether the engine refused a row because a unique key of the table is
+// taken (another workstation saved the same number a moment before).
+bool isUniqueKeyRefusal(const DbError& error);
+
+// The column the engine found empty where it must be filled ("NOT NULL
+// constraint failed: BanMov.CdHistorico", "null value in column
+// \"cdhistorico\""); empty when the refusal is another.
+QString refusedEmptyColumn(const DbError& error);

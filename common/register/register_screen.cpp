@@ -2,6 +2,7 @@
 
 #include "data/dataset.h"
 #include "data/db_error.h"
+#include "register/register_area.h"
 #include "ui/standard_icons.h"
 #include "ui/state_buttons.h"
 
@@ -143,6 +144,27 @@ QAction* RegisterScreen::addTool(const QString& caption, const std::function<voi
         bindTools();
     }
     return action;
+}
+
+QAction* RegisterScreen::addEditTool() {
+    QAction* edit = addTool(QStringLiteral("Editar"), [this] {
+        RegisterArea* area = mainArea();
+        Dataset* table = area ? area->table() : nullptr;
+        if (!table || !table->isOpen() || table->recordCount() == 0)
+            return;
+        try {
+            table->edit();
+        } catch (const DbError& e) {
+            showDbError(e);
+            return;
+        }
+        if (QWidget* first = area->firstEntry())
+            first->setFocus(Qt::OtherFocusReason);
+    });
+    edit->setObjectName(QStringLiteral("ToolEdit"));
+    edit->setIcon(standardIcon(QStyle::SP_FileDialogDetailedView));
+    toolBar_->insertAction(tool(New), edit);
+    return edit;
 }
 
 void RegisterScreen::setToolsAlwaysEnabled(bool on) {

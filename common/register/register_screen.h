@@ -77,6 +77,9 @@ public:
     // A further button, enabled only while browsing unless told otherwise.
     QAction* addTool(const QString& caption, const std::function<void()>& handler,
                      bool whileBrowsingOnly = true);
+    // "Editar" before "Novo": puts the row shown into edit, the focus on its
+    // first field.
+    QAction* addEditTool();
     // "Novo", "Cancelar" and "Salvar" always enabled, whatever the state.
     void setToolsAlwaysEnabled(bool on);
     void setPrintHandler(std::function<void()> print) { print_ = std::move(print); }

@@ -12,9 +12,35 @@
 #include <QStyle>
 #include <QValidator>
 
+#include <cstdint>
+
 namespace {
 
 constexpr int kMaxDecimals = 4;
+// The books' range: 999.999.999.999,99.
+constexpr int kMaxIntegerDigits = 12;
+
+int integerDigits(const QString& text) {
+    const int comma = text.indexOf(QLatin1Char(','));
+    const QString whole = comma < 0 ? text : text.left(comma);
+    int digits = 0;
+    for (const QChar c : whole)
+        digits += c.isDigit() ? 1 : 0;
+    return digits;
+}
+
+// An amount with as many decimals as it holds (two at least): "52,495".
+QString wholeText(Money value) {
+    const std::int64_t units = value.units();
+    const std::uint64_t abs = units < 0 ? std::uint64_t(-units) : std::uint64_t(units);
+    QString whole = QString::number(abs / 10000);
+    for (int i = int(whole.size()) - 3; i > 0; i -= 3)
+        whole.insert(i, QLatin1Char('.'));
+    QString frac = QStringLiteral("%1").arg(abs % 10000, 4, 10, QLatin1Char('0'));
+    while (frac.size() > 2 && frac.endsWith(QLatin1Char('0')))
+        frac.chop(1);
+    return (units < 0 ? QStringLiteral("-") : QString()) + whole + QLatin1Char(',') + frac;
+}
 
 // Pasted text: digits, points and at most one comma, no sign.
 class AmountValidator : public QValidator {
@@ -37,6 +63,8 @@ public:
                 return Invalid;
         if (input.isEmpty() || input == QLatin1String("-"))
             return Acceptable;
+        if (integerDigits(input) > kMaxIntegerDigits)
+            return Invalid;
         return formats::parseAmount(input) ? Acceptable : Intermediate;
     }
 
@@ -91,7 +119,7 @@ void DbAmountEdit::showCalculator() {
             if (result.toDouble() < 0 && !allowNegative_)
                 return;
             // Through the same path as typing, so a bound row goes into edit.
-            setText(formats::amount(result.toDouble()));
+            typeText(formats::amount(result.toDouble()));
         },
         this);
     calculator_->adjustSize();
@@ -129,7 +157,7 @@ void DbAmountEdit::setAmount(std::optional<Money> value) {
 }
 
 void DbAmountEdit::showHeld() {
-    const QString shown = held_ ? held_->format() : QString();
+    const QString shown = !held_ ? QString() : hasFocus() ? wholeText(*held_) : held_->format();
     if (text() == shown)
         return;
     settingText_ = true;
@@ -146,7 +174,7 @@ void DbAmountEdit::showValue() {
     // stored amount; otherwise (another row, leaving the box) it is formatted.
     if (hasFocus() && signedAmount(text(), allowNegative_) == stored)
         return;
-    const QString shown = stored ? stored->format() : QString();
+    const QString shown = !stored ? QString() : hasFocus() ? wholeText(*stored) : stored->format();
     if (text() != shown)
         setText(shown);
 }
@@ -180,7 +208,7 @@ void DbAmountEdit::keyPressEvent(QKeyEvent* event) {
         QString t = text();
         if (hasSelectedText())
             t.remove(selectionStart(), selectedText().size());
-        setText(t.startsWith(QLatin1Char('-')) ? t.mid(1) : QLatin1Char('-') + t);
+        typeText(t.startsWith(QLatin1Char('-')) ? t.mid(1) : QLatin1Char('-') + t);
         return;
     }
     QString current = text();
@@ -191,10 +219,44 @@ void DbAmountEdit::keyPressEvent(QKeyEvent* event) {
     }
     const formats::AmountKey result =
         formats::typeAmountKey(current, cursor, typed.at(0), kMaxDecimals);
-    if (!result.changed || result.text.size() > maxLength())
+    if (!result.changed || result.text.size() > maxLength() ||
+        integerDigits(result.text) > kMaxIntegerDigits)
         return;
-    setText(result.text);
+    typeText(result.text);
     setCursorPosition(result.cursor);
+}
+
+void DbAmountEdit::typeText(const QString& text) {
+    setText(text);
+    emit textEdited(text);
+}
+
+void DbAmountEdit::showWhole() {
+    const std::optional<Money> held = amount();
+    if (!held)
+        return;
+    const QString whole = wholeText(*held);
+    // Only the amount as shown to the cent gives way; a text the user is
+    // typing stays.
+    if (text() == whole || text() != held->format())
+        return;
+    settingText_ = true;
+    setText(whole);
+    settingText_ = false;
+}
+
+void DbAmountEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    showWhole();
+    if (isReadOnly())
+        return;
+    selectAll();
+    // A click puts the cursor where it fell after the focus came: select
+    // again once it has.
+    if (event->reason() == Qt::MouseFocusReason)
+        QMetaObject::invokeMethod(this, &QLineEdit::selectAll, Qt::QueuedConnection);
 }
 
 void DbAmountEdit::focusOutEvent(QFocusEvent* event) {

@@ -17,6 +17,10 @@ class FieldLink;
 // "." as the decimal comma and never a minus sign. Bound to a field it
 // writes as the user types; unbound it is a plain amount box. Its button
 // (or F2) opens a small calculator whose result comes back into the box.
+// Whatever the user changes (a key, a paste, the calculator) is reported by
+// textEdited(), as in a plain line edit. Entering the box selects its text,
+// so the first key replaces it, and while it has the focus it shows every
+// decimal it holds. At most 12 integer digits go in (999.999.999.999,99).
 class DbAmountEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -46,6 +50,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     // A read-only amount (a total shown) offers no calculator.
     void changeEvent(QEvent* event) override;
@@ -55,6 +60,10 @@ private:
     void showValue();
     void showHeld();
     void onTextChanged(const QString& text);
+    // Puts a text in as the user's own edit.
+    void typeText(const QString& text);
+    // The text shown while focused: every decimal the amount holds.
+    void showWhole();
 
     FieldLink* link_;
     std::optional<Money> held_;  // the amount while unbound

@@ -119,7 +119,7 @@ void DbDateEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
         return;
-    if (hasInvalidDate() && !isReadOnly()) {
+    if (hasInvalidDate() && !isReadOnly() && checkOnLeave_) {
         desktop().warning(invalidDateMessage(text()), QString(), this);
         // Back into the box once the focus change in progress is over.
         QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });

@@ -30,6 +30,9 @@ public:
     bool hasInvalidDate() const;
 
     static QString invalidDateMessage(const QString& text);
+    // Off: leaving the box with something that is no date says nothing (a
+    // screen that refuses it with its own words when it searches).
+    void setCheckOnLeave(bool check) { checkOnLeave_ = check; }
 
     // Opens the calendar under the box; a day clicked (or Enter) is taken
     // as if typed.
@@ -53,4 +56,5 @@ private:
     FieldLink* link_;
     QPointer<QCalendarWidget> calendar_;
     bool settingText_ = false;
+    bool checkOnLeave_ = true;
 };

@@ -79,7 +79,11 @@ void DbLineEdit::showValue() {
     else if (info->type == ColType::Time)
         shown = formats::time(v.toTime());
     else if (info->type == ColType::Double || info->type == ColType::Currency)
-        shown = formats::amount(v);
+        // A count declared as such ("0") shows as the number it is.
+        shown =
+            !info->displayFormat.isEmpty() && !info->displayFormat.contains(QLatin1String("0.00"))
+                ? link_->displayText()
+                : formats::amount(v);
     else
         shown = v.toString();
     if (text() != shown)

@@ -6,6 +6,7 @@
 #include "ui/screen.h"
 #include "ui/standard_icons.h"
 
+#include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QToolButton>
@@ -72,9 +73,52 @@ void DbNavigator::bind(Dataset* dataset) {
     updateButtons();
 }
 
+void DbNavigator::follow(QAbstractItemView* view) {
+    view_ = view;
+    if (view && view->model()) {
+        QAbstractItemModel* model = view->model();
+        connect(model, &QAbstractItemModel::modelReset, this, &DbNavigator::updateButtons);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &DbNavigator::updateButtons);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &DbNavigator::updateButtons);
+        connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                &DbNavigator::updateButtons);
+    }
+    updateButtons();
+}
+
+void DbNavigator::moveInView(Button which) {
+    const int count = view_->model() ? view_->model()->rowCount() : 0;
+    if (count == 0 || !view_->isEnabled())
+        return;
+    const int row = view_->currentIndex().row();
+    int to = row;
+    switch (which) {
+        case First:
+            to = 0;
+            break;
+        case Prior:
+            to = qMax(0, row - 1);
+            break;
+        case Next:
+            to = qMin(count - 1, row + 1);
+            break;
+        case Last:
+            to = count - 1;
+            break;
+        default:
+            return;
+    }
+    view_->setCurrentIndex(view_->model()->index(to, qMax(0, view_->currentIndex().column())));
+}
+
 void DbNavigator::act(Button which) {
     // A copy: the action may replace itself or close the screen that holds us.
     const std::function<void()> action = actions_.value(which);
+    if (!action && !dataset_ && view_) {
+        moveInView(which);
+        updateButtons();
+        return;
+    }
     if (!action && !dataset_)
         return;
     const QPointer<DbNavigator> alive(this);
@@ -127,10 +171,13 @@ void DbNavigator::actOnDataset(Button which) {
 }
 
 void DbNavigator::updateButtons() {
-    const bool browsing = dataset_ && dataset_->state() == Dataset::State::Browse;
+    // A followed list moves only, and only while it can be used.
+    const bool inView = !dataset_ && view_ && view_->model();
+    const bool browsing =
+        dataset_ ? dataset_->state() == Dataset::State::Browse : inView && view_->isEnabled();
     const bool editing = dataset_ && dataset_->isEditing();
-    const int row = dataset_ ? dataset_->recNo() : -1;
-    const int count = dataset_ ? dataset_->recordCount() : 0;
+    const int row = dataset_ ? dataset_->recNo() : inView ? view_->currentIndex().row() : -1;
+    const int count = dataset_ ? dataset_->recordCount() : inView ? view_->model()->rowCount() : 0;
     for (const auto& [which, b] : buttons_) {
         bool on = false;
         switch (which) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QAbstractItemView;
 class QToolButton;
 
 // Buttons that move through a dataset (first, prior, next, last) and, where
@@ -33,6 +34,9 @@ public:
     DbNavigator(Buttons buttons, QWidget* parent = nullptr);
 
     void bind(Dataset* dataset);
+    // Moves through the rows of a list that has no dataset of its own (a
+    // list a screen fills itself): the move buttons change its current row.
+    void follow(QAbstractItemView* view);
     Dataset* dataset() const { return dataset_; }
     QToolButton* button(Button which) const;
     // Puts `action` in place of what the button does, so that a screen's
@@ -44,9 +48,11 @@ private:
     void addButton(Button which, Buttons shown, const QString& hint, const QIcon& icon);
     void act(Button which);
     void actOnDataset(Button which);
+    void moveInView(Button which);
     void updateButtons();
 
     QPointer<Dataset> dataset_;
+    QPointer<QAbstractItemView> view_;
     QList<QPair<Button, QToolButton*>> buttons_;
     QHash<Button, std::function<void()>> actions_;
 };

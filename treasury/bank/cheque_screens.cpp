@@ -97,6 +97,9 @@ TFChqEmitido::TFChqEmitido(QWidget* parent)
                                  cheque.text(QStringLiteral("NrChq")), own))
             throw RuleError(Cheques::duplicateText(), QStringLiteral("NrChq"));
     });
+    // The same number saved a moment before at another workstation.
+    a->onUniqueKeyRefusal([](const Dataset&) { return Cheques::duplicateText(); },
+                          QStringLiteral("NrChq"));
     finish({QStringLiteral("Con_ta"), QStringLiteral("NrChq"), QStringLiteral("BomPara"),
             QStringLiteral("Valor")});
 }

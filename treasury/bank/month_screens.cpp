@@ -181,6 +181,9 @@ TFBancoVoltarMes::TFBancoVoltarMes(TTab& tab, QWidget* parent) : Screen(parent),
     GridPeriodos = new DbGrid(this);
     GridPeriodos->setObjectName(QStringLiteral("GridPeriodos"));
     GridPeriodos->bind(TbPeriodosBanc, kPeriodColumns);
+    // The month's name and its days whole from the start, whatever rows come.
+    for (DbGrid* grid : {GridMeses, GridPeriodos})
+        grid->setColumnWidths({90, 90, 90, 100, 100, 100, 100});
     main->addWidget(GridPeriodos, 1);
 
     main->addWidget(new QLabel(QStringLiteral("Lançamentos"), this));

@@ -65,6 +65,8 @@ BankMovementScreen::BankMovementScreen(TTab& tab, const MovementKind& kind, QWid
                            QStringLiteral("Cod"), QStringLiteral("Historico"),
                            QStringLiteral("Historico"));
     TbBanMov->setCaption(kind.amountField, kind.amountCaption);
+    // A field left empty is named as the screen shows it.
+    TbBanMov->setCaption(kHistorico, QStringLiteral("Historico"));
     TbBanMov->setCaption(kCdAdmConta, QStringLiteral("Conta"));
     TbBanMov->setDisplayFormat(kind.amountField, QStringLiteral(",0.00"));
     for (const QString& field : {kCdAdmConta, kData, kHistorico, kind.amountField})

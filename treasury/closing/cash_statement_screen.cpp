@@ -58,6 +58,10 @@ TFReFechaCx::TFReFechaCx(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab)
 
     // The periods, newest last and chosen.
     Dataset* months = ClosingData::cashMonths(tab_, this);
+    months->setCaption(QStringLiteral("Mes_periodo"), QStringLiteral("Mes"));
+    months->setCaption(QStringLiteral("Data_Inicio"), QStringLiteral("Data Inicial"));
+    months->setCaption(QStringLiteral("Data_Final"), QStringLiteral("Data Final"));
+    months->setCaption(QStringLiteral("SaldoIni"), QStringLiteral("Saldo Inicial"));
     periods_ = new CashPeriodPicker(months, QStringLiteral("Data_Inicio"),
                                     QStringLiteral("Data_Final"), this);
     periods_->setColumns({QStringLiteral("Mes_periodo"), QStringLiteral("Data_Inicio"),
@@ -303,6 +307,12 @@ void TFReFechaCx::updateCharts() {
         return;
     balanceChart_ = statementcharts::cashBalanceChart(*statement_, this);
     departmentChart_ = statementcharts::departmentChart(*statement_, this);
+    // The charts take the room the page has; they never make the window grow.
+    for (QWidget* chart : {static_cast<QWidget*>(balanceChart_.data()),
+                           static_cast<QWidget*>(departmentChart_.data())}) {
+        chart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+        chart->setMinimumSize(1, 1);
+    }
     chartArea_->addWidget(balanceChart_, 1);
     chartArea_->addWidget(departmentChart_, 1);
 }

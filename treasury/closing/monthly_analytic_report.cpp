@@ -1,6 +1,7 @@
 #include "closing/monthly_analytic_report.h"
 
 #include "report/list_report_builder.h"
+#include "report/report_context.h"
 #include "report/report_source.h"
 
 namespace {
@@ -9,6 +10,29 @@ const QString kMoney = QStringLiteral(",0.00");
 
 QVariant amount(const std::optional<Money>& m) {
     return m ? QVariant(m->toDouble()) : QVariant();
+}
+
+// The heading's "Registros: " counts the donors of the table, with four
+// digits ("0042"), not the lines printed: the "-" and "Total Mensal" rows
+// are no donors.
+void countDonorsInHeading(Report& report, int donors) {
+    Band& header = report.pageHeader();
+    const std::vector<ReportItem> items = header.items();
+    const double height = header.height();
+    ReportContext probe;
+    probe.recordCount = -987654;  // tells the line counter from the other system values
+    const QString marker = QString::number(probe.recordCount);
+    header.clear();
+    for (const ReportItem& item : items) {
+        if (item.kind() == ReportItem::Kind::System && item.displayText(probe).contains(marker)) {
+            header.add(ReportItem::text(
+                QStringLiteral("Registros: %1").arg(donors, 4, 10, QLatin1Char('0')),
+                item.place()));
+            continue;
+        }
+        header.add(item);
+    }
+    header.setHeight(height);
 }
 
 }  // namespace
@@ -57,6 +81,7 @@ std::unique_ptr<Report> monthlyAnalyticReport(const monthlyanalytic::Table& tabl
                        monthlyanalytic::monthAbbreviation(m), 16.5, kMoney);
     builder.column(QStringLiteral("Total"), QStringLiteral("Tot"), 19, kMoney);
     auto report = builder.build(rows);
+    countDonorsInHeading(*report, int(table.donors.size()));
 
     Band& summary = report->summary();
     summary.clear();

@@ -42,8 +42,12 @@ TFPgtoCons::TFPgtoCons(TTab& tab, QWidget* parent) : QueryScreen(tab.db(), paren
         const bool paid = paidChosen(c);
         dates_->clear();
         const DateRange days = c.range(QStringLiteral("mes"));
+        // "Geral" is the year: its period word is "Ano", not the item's text.
+        const QString period = month_->isWholeYear()
+                                   ? QStringLiteral("Ano - ") + QString::number(month_->year())
+                                   : month_->describe();
         return QueryCondition(payables::queryCondition(paid, days), payables::queryOrder(paid),
-                              payables::queryDescription(paid, month_->describe()));
+                              payables::queryDescription(paid, period));
     });
     // Search by the two dates typed.
     addSearch(QStringLiteral("datas"), [this](const QueryChoices& c) {

@@ -30,6 +30,10 @@ TFHoreliteDesc::TFHoreliteDesc(QWidget* parent) : RegisterScreen(parent) {
     area->addCheck(QStringLiteral("Ativo"), QStringLiteral("Ativo"));
     area->setList({QStringLiteral("IdDesc"), QStringLiteral("Descricao")});
     area->setNewRowValue(QStringLiteral("Ativo"), true);
+    area->setRefusalCaption([](const QString& message) {
+        return message == QStringLiteral("Preencha o Campo Descrição!") ? QStringLiteral("Aviso")
+                                                                        : QStringLiteral("Atenção");
+    });
     area->beforeSave([](Dataset& row) { payroll::prepareDescriptionForSave(Tab->db(), row); },
                      Desktop::Kind::Warning);
 
@@ -38,6 +42,7 @@ TFHoreliteDesc::TFHoreliteDesc(QWidget* parent) : RegisterScreen(parent) {
     remover->setIcon(standardIcon(QStyle::SP_TrashIcon));
     toolBar()->removeAction(remover);
     toolBar()->insertAction(tool(Cancel), remover);
+    addEditTool();
 }
 
 void TFHoreliteDesc::ToolRemoverClick() {

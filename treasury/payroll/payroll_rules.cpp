@@ -209,4 +209,11 @@ bool descriptionInUse(Database& db, const QVariant& idDesc) {
                .toInt() > 0;
 }
 
+QString cpfShown(const QString& digits) {
+    if (digits.size() != 11)
+        return digits;
+    return QStringLiteral("%1.%2.%3-%4")
+        .arg(digits.left(3), digits.mid(3, 3), digits.mid(6, 3), digits.mid(9, 2));
+}
+
 }  // namespace payroll

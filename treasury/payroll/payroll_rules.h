@@ -64,4 +64,8 @@ void prepareDescriptionForSave(Database& db, Dataset& description);
 // Whether any slip line uses the description.
 bool descriptionInUse(Database& db, const QVariant& idDesc);
 
+// A CPF stored as its eleven digits, shown with its dots and dash
+// ("123.456.789-09"); anything else as it is.
+QString cpfShown(const QString& digits);
+
 }  // namespace payroll

@@ -11,13 +11,6 @@
 
 namespace {
 
-QString cpfText(const QString& digits) {
-    if (digits.size() != 11)
-        return digits;
-    return QStringLiteral("%1.%2.%3-%4")
-        .arg(digits.left(3), digits.mid(3, 3), digits.mid(6, 3), digits.mid(9, 2));
-}
-
 QString amount(const QVariant& v) {
     return v.isNull() || v.toDouble() == 0 ? QString() : Money::fromDouble(v.toDouble()).format();
 }
@@ -43,7 +36,7 @@ QList<QVariantMap> copiesOf(Database& db, const QVariant& idFolha) {
     head.insert(QStringLiteral("Inss"), Money::fromDouble(slip.value(3).toDouble()).format());
     head.insert(QStringLiteral("Fgts"), Money::fromDouble(slip.value(4).toDouble()).format());
     head.insert(QStringLiteral("Nome"), slip.value(6));
-    head.insert(QStringLiteral("Cpf"), cpfText(slip.value(7).toString()));
+    head.insert(QStringLiteral("Cpf"), payroll::cpfShown(slip.value(7).toString()));
     const payroll::SlipTotals totals = payroll::slipTotals(db, idFolha);
     head.insert(QStringLiteral("Cred"), totals.cred.format());
     head.insert(QStringLiteral("Deb"), totals.deb.format());
@@ -143,9 +136,9 @@ std::unique_ptr<Report> payslipReport(Database& db, const QList<QVariant>& slips
     d.add(ReportItem::field(QStringLiteral("Deb"), {cols[3], foot + 1, w - cols[3] - 3, 5})
               .bold()
               .aligned(Qt::AlignRight));
-    d.add(ReportItem::text(QStringLiteral("Base INSS:"), {cols[0], foot + 7, 20, 5}).bold());
+    d.add(ReportItem::text(QStringLiteral("Inss:"), {cols[0], foot + 7, 20, 5}).bold());
     d.add(ReportItem::field(QStringLiteral("Inss"), {cols[0] + 20, foot + 7, 30, 5}));
-    d.add(ReportItem::text(QStringLiteral("Base FGTS:"), {cols[0] + 50, foot + 7, 20, 5}).bold());
+    d.add(ReportItem::text(QStringLiteral("Fgts:"), {cols[0] + 50, foot + 7, 20, 5}).bold());
     d.add(ReportItem::field(QStringLiteral("Fgts"), {cols[0] + 70, foot + 7, 30, 5}));
     d.add(ReportItem::text(QStringLiteral("Líquido a Receber:"), {cols[2] - 10, foot + 7, 42, 5})
               .bold());

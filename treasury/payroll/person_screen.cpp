@@ -1,5 +1,7 @@
 #include "payroll/person_screen.h"
 
+#include "ui/db_mask_edit.h"
+
 #include "payroll/payroll_rules.h"
 
 #include "data/dataset.h"
@@ -31,13 +33,22 @@ TFHorelitePessoa::TFHorelitePessoa(QWidget* parent) : RegisterScreen(parent) {
     TbFunc->setOrder(QStringLiteral("Nome"));
     TbFunc->setCaption(QStringLiteral("IdFunc"), QStringLiteral("Cod"));
     TbFunc->setCaption(QStringLiteral("Cpf"), QStringLiteral("C P F"));
+    TbFunc->addCalculated(QStringLiteral("C_PF"), ColType::Text, QStringLiteral("C P F"));
+    TbFunc->calcFields = [](Dataset& row) {
+        row.setCalculated(QStringLiteral("C_PF"),
+                          payroll::cpfShown(row.value(QStringLiteral("Cpf")).toString()));
+    };
     useOwn(TbFunc);
 
     RegisterArea* area = addArea(TbFunc);
     body()->addWidget(area, 1);
     area->addText(QStringLiteral("Nome"), QStringLiteral("Nome"));
-    area->addText(QStringLiteral("C P F"), QStringLiteral("Cpf"))
-        ->setPlaceholderText(QStringLiteral("000.000.000-00"));
+    // Typed under its mask, stored as the eleven digits, listed masked again.
+    auto* cpf = new DbMaskEdit(this);
+    cpf->setObjectName(QStringLiteral("EdtCpf"));
+    cpf->setEditMask(QStringLiteral("999.999.999-99;0;_"));
+    cpf->bind(TbFunc, QStringLiteral("Cpf"));
+    area->addRow(QStringLiteral("C P F"), cpf);
     area->addText(QStringLiteral("Identidade"), QStringLiteral("Identidade"));
     area->addDate(QStringLiteral("Data Nascimento"), QStringLiteral("DataNasc"));
     area->addText(QStringLiteral("Mãe"), QStringLiteral("Mae"));
@@ -48,6 +59,7 @@ TFHorelitePessoa::TFHorelitePessoa(QWidget* parent) : RegisterScreen(parent) {
         area->addRow(field, edit);
     }
     area->setNewRowValue(QStringLiteral("Ativo"), true);
+    area->setRefusalCaption([](const QString&) { return QStringLiteral("Atenção"); });
 
     auto* find = new QHBoxLayout;
     find->addWidget(new QLabel(QStringLiteral("Localizar"), this));
@@ -63,7 +75,7 @@ TFHorelitePessoa::TFHorelitePessoa(QWidget* parent) : RegisterScreen(parent) {
     find->addWidget(localizar);
     find->addWidget(todos);
     body()->addLayout(find);
-    area->setList({QStringLiteral("IdFunc"), QStringLiteral("Nome"), QStringLiteral("Cpf")});
+    area->setList({QStringLiteral("IdFunc"), QStringLiteral("Nome"), QStringLiteral("C_PF")});
     bindStateButtons(TbFunc, {EdtLocalizar, localizar, todos}, {});
 
     // "Salvar" asks about a name already registered; "Remover" takes the
@@ -76,6 +88,7 @@ TFHorelitePessoa::TFHorelitePessoa(QWidget* parent) : RegisterScreen(parent) {
     QAction* remover = addTool(QStringLiteral("Remover"), [this] { ToolRemoverClick(); });
     remover->setObjectName(QStringLiteral("ToolRemover"));
     remover->setIcon(standardIcon(QStyle::SP_TrashIcon));
+    addEditTool();
     for (QAction* a : {remover, salvar}) {
         toolBar()->removeAction(a);
         toolBar()->insertAction(tool(Exit), a);
@@ -100,7 +113,8 @@ void TFHorelitePessoa::ToolSalvarClick() {
             }
         }
     } catch (const RuleError& e) {
-        showRuleError(e, Desktop::Kind::Warning);
+        desktop().warning(e.message(), QStringLiteral("Atenção"), this);
+        focusField(e.field());
         return;
     } catch (const DbError& e) {
         showDbError(e);

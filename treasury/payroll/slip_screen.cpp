@@ -130,6 +130,8 @@ TFHorelite::TFHorelite(QWidget* parent) : RegisterScreen(parent) {
     slip->setList({kIdFolha, QStringLiteral("k_Pessoa"), QStringLiteral("DataCad"),
                    QStringLiteral("MesRef"), QStringLiteral("AnoRef")});
     slip->setNavigator();
+    // Every refusal of the payroll is captioned so, never with the program's name.
+    slip->setRefusalCaption([](const QString&) { return QStringLiteral("Atenção"); });
 
     // ---- its lines
     AreaItens = addArea(TbItem);
@@ -156,6 +158,7 @@ TFHorelite::TFHorelite(QWidget* parent) : RegisterScreen(parent) {
     AreaItens->onNewRow([this](Dataset& row) { row.setValue(kIdFolha, TbFolha->value(kIdFolha)); });
     AreaItens->beforeSave(&payroll::prepareLineForSave, Desktop::Kind::Warning);
     AreaItens->afterSave([this](Dataset&) { showTotals(); });
+    AreaItens->setRefusalCaption([](const QString&) { return QStringLiteral("Atenção"); });
     AreaItens->setList({QStringLiteral("k_Descricao"), QStringLiteral("Referencia"),
                         QStringLiteral("Credito"), QStringLiteral("Debito")});
     AreaItens->setNavigator(DbNavigator::Buttons(DbNavigator::kMoveButtons) | DbNavigator::Insert |
@@ -234,8 +237,8 @@ TFHorelite::TFHorelite(QWidget* parent) : RegisterScreen(parent) {
                     2, 4);
     QPushButton* padrao =
         button(QStringLiteral("Padrão"), QStringLiteral("BtnPadrao"), &TFHorelite::BtnPadraoClick);
-    padrao->setToolTip(QStringLiteral("Últimos 15 Registros"));
     grid->addWidget(padrao, 3, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Últimos 15 Registros"), PanelConsulta), 3, 2, 1, 2);
     auto* sair = new QPushButton(QStringLiteral("Sair"), PanelConsulta);
     sair->setObjectName(QStringLiteral("BtnSairConsulta"));
     connect(sair, &QPushButton::clicked, PanelConsulta, &QWidget::hide);
@@ -255,7 +258,15 @@ TFHorelite::TFHorelite(QWidget* parent) : RegisterScreen(parent) {
     toolBar()->insertAction(tool(New), consulta);
     toolBar()->removeAction(remover);
     toolBar()->insertAction(tool(Cancel), remover);
+    addEditTool();
     showTotals();
+}
+
+TFHorelite::~TFHorelite() {
+    // The tables close after this part of the screen is gone: their last
+    // signals must not reach it.
+    for (Dataset* table : {TbFolha, TbItem})
+        disconnect(table, nullptr, this, nullptr);
 }
 
 void TFHorelite::showTotals() {
@@ -301,7 +312,7 @@ void TFHorelite::listSlips(const SqlCondition& which, const QString& notFound) {
         TbFolha->open();
     });
     if (TbFolha->isEmpty())
-        desktop().information(notFound, QString(), this);
+        desktop().information(notFound, QStringLiteral("Atenção"), this);
     showTotals();
 }
 
@@ -310,7 +321,7 @@ void TFHorelite::BtnListaCodClick() {
         listSlips(payroll::slipsByCode(EdtCod->text(), EdtAte->text()),
                   QStringLiteral("Cod não Localizado !"));
     } catch (const RuleError& e) {
-        desktop().information(e.message(), QString(), this);
+        desktop().information(e.message(), QStringLiteral("Atenção"), this);
         (e.field() == QStringLiteral("Ate") ? EdtAte : EdtCod)->setFocus();
     }
 }
@@ -320,7 +331,7 @@ void TFHorelite::BtnListaRefClick() {
         listSlips(payroll::slipsByReference(EdtMes->text(), EdtAno->text()),
                   QStringLiteral("Período não Localizado !"));
     } catch (const RuleError& e) {
-        desktop().information(e.message(), QString(), this);
+        desktop().information(e.message(), QStringLiteral("Atenção"), this);
         (e.field() == QStringLiteral("AnoRef") ? EdtAno : EdtMes)->setFocus();
     }
 }

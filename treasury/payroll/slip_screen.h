@@ -14,6 +14,7 @@ class TFHorelite : public RegisterScreen {
     Q_OBJECT
 public:
     explicit TFHorelite(QWidget* parent = nullptr);
+    ~TFHorelite() override;
 
     Dataset* slips() const { return TbFolha; }
     Dataset* lines() const { return TbItem; }

@@ -21,7 +21,7 @@ void addCard(Band& band, const QRectF& card) {
                  .withPen(0.2, kFrame));
 }
 
-QString churchLines(const ChurchIdentity& c) {
+QString churchLines(const ChurchIdentity& c, bool withPhone) {
     QStringList lines;
     lines << c.igreja;
     QString address = c.endereco;
@@ -33,19 +33,23 @@ QString churchLines(const ChurchIdentity& c) {
         if (!part.isEmpty())
             place << part;
     lines << place.join(QStringLiteral(" - "));
+    if (withPhone && !c.fone.isEmpty())
+        lines << QStringLiteral("Fone: ") + c.fone;
     if (!c.cnpj.isEmpty())
         lines << QStringLiteral("CNPJ: ") + c.cnpj;
     return lines.join(QLatin1Char('\n'));
 }
 
-double addChurchBlock(Band& band, const QRectF& card, const ChurchIdentity& church) {
+double addChurchBlock(Band& band, const QRectF& card, const ChurchIdentity& church,
+                      bool withPhone) {
     const double logo = 18;
     if (!church.logoPath.isEmpty())
         band.add(ReportItem::picture(church.logoPath,
                                      QRectF(card.left() + 2, card.top() + 2, logo, logo))
                      .keepingAspect());
-    band.add(ReportItem::text(churchLines(church), QRectF(card.left() + logo + 5, card.top() + 2,
-                                                          card.width() - logo - 8, 18))
+    band.add(ReportItem::text(
+                 churchLines(church, withPhone),
+                 QRectF(card.left() + logo + 5, card.top() + 2, card.width() - logo - 8, 18))
                  .fontSize(7.5)
                  .wrapped());
     return 22;

@@ -15,9 +15,11 @@ namespace receiptlook {
 void addCard(Band& band, const QRectF& card);
 // The logo at the left of the card's top and the church block beside it;
 // returns the height they take (mm).
-double addChurchBlock(Band& band, const QRectF& card, const ChurchIdentity& church);
-// "name - address - district", "city - state - postal code", "CNPJ: ..."
-QString churchLines(const ChurchIdentity& church);
+double addChurchBlock(Band& band, const QRectF& card, const ChurchIdentity& church,
+                      bool withPhone = false);
+// "name", "address - district", "city - state - postal code", ("Fone: ..."
+// where asked for), "CNPJ: ..."
+QString churchLines(const ChurchIdentity& church, bool withPhone = false);
 // A signature line with the name over it and the caption under it.
 void addSignature(Band& band, const QRectF& place, const QString& name, const QString& caption);
 

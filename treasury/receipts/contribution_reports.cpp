@@ -24,7 +24,7 @@ QString longDate(const QDate& d) {
 // A due's receipt drawn in the card.
 void addDueCard(Band& band, const QRectF& card, const ChurchIdentity& church) {
     receiptlook::addCard(band, card);
-    receiptlook::addChurchBlock(band, card, church);
+    receiptlook::addChurchBlock(band, card, church, true);
     const double x = card.left() + 4;
     const double w = card.width() - 8;
     double y = card.top() + 25;

@@ -81,8 +81,16 @@ TFReciboDad::TFReciboDad(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab)
                                          QStringLiteral("Credito")});
     QTableView* creditView = rowListView(credits_, this);
     creditView->setObjectName(QStringLiteral("Creditos"));
-    lists->addWidget(donorView_, 3);
-    lists->addWidget(creditView, 2);
+    // Names take what room is left; the credits show all their columns.
+    donorView_->horizontalHeader()->setStretchLastSection(false);
+    donorView_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    creditView->horizontalHeader()->setStretchLastSection(false);
+    for (int column : {2, 3})
+        creditView->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
+    for (QTableView* view : {donorView_, creditView})
+        view->horizontalHeader()->resizeSection(0, 56);
+    lists->addWidget(donorView_, 1);
+    lists->addWidget(creditView, 1);
     root->addLayout(lists, 1);
     connect(donorView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { showCredits(); });

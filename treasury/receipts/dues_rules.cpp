@@ -271,7 +271,9 @@ void confirmPayment(Database& db, const std::optional<CashPeriod>& period, const
     const QDate paid = checkPayment(d, p);
     d.desconto = p.desconto;
     d.acrescimo = p.acrescimo;
-    const Money total = d.settlement();
+    // Rounded once to cents here, so the receipt, its words and the credit
+    // posted all read the same number.
+    const Money total = d.settlement().roundedToCents();
     p.acrescimo.checkRange(QStringLiteral("O campo Acréscimo"), QStringLiteral("Acrescimo"));
     total.checkRange(QStringLiteral("O total da mensalidade"), QStringLiteral("Acrescimo"));
     if (total <= Money())

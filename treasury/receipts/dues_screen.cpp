@@ -1,5 +1,7 @@
 #include "receipts/dues_screen.h"
 
+#include "ui/db_navigator.h"
+
 #include "cashbook/open_period.h"
 #include "data/database.h"
 #include "data/db_error.h"
@@ -16,6 +18,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -362,6 +365,8 @@ QWidget* TFMensalidade::buildListPage() {
     connect(lastDate_, &QLineEdit::textEdited, this, closeOnChange);
     connect(everyDonor_, &QCheckBox::toggled, this, closeOnChange);
     connect(donor_, &LookupChoiceCombo::chosen, this, closeOnChange);
+    // Entering the donor box already changes the selection.
+    donor_->installEventFilter(this);
 
     model_ = new QStandardItemModel(0, 9, page);
     model_->setHorizontalHeaderLabels(
@@ -384,6 +389,10 @@ QWidget* TFMensalidade::buildListPage() {
     connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { showCurrentDue(); });
     auto* counts = new QHBoxLayout;
+    navigator_ = new DbNavigator(DbNavigator::Buttons(DbNavigator::kMoveButtons), page);
+    navigator_->setObjectName(QStringLiteral("Navegador"));
+    navigator_->follow(list_);
+    counts->addWidget(navigator_);
     counter_ = new QLabel(QStringLiteral("000"), page);
     counter_->setObjectName(QStringLiteral("counter"));
     counter_->setToolTip(QStringLiteral("Quantidade de Registros"));
@@ -430,6 +439,7 @@ QWidget* TFMensalidade::buildListPage() {
     postedNote_ = new QLabel(QStringLiteral("Valor lançado no caixa"), settle);
     postedNote_->setObjectName(QStringLiteral("LancadoNota"));
     postedNote_->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold"));
+    postedNote_->hide();  // only over a due already posted
     editingNote_ = new QLabel(QStringLiteral("Área desabilitada - Em edição - Confirme as "
                                              "alterações abaixo para continuar"),
                               page);
@@ -557,6 +567,7 @@ void TFMensalidade::startEditing() {
     selection_->setEnabled(false);
     launch_->setEnabled(false);
     list_->setEnabled(false);
+    navigator_->setEnabled(false);
     editingNote_->show();
     confirm_->setEnabled(true);
     cancel_->setEnabled(true);
@@ -567,6 +578,7 @@ void TFMensalidade::stopEditing() {
     selection_->setEnabled(true);
     launch_->setEnabled(true);
     list_->setEnabled(true);
+    navigator_->setEnabled(true);
     editingNote_->hide();
     confirm_->setEnabled(false);
     cancel_->setEnabled(false);
@@ -574,6 +586,12 @@ void TFMensalidade::stopEditing() {
 
 void TFMensalidade::BtnCancelarClick() {
     showCurrentDue();
+}
+
+bool TFMensalidade::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == donor_ && event->type() == QEvent::FocusIn)
+        closeList();
+    return Screen::eventFilter(watched, event);
 }
 
 bool TFMensalidade::queryClose() {
@@ -606,7 +624,10 @@ void TFMensalidade::BtnConfirmarClick() {
             return;
         dues::confirmPayment(tab_.db(), currentOpenPeriod(tab_), payment);
     } catch (const RuleError& e) {
-        desktop().warning(e.message(), QStringLiteral("ATENÇÃO"), this);
+        // The total's refusal is captioned apart from the others.
+        const bool total = e.field() == QStringLiteral("Desconto");
+        desktop().warning(e.message(),
+                          total ? QStringLiteral("Atenção") : QStringLiteral("ATENÇÃO"), this);
         if (QWidget* w = findChild<QWidget*>(e.field()))
             w->setFocus();
         return;

@@ -7,6 +7,7 @@
 
 class DbAmountEdit;
 class DbDateEdit;
+class DbNavigator;
 class LookupChoiceCombo;
 class QButtonGroup;
 class QCheckBox;
@@ -53,6 +54,7 @@ public:
 
 protected:
     bool queryClose() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildSeriesPage();
@@ -88,6 +90,7 @@ private:
     QButtonGroup* listing_ = nullptr;
     QStandardItemModel* model_ = nullptr;
     QTableView* list_ = nullptr;
+    DbNavigator* navigator_ = nullptr;
     QLabel* counter_ = nullptr;
     QLabel* sum_ = nullptr;
     QLabel* donorName_ = nullptr;

@@ -156,7 +156,8 @@ int post(Database& db, int number, const CashPeriod& period) {
     source.key = number;
     source.set = {{QStringLiteral("BaixaOk"), true}};
     source.stillOpen = {kNotSettled.condition, kNotSettled.params, alreadySettledText()};
-    const CashEntry debit = CashEntry::debit(r.date, r.value,
+    // The cash book takes the amount the receipt prints: to the cent.
+    const CashEntry debit = CashEntry::debit(r.date, r.value.roundedToCents(),
                                              {{QStringLiteral("CdCongreg"), r.congregation},
                                               {QStringLiteral("CdDepart"), r.department},
                                               {QStringLiteral("CdDesp1"), r.group},

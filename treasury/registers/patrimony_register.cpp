@@ -14,6 +14,7 @@ PatrimonySetup treasuryPatrimony() {
     setup.groupCaption = QStringLiteral("Departamento");
     setup.openGroup = openDepartamentoRegister;
     setup.groupOpensOnF5 = true;
+    setup.sharedNavigator = true;
     setup.print.church = treasuryChurch(*Tab->TbZelvara);
     setup.print.groupLookup = setup.groupLookup;
     setup.print.noGroupCaption = QStringLiteral("Sem Departamento");

@@ -2,7 +2,11 @@
 
 #include "database/tab.h"
 #include "database/treasury_church.h"
+#include "register/register_area.h"
 #include "registers/register_openers.h"
+#include "ui/db_navigator.h"
+
+#include <QToolButton>
 
 namespace {
 
@@ -26,4 +30,13 @@ ContactBookSetup supplierBook() {
 TFFornec::TFFornec(QWidget* parent) : ContactBookScreen(Tab->db(), supplierBook(), parent) {
     setObjectName(QStringLiteral("FFornec"));
     setWindowTitle(QStringLiteral("Agenda: Contatos / Fornecedores"));
+    // This register's navigator speaks its own words.
+    if (DbNavigator* navigator = mainArea() ? mainArea()->navigator() : nullptr)
+        for (const auto& [which, hint] : {std::pair{DbNavigator::Insert, QStringLiteral("Novo")},
+                                          std::pair{DbNavigator::Delete, QStringLiteral("Delete")},
+                                          std::pair{DbNavigator::Edit, QStringLiteral("Edite")}})
+            if (QToolButton* button = navigator->button(which)) {
+                button->setToolTip(hint);
+                button->setAccessibleName(hint);
+            }
 }

@@ -218,6 +218,20 @@ TFConsCampo::TFConsCampo(TTab& tab, QWidget* parent)
                        .totalCaption(QStringLiteral("SOMA GERAL")),
                    title, printedPeriod(choices()), ownedRows(std::move(rows)));
         addSignatures(*report, {QStringLiteral("Tesoureiro"), QStringLiteral("Pastor")});
+        // Each field's heading carries its credits and debits beside its name,
+        // under the columns they sum.
+        if (!report->groups().empty()) {
+            Band& heading = report->groups().front()->header;
+            const double height = heading.height();
+            for (const auto& [field, left] : {std::pair{QStringLiteral("VrCred"), 95.0},
+                                              std::pair{QStringLiteral("VrDeb"), 125.0}})
+                heading.add(ReportItem::total(TotalKind::Sum, field,
+                                              QRectF(left, 1, 30, height - 1),
+                                              QStringLiteral(",0.00"))
+                                .bold()
+                                .aligned(Qt::AlignRight | Qt::AlignVCenter));
+            heading.setHeight(height);
+        }
         return report;
     });
 }

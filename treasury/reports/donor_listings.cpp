@@ -42,6 +42,19 @@ private:
     QCheckBox* box_;
 };
 
+// The donor list says its page and date in its heading, under the title.
+void addPageAndDateToHeading(Report& report) {
+    Band& header = report.pageHeader();
+    const double y = header.height();
+    const double width = report.contentWidth();
+    header.add(ReportItem::system(SystemValue::PageNumber, QRectF(0, y, width / 2, 5),
+                                  QStringLiteral("Página:  ")));
+    header.add(ReportItem::system(SystemValue::Date, QRectF(width / 2, y, width / 2, 5),
+                                  QStringLiteral("Data:  "))
+                   .aligned(Qt::AlignRight | Qt::AlignVCenter));
+    header.setHeight(y + 5.5);
+}
+
 }  // namespace
 
 TFPrintDoadores::TFPrintDoadores(TTab& tab, QWidget* parent)
@@ -113,15 +126,18 @@ TFPrintDoadores::TFPrintDoadores(TTab& tab, QWidget* parent)
             QStringLiteral("Imprimir"),
             [this](const QueryReportRequest& r) {
                 const QString title = QStringLiteral("Lista de Doadores");
-                return onPage(ListReportBuilder(title)
-                                  .column(QStringLiteral("Cod"), QStringLiteral("Cod"), 14)
-                                  .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 62)
-                                  .column(QStringLiteral("Data Nasc."), QStringLiteral("DataNasc"),
-                                          22, QStringLiteral("dd/MM/yyyy"))
-                                  .column(QStringLiteral("Fone"), QStringLiteral("Fone"), 25)
-                                  .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 25)
-                                  .column(QStringLiteral("Mail"), QStringLiteral("Email"), 42),
-                              title, r.description, std::make_shared<DatasetReportSource>(r.rows));
+                auto report =
+                    onPage(ListReportBuilder(title)
+                               .column(QStringLiteral("Cod"), QStringLiteral("Cod"), 14)
+                               .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 62)
+                               .column(QStringLiteral("Data Nasc."), QStringLiteral("DataNasc"), 22,
+                                       QStringLiteral("dd/MM/yyyy"))
+                               .column(QStringLiteral("Fone"), QStringLiteral("Fone"), 25)
+                               .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 25)
+                               .column(QStringLiteral("Mail"), QStringLiteral("Email"), 42),
+                           title, r.description, std::make_shared<DatasetReportSource>(r.rows));
+                addPageAndDateToHeading(*report);
+                return report;
             },
             QStringLiteral("Não há registros para gerar o relatório!"));
 }

@@ -46,11 +46,16 @@ MonthPeriod addMonthPeriod(QueryScreen& screen, int year, bool yearKeepsDates, b
     DateRangePicker* dates =
         screen.addDateRange(kDates, QStringLiteral("Data Inicial"), QStringLiteral("Data Final"));
     const QString bang = spaced ? QStringLiteral(" !") : QStringLiteral("!");
+    // Empty or no date at all, an end is refused in the same words, once.
     dates->setMessages({.emptyFirst = QStringLiteral("Data Inicial Inválida") + bang,
                         .emptyLast = QStringLiteral("Data Final Inválida") + bang,
                         .reversed = QStringLiteral("Data Inicial Maior que Data Final!"),
                         .reversedKind = Desktop::Kind::Warning,
-                        .emptyKind = Desktop::Kind::Warning});
+                        .emptyKind = Desktop::Kind::Warning,
+                        .invalidFirst = QStringLiteral("Data Inicial Inválida") + bang,
+                        .invalidLast = QStringLiteral("Data Final Inválida") + bang,
+                        // The offering listing (its messages spaced) takes any order.
+                        .checkOrder = !spaced});
     // Picking a month or a year only fills the dates: the search waits for
     // the button.
     screen.setOnChange(kMonth, QueryScreen::OnChange::Clear);

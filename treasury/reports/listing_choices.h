@@ -29,7 +29,8 @@ QString plainPeriodText(const QueryChoices& choices);
 // "Ano" and "Mês" beside "Data Inicial" and "Data Final": choosing a month
 // fills the dates with its first and last day; changing the year clears the
 // month and the dates unless `yearKeepsDates`. The dates may still be typed.
-// `spaced`: the offering listing writes its messages with a blank before "!".
+// `spaced`: the offering listing, which writes its messages with a blank
+// before "!" and takes the two dates in any order.
 struct MonthPeriod {
     MonthYearPicker* month;
     DateRangePicker* dates;

@@ -13,10 +13,14 @@
 #include "reports/report_pages.h"
 #include "ui/desktop.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace listingfamily {
 
@@ -41,6 +45,34 @@ public:
 
 private:
     LookupChoiceCombo* combo_;
+};
+
+// Leaving the reference month with one that is no month ("13/2024") says
+// so and puts the focus back; "00" as the month stands for the whole year.
+class CheckMonthOnLeave : public QObject {
+public:
+    CheckMonthOnLeave(QLineEdit* month, const QString& invalid)
+        : QObject(month), month_(month), invalid_(invalid) {
+        month->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != month_ || event->type() != QEvent::FocusOut)
+            return false;
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // A button clicked (the search) refuses the month itself.
+        const bool buttonClicked = reason == Qt::MouseFocusReason &&
+                                   qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason ||
+            buttonClicked || reportfilter::parseReferenceMonth(month_->text()))
+            return false;
+        desktop().warning(invalid_, QGuiApplication::applicationDisplayName(), month_);
+        QTimer::singleShot(0, month_, [m = month_] { m->setFocus(Qt::OtherFocusReason); });
+        return false;
+    }
+
+private:
+    QLineEdit* month_;
+    QString invalid_;
 };
 
 }  // namespace
@@ -215,6 +247,7 @@ void declareReferenceMonth(ListingScreen& screen, const ReferenceMonth& listing)
         new ClearOnF7(donor);
         screen.setOnChange(QStringLiteral("doador"), QueryScreen::OnChange::Clear);
     }
+    new CheckMonthOnLeave(month, listing.invalidMessage);
     screen.addSearchButton(QStringLiteral("Pesquisar"));
     const QString invalid = listing.invalidMessage;
     screen.setCondition([month, donor, invalid](const QueryChoices&) {

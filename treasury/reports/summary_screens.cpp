@@ -22,9 +22,12 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLayout>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -244,12 +247,12 @@ TFResumDepart::TFResumDepart(TTab& tab, QWidget* parent) : SummaryScreen(tab, pa
                   QStringLiteral("Depart"), QStringLiteral("Cod"), QStringLiteral("Nome"));
     depart->setKey(1);
     newChoiceRow();
-    beginGroup(QStringLiteral(" Consulta Ano "));
+    QGroupBox* byYear = beginGroup(QString());
     EdAno = spin(this, QStringLiteral("EdAno"), 2000, 2050, today.year());
     addChoice(QStringLiteral("ano"), EdAno, QStringLiteral("Ano"));
     addSearchButton(QStringLiteral("Pesquisa"), QStringLiteral("ano"));
     endGroup();
-    beginGroup(QStringLiteral(" Consulta Período "));
+    QGroupBox* byMonths = beginGroup(QString());
     EdMesIni = spin(this, QStringLiteral("EdMesIni"), 1, 12, 1);
     EdAnoIni = spin(this, QStringLiteral("EdAnoIni"), 2000, 2100, today.year());
     EdMesFim = spin(this, QStringLiteral("EdMesFim"), 1, 12, today.month());
@@ -260,6 +263,19 @@ TFResumDepart::TFResumDepart(TTab& tab, QWidget* parent) : SummaryScreen(tab, pa
     addChoice(QStringLiteral("anoFim"), EdAnoFim);
     addSearchButton(QStringLiteral("Pesquisa"), QStringLiteral("periodo"));
     endGroup();
+    // The two ways of searching are two tabs; changing tab closes the list.
+    auto* ways = new QTabWidget(this);
+    ways->setObjectName(QStringLiteral("PageConsulta"));
+    layout()->replaceWidget(byYear, ways);
+    layout()->removeWidget(byMonths);
+    for (QGroupBox* box : {byYear, byMonths})
+        box->setFlat(true);
+    ways->addTab(byYear, QStringLiteral("Consulta Ano"));
+    ways->addTab(byMonths, QStringLiteral("Consulta Período"));
+    connect(ways, &QTabWidget::currentChanged, this, [this] {
+        span_.reset();
+        clearLists();
+    });
     // Any change of the choices closes the list until the next search.
     for (QSpinBox* box : {EdAno, EdMesIni, EdAnoIni, EdMesFim, EdAnoFim})
         connect(box, &QSpinBox::valueChanged, this, [this] {
@@ -449,9 +465,9 @@ TFResumDoador::TFResumDoador(TTab& tab, QWidget* parent) : SummaryScreen(tab, pa
     setObjectName(QStringLiteral("TFResumDoador"));
     setWindowTitle(QStringLiteral("Resumo do Doador"));
     setPrintNeedsSearch(false);
+    // Every donor, active or not: a statement may be asked for anyone who gave.
     addLookup(QStringLiteral("doador"), QStringLiteral("Doador"), QStringLiteral("Doador"),
-              QStringLiteral("Cod"), QStringLiteral("Nome"), QString(),
-              SqlCondition::equals(QStringLiteral("Ativo"), true));
+              QStringLiteral("Cod"), QStringLiteral("Nome"));
     DateRangePicker* dates = listingchoice::addPlainPeriod(*this);
     const QList<CashPeriod> periods = CashPeriods::all(tab.db());
     if (!periods.isEmpty())

@@ -144,6 +144,7 @@ const QList<MenuItemDef>& menuItems() {
             item(rcb, "RecibosPagamentos1", "Recibos - Pagamentos", "TFRecibo", I::PaymentReceipt),
             "ToolButton18", "Recibos de Pagamento"),
         item(rcb, "Holerite1", "Holerite - Contra Cheque", "TFHorelite"),
+        item(rcb, "Primicias1", "Primícias", "TFPrimicias", I::Firstfruits),
 
         item(resumo, "Despesas2", "Despesas", "TFResumDesp", I::Report),
         item(resumo, "Ofertas2", "Ofertas", "TFResumOferta", I::Report),

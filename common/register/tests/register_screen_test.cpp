@@ -90,6 +90,38 @@ private slots:
         groups->setOrder(QStringLiteral("Nome"));
     }
 
+    // A column the engine itself refuses to leave empty: the user reads the
+    // caption beside the field, never the column's name, and the row stays.
+    void anEmptyColumnRefusedByTheEngineIsNamedByItsCaption() {
+        TableDef cards;
+        cards.name = QStringLiteral("Ficha");
+        cards.columns = {{QStringLiteral("Cod"), ColType::AutoNumber},
+                         {QStringLiteral("CdHistorico"), ColType::Int16},
+                         {QStringLiteral("Obs"), ColType::Text, 20}};
+        schema.add(cards);
+        db().exec(db().engine() == Engine::SQLite
+                      ? QStringLiteral("CREATE TABLE Ficha (Cod INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                       "CdHistorico SMALLINT NOT NULL, Obs VARCHAR(20))")
+                      : QStringLiteral("CREATE TABLE Ficha (Cod SERIAL PRIMARY KEY, "
+                                       "CdHistorico SMALLINT NOT NULL, Obs VARCHAR(20))"));
+        Dataset table(db());
+        table.setTable(QStringLiteral("Ficha"));
+        ScriptedDesktop desk;
+        RegisterScreen screen;
+        RegisterArea* area = screen.addArea(&table);
+        area->addText(QStringLiteral("Histórico +"), QStringLiteral("CdHistorico"));
+        area->addText(QStringLiteral("Obs"), QStringLiteral("Obs"));
+        QVERIFY(showActive(&screen));
+        click(screen, RegisterScreen::New);
+        typeInto(screen.findChild<DbLineEdit*>(QStringLiteral("EdtObs")), QStringLiteral("nota"));
+        screen.tool(RegisterScreen::Save)->trigger();
+        QCOMPARE(desk.messageTexts(),
+                 QStringList{Dataset::requiredMessage(QStringLiteral("Histórico"))});
+        QVERIFY(table.isEditing());
+        QCOMPARE(stored(QStringLiteral("Ficha")), 0);
+        table.cancel();
+    }
+
     // The usual register: a refused save names the field, keeps the row in
     // edit and puts the focus on it; the steps run in the declared order.
     void refusedSaveKeepsTheRowWithFocusOnTheField() {

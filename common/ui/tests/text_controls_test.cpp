@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QSignalSpy>
 #include <QVBoxLayout>
 
 using namespace uitest;
@@ -230,6 +231,57 @@ private slots:
         QVERIFY(!screen->amount->calculator());
         screen->amount->setReadOnly(false);
         QVERIFY(button->isVisible());
+    }
+
+    // However the box is entered, its text is selected: the first key
+    // replaces it, and the screen hears that the user edited.
+    void enteringAnAmountReplacesWhatItShows_data() {
+        QTest::addColumn<int>("reason");
+        QTest::newRow("tab") << int(Qt::TabFocusReason);
+        QTest::newRow("mouse") << int(Qt::MouseFocusReason);
+        QTest::newRow("set by the screen") << int(Qt::OtherFocusReason);
+    }
+    void enteringAnAmountReplacesWhatItShows() {
+        QFETCH(int, reason);
+        people->setValue(QStringLiteral("Valor"), 0.0);
+        people->post();
+        QCOMPARE(screen->amount->text(), QStringLiteral("0,00"));
+        QSignalSpy edited(screen->amount, &QLineEdit::textEdited);
+        if (reason == Qt::MouseFocusReason)
+            QTest::mouseClick(screen->amount, Qt::LeftButton, {}, screen->amount->rect().center());
+        else
+            screen->amount->setFocus(Qt::FocusReason(reason));
+        QTRY_COMPARE(screen->amount->selectedText(), QStringLiteral("0,00"));
+        typeText(QStringLiteral("5"));
+        QCOMPARE(edited.count(), 1);
+        QCOMPARE(people->asDouble(QStringLiteral("Valor")), 5.0);
+        leave();
+        QCOMPARE(screen->amount->text(), QStringLiteral("5,00"));
+    }
+
+    // Focused, the box shows the decimals it holds beyond the cent; left, the
+    // cents again.
+    void aFocusedAmountShowsEveryDecimal() {
+        people->setValue(QStringLiteral("Valor"), 52.495);
+        people->post();
+        QCOMPARE(screen->amount->text(), QStringLiteral("52,50"));
+        screen->amount->setFocus(Qt::TabFocusReason);
+        QCOMPARE(screen->amount->text(), QStringLiteral("52,495"));
+        QCOMPARE(screen->amount->selectedText(), QStringLiteral("52,495"));
+        leave();
+        QCOMPARE(screen->amount->text(), QStringLiteral("52,50"));
+    }
+
+    // Twelve integer digits at most, typed or pasted: 999.999.999.999,99.
+    void anAmountTakesTwelveIntegerDigits() {
+        startTyping(screen->amount);
+        typeText(QStringLiteral("9999999999999,99"));
+        QCOMPARE(screen->amount->text(), QStringLiteral("999999999999,99"));
+        QCOMPARE(people->asDouble(QStringLiteral("Valor")), 999999999999.99);
+        startTyping(screen->amount);
+        screen->amount->insert(QStringLiteral("1000000000000"));
+        QCOMPARE(screen->amount->text(), QStringLiteral("999999999999,99"));
+        people->cancel();
     }
 
     void anEmptiedAmountStoresNothing() {

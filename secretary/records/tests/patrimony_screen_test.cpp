@@ -76,9 +76,10 @@ private slots:
         QCOMPARE(db().scalar(QStringLiteral("SELECT Ativo FROM Patrimonio")).toBool(), true);
     }
 
-    // A number taken is refused by the database: the error box, nothing saved.
+    // A number taken is refused by the database, in the screen's own words
+    // naming the item that has it; nothing saved.
     void numberTakenIsRefused() {
-        addItem(QStringLiteral("Teclado"), 5, louvor);
+        const int teclado = addItem(QStringLiteral("Teclado"), 5, louvor);
         ScriptedDesktop desk;
         TFPatrimonio screen(*tab);
         QVERIFY(showActive(&screen));
@@ -89,7 +90,9 @@ private slots:
         typeInto(screen.findChild<DbLineEdit*>(QStringLiteral("EdtQuantidade")),
                  QStringLiteral("1"));
         QTest::mouseClick(navigator(screen)->button(DbNavigator::Post), Qt::LeftButton);
-        QCOMPARE(desk.lastMessage().kind, Desktop::Kind::Error);
+        QCOMPARE(desk.lastMessage().text,
+                 QStringLiteral("Este número já está cadastrado no registo:%1").arg(teclado));
+        QCOMPARE(desk.lastMessage().kind, Desktop::Kind::Warning);
         QCOMPARE(count(), 1);
         QVERIFY(screen.items()->isEditing());
         desk.answer(Desktop::Cancel);  // the closing question: drop the new item

@@ -418,6 +418,13 @@ private slots:
             QCOMPARE(screen.TbBanMov->recordCount(), 2);
             QCOMPARE(screen.TbBanFech->displayText(QStringLiteral("Data_Inicio")),
                      QStringLiteral("01/03/2024"));
+            // The month and its days show whole; the longest month name too.
+            auto* months = child<DbGrid>(&screen, "GridMeses");
+            for (int column : {0, 1, 2})
+                QVERIFY(
+                    months->columnWidth(column) >
+                    months->fontMetrics().horizontalAdvance(
+                        column == 0 ? QStringLiteral("Fevereiro") : QStringLiteral("30/09/2024")));
             desk->answer(Desktop::Yes);
             QTest::mouseClick(screen.BtnVoltar, Qt::LeftButton);
             QCOMPARE(desk->lastMessage().text, BankMonth::reopenQuestion());
@@ -474,6 +481,37 @@ private slots:
                     .value(QStringLiteral("SELECT Ok FROM ChqEmit WHERE NrChq = ?"),
                            {QStringLiteral("000777")})
                     .toBool());
+    }
+
+    // The same cheque saved at another workstation between the screen's
+    // check and its insert: the engine refuses, the user reads the screen's
+    // own words and keeps what was typed.
+    void aChequeSavedMeanwhileElsewhereIsRefusedWithItsMessage() {
+        Database other;
+        other.open(church.testDb().settings(), false);
+        TFChqEmitido screen;
+        QVERIFY(showActive(&screen));
+        QTest::mouseClick(screen.mainArea()->navigator()->button(DbNavigator::Insert),
+                          Qt::LeftButton);
+        chooseText(child<DbLookupCombo>(&screen, "CmbCdAgencia"),
+                   QStringLiteral("Conta Movimento"));
+        typeInto(child<QWidget>(&screen, "EdtNrChq"), QStringLiteral("000900"));
+        typeInto(screen.EdValor, QStringLiteral("45,00"));
+        screen.mainArea()->beforeSave([&](Dataset&) {
+            other.exec(
+                QStringLiteral("INSERT INTO ChqEmit (CdAgencia, NrChq, BomPara, Valor, Ok) "
+                               "VALUES (?, ?, ?, ?, ?)"),
+                {church.mainAccount, QStringLiteral("000900"), QDate(2024, 3, 20), 10.0, false});
+        });
+        QTest::mouseClick(screen.mainArea()->navigator()->button(DbNavigator::Post),
+                          Qt::LeftButton);
+        QCOMPARE(desk->messageTexts(), QStringList{Cheques::duplicateText()});
+        QVERIFY(screen.TbCheques->isEditing());
+        QCOMPARE(screen.TbCheques->value(QStringLiteral("Valor")).toDouble(), 45.0);
+        QCOMPARE(church.count(QStringLiteral("SELECT count(*) FROM ChqEmit WHERE NrChq = ?"),
+                              {QStringLiteral("000900")}),
+                 1);
+        screen.TbCheques->cancel();
     }
 
     void aReceivedChequeWithItsMovementDateLeavesTheList() {

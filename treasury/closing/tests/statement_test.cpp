@@ -250,7 +250,12 @@ private slots:
         donor->setCurrentIndex(donor->findText(QStringLiteral("Ana Souza")));
         QMetaObject::invokeMethod(donor, "chosen");
         QCOMPARE(congregation->currentText(), QStringLiteral("Sede"));
-        screen.findChild<QPushButton*>(QStringLiteral("Listar"))->click();
+        const QSize opened = screen.size();
+        for (int i = 0; i < 3; ++i) {
+            screen.findChild<QPushButton*>(QStringLiteral("Listar"))->click();
+            QApplication::processEvents();
+        }
+        QCOMPARE(screen.size(), opened);  // one listing after another, the window stays
         QVERIFY(screen.statement().has_value());
         QCOMPARE(screen.statement()->finalBalance, Money::fromDouble(70));
         QCOMPARE(screen.findChild<QLabel*>(QStringLiteral("PeriodoConsulta"))->text(),
@@ -304,7 +309,7 @@ private slots:
                                  .join(QLatin1Char('\n'));
         for (const QString& e : {QStringLiteral("03 - Mar"), QStringLiteral("Total Mensal"),
                                  QStringLiteral("TOTAL GERAL R$"), QStringLiteral("195,00"),
-                                 QStringLiteral("Sem doador")})
+                                 QStringLiteral("Sem doador"), QStringLiteral("Registros: 0003")})
             QVERIFY2(text.contains(e), qPrintable(e));
     }
 

@@ -323,6 +323,11 @@ private slots:
         QCOMPARE(list->count(), 1);
         QCOMPARE(list->dataset()->text(QStringLiteral("Fornecedor")), QStringLiteral("Aberta 29"));
         QCOMPARE(list->totalValue(QStringLiteral("Total")), Money::fromDouble(10));
+        // "Geral": the whole year, said as "Ano".
+        month->setCurrentIndex(month->findText(QStringLiteral("Geral")));
+        emit month->activated(month->currentIndex());
+        QCOMPARE(status->text(), QStringLiteral("Contas Abertas = Ano - 2024"));
+        QCOMPARE(list->count(), 1);
 
         // Search by dates: both are asked for.
         QAction* byDates = nullptr;

@@ -14,6 +14,7 @@
 #include "ui/db_grid.h"
 #include "ui/db_line_edit.h"
 #include "ui/db_lookup_combo.h"
+#include "ui/db_mask_edit.h"
 #include "ui/testing/scripted_desktop.h"
 #include "ui/testing/typing.h"
 #include "ui/testing/windows.h"
@@ -420,9 +421,8 @@ private slots:
         QVERIFY(page.contains(QStringLiteral("05/2024")));
         const QString totals = pdftest::lineWith(page, QStringLiteral("Totais:")).simplified();
         QCOMPARE(totals, QStringLiteral("Totais: 1.700,00 165,00"));
-        const QString bases = pdftest::lineWith(page, QStringLiteral("Base INSS:")).simplified();
-        QCOMPARE(bases,
-                 QStringLiteral("Base INSS: 88,00 Base FGTS: 120,00 Líquido a Receber: 1.535,00"));
+        const QString bases = pdftest::lineWith(page, QStringLiteral("Inss:")).simplified();
+        QCOMPARE(bases, QStringLiteral("Inss: 88,00 Fgts: 120,00 Líquido a Receber: 1.535,00"));
         QCOMPARE(page.count(QStringLiteral("Assinatura do Funcionário")), 2);
     }
 
@@ -437,13 +437,21 @@ private slots:
                  QStringLiteral("Ana Souza"));
         click(screen, QStringLiteral("ToolSalvar"));
         QCOMPARE(desk.lastMessage().text, QStringLiteral("Preencha o Campo CPF !"));
-        typeInto(screen.findChild<DbLineEdit*>(QStringLiteral("EdtCpf")),
-                 QStringLiteral("529.982.247-25"));
+        QCOMPARE(desk.lastMessage().title, QStringLiteral("Atenção"));
+        auto* cpf = screen.findChild<DbMaskEdit*>(QStringLiteral("EdtCpf"));
+        QVERIFY(cpf);
+        cpf->setFocus();
+        cpf->setCursorPosition(0);
+        typeText(QStringLiteral("52998224725"));
+        QCOMPARE(cpf->displayText(), QStringLiteral("529.982.247-25"));
         click(screen, QStringLiteral("ToolSalvar"));
         QCOMPARE(desk.lastMessage().text, QStringLiteral("Este CPF já está cadastrado."));
-        auto* cpf = screen.findChild<DbLineEdit*>(QStringLiteral("EdtCpf"));
+        QCOMPARE(desk.lastMessage().title, QStringLiteral("Atenção"));
+        cpf->setFocus();
         cpf->selectAll();
-        typeInto(cpf, QStringLiteral("111.444.777-35"));
+        press(Qt::Key_Delete);
+        cpf->setCursorPosition(0);
+        typeText(QStringLiteral("11144477735"));
         desk.answer(Desktop::No);
         click(screen, QStringLiteral("ToolSalvar"));
         QCOMPARE(desk.lastMessage().text,
@@ -456,6 +464,15 @@ private slots:
                       "SELECT COUNT(*) FROM HoleriteFunc WHERE Cpf = '11144477735' AND Ativo = ?"),
                   {true}),
             1);
+        // Listed with its dots and dash, as the slip prints it.
+        QVERIFY(screen.people()->locate(QStringLiteral("Cpf"), QStringLiteral("11144477735")));
+        QCOMPARE(screen.people()->text(QStringLiteral("C_PF")), QStringLiteral("111.444.777-35"));
+        // "Editar" puts the person shown into edit.
+        QAction* edit = screen.findChild<QAction*>(QStringLiteral("ToolEdit"));
+        QVERIFY(edit && edit->isEnabled());
+        edit->trigger();
+        QVERIFY(screen.people()->isEditing());
+        screen.people()->cancel();
     }
 
     // Descriptions: unique, not removed while a line uses them, hidden once
@@ -470,6 +487,11 @@ private slots:
                  QStringLiteral("INSS"));
         click(screen, QStringLiteral("ToolSave"));
         QCOMPARE(desk.lastMessage().text, QStringLiteral("Descrição Já Cadastrada !"));
+        QCOMPARE(desk.lastMessage().title, QStringLiteral("Atenção"));
+        screen.descriptions()->setValue(QStringLiteral("Descricao"), QString());
+        click(screen, QStringLiteral("ToolSave"));
+        QCOMPARE(desk.lastMessage().text, QStringLiteral("Preencha o Campo Descrição!"));
+        QCOMPARE(desk.lastMessage().title, QStringLiteral("Aviso"));
         screen.descriptions()->cancel();
         QVERIFY(
             screen.descriptions()->locate(QStringLiteral("Descricao"), QStringLiteral("Salário")));

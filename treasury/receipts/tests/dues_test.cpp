@@ -4,19 +4,26 @@
 
 #include "data/testing/test_database.h"
 #include "database/tab.h"
+#include "query/lookup_choice_combo.h"
 #include "receipts/contribution_reports.h"
 #include "receipts/donor_receipt_screen.h"
 #include "receipts/donor_receipts.h"
 #include "receipts/dues_rules.h"
 #include "receipts/dues_screen.h"
 #include "report/testing/pdf_text.h"
+#include "ui/db_amount_edit.h"
 #include "ui/db_date_edit.h"
+#include "ui/db_navigator.h"
 #include "ui/testing/scripted_desktop.h"
+#include "ui/testing/typing.h"
 #include "ui/testing/windows.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -74,6 +81,13 @@ class DuesTest : public QObject {
         return p;
     }
     int credits() { return book->count(QStringLiteral("SELECT count(*) FROM Creditos")); }
+    static QPushButton* captioned(QWidget* screen, const QString& caption) {
+        for (QPushButton* b : screen->findChildren<QPushButton*>())
+            if (b->text() == caption)
+                return b;
+        qWarning("no button %s", qPrintable(caption));
+        return nullptr;
+    }
 
 private slots:
     void init() {
@@ -282,6 +296,81 @@ private slots:
         QCOMPARE(screen.listed().size(), 1);
     }
 
+    // Typing a discount starts the payment; the first key replaces the
+    // "0,00" shown, and the credit, the due and its receipt all carry the
+    // same amount to the cent.
+    void typingAnAmountStartsThePaymentPostedToTheCent() {
+        dues::generateSeries(db(), series(QStringLiteral("05/03/2024"), 1, ana));
+        ScriptedDesktop desk;
+        TFMensalidade screen(*tab);
+        zvtest::showActive(&screen);
+        auto* posted = screen.findChild<QLabel*>(QStringLiteral("LancadoNota"));
+        QVERIFY(posted->isHidden());  // no due listed yet
+        screen.ListarClick(dues::Listing::Pending);
+        QCOMPARE(screen.listed().size(), 1);
+        auto* confirm = captioned(&screen, QStringLiteral("Confirmar Pagamento"));
+        QVERIFY(!confirm->isEnabled());
+        auto* discount = screen.findChild<DbAmountEdit*>(QStringLiteral("Desconto"));
+        QCOMPARE(discount->text(), QStringLiteral("0,00"));
+        QTest::mouseClick(discount, Qt::LeftButton, {}, discount->rect().center());
+        QTRY_COMPARE(discount->selectedText(), QStringLiteral("0,00"));
+        zvtest::typeText(QStringLiteral("5"));
+        QVERIFY(screen.isEditing());
+        QVERIFY(confirm->isEnabled());
+        QCOMPARE(discount->amount(), Money::fromDouble(5));
+        auto* surcharge = screen.findChild<DbAmountEdit*>(QStringLiteral("Acrescimo"));
+        zvtest::typeInto(surcharge, QStringLiteral("2,495"));
+        screen.findChild<LookupChoiceCombo*>(QStringLiteral("CdFormaPagto"))->setKey(pix);
+        QTest::mouseClick(confirm, Qt::LeftButton);
+        ZV_VERIFY_NO_MESSAGE(desk);
+        // 50 - 5 + 2,495 = 47,495: posted, kept and printed as 47,50.
+        QCOMPARE(Money::fromDouble(
+                     db().scalar(QStringLiteral("SELECT Credito FROM Creditos")).toDouble()),
+                 Money::fromDouble(47.5));
+        const std::optional<dues::DueRow> paid = dues::due(db(), firstDue(ana));
+        QCOMPARE(paid->total, Money::fromDouble(47.5));
+        QVERIFY(!screen.isEditing());
+    }
+
+    // A total of zero or less is refused with its own caption.
+    void aTotalOfNothingIsRefused() {
+        dues::generateSeries(db(), series(QStringLiteral("05/03/2024"), 1, ana));
+        ScriptedDesktop desk;
+        TFMensalidade screen(*tab);
+        zvtest::showActive(&screen);
+        screen.ListarClick(dues::Listing::Pending);
+        zvtest::typeInto(screen.findChild<DbAmountEdit*>(QStringLiteral("Desconto")),
+                         QStringLiteral("50"));
+        QTest::mouseClick(captioned(&screen, QStringLiteral("Confirmar Pagamento")),
+                          Qt::LeftButton);
+        QCOMPARE(desk.lastMessage().text,
+                 QStringLiteral("Valor Total Inválido, não pode ser menor ou igual a zero, faça a "
+                                "correção !"));
+        QCOMPARE(desk.lastMessage().title, QStringLiteral("Atenção"));
+        QCOMPARE(credits(), 0);
+    }
+
+    // The list has its navigator, and entering the donor box closes it.
+    void theListMovesByItsNavigatorAndClosesOnEnteringTheDonor() {
+        dues::generateSeries(db(), series(QStringLiteral("05/03/2024"), 1, ana));
+        dues::generateSeries(db(), series(QStringLiteral("06/03/2024"), 1, bruno));
+        ScriptedDesktop desk;
+        TFMensalidade screen(*tab);
+        zvtest::showActive(&screen);
+        screen.ListarClick(dues::Listing::Pending);
+        QCOMPARE(screen.listed().size(), 2);
+        auto* navigator = screen.findChild<DbNavigator*>(QStringLiteral("Navegador"));
+        auto* name = screen.findChild<QLabel*>(QStringLiteral("k_Doador"));
+        QCOMPARE(name->text(), QStringLiteral("Ana Souza"));
+        QVERIFY(!navigator->button(DbNavigator::Prior)->isEnabled());
+        QTest::mouseClick(navigator->button(DbNavigator::Last), Qt::LeftButton);
+        QCOMPARE(name->text(), QStringLiteral("Bruno Lima"));
+        QVERIFY(!navigator->button(DbNavigator::Next)->isEnabled());
+        screen.findChild<LookupChoiceCombo*>(QStringLiteral("Nome"))->setFocus();
+        QTRY_COMPARE(screen.listed().size(), 0);
+        ZV_VERIFY_NO_MESSAGE(desk);
+    }
+
     void donorReceiptsOfAPeriod() {
         const QDate feb = QDate(2024, 2, 29);
         QCOMPARE(donorreceipts::monthPeriod(2024, 2).last, feb);
@@ -350,12 +439,16 @@ private slots:
         dues::confirmPayment(db(), currentOpenPeriod(*tab), payment(firstDue(ana)));
         const QList<dues::DueRow> rows = {*dues::due(db(), firstDue(ana))};
         QTemporaryDir dir;
-        auto receipt = receiptreports::dueReceipts(rows, receiptreports::Copies::Two, {});
+        ChurchIdentity church;
+        church.igreja = QStringLiteral("Igreja Batista Central");
+        church.fone = QStringLiteral("(81) 3333-4444");
+        auto receipt = receiptreports::dueReceipts(rows, receiptreports::Copies::Two, church);
         const QString text = pdftest::writeAndRead(*receipt, dir.filePath(QStringLiteral("r.pdf")))
                                  .join(QLatin1Char('\n'));
         QCOMPARE(text.count(QStringLiteral("COMPROVANTE")), 2);
         QVERIFY(text.contains(QStringLiteral("47,50")));
         QVERIFY(text.contains(QStringLiteral("DATA PAGTO: 15/03/2024")));
+        QCOMPARE(text.count(QStringLiteral("Fone: (81) 3333-4444")), 2);
         auto list = receiptreports::duesList(
             rows, QStringLiteral("• Período: 01/03/2024 a 31/03/2024"), {});
         const QString listed = pdftest::writeAndRead(*list, dir.filePath(QStringLiteral("l.pdf")))

@@ -173,6 +173,19 @@ private slots:
         QVERIFY(!settled(cod));
     }
 
+    // A receipt typed with a decimal beyond the cent posts the amount it
+    // prints: rounded once to cents.
+    void aReceiptPostsTheAmountItPrints() {
+        const int cod = church.addReceipt(52.495, QDate(2024, 3, 10), QStringLiteral("Ana"));
+        const int debit = receipts::post(church.db(), cod, church.period());
+        QCOMPARE(Money::fromDouble(church
+                                       .value(QStringLiteral("SELECT Debito FROM Debitos WHERE "
+                                                             "Cod = ?"),
+                                              {debit})
+                                       .toDouble()),
+                 Money::fromDouble(52.50));
+    }
+
     void postedReceiptCannotBeCancelledNorPostedAgain() {
         const int cod = church.addReceipt(250.5, QDate(2024, 3, 10), QStringLiteral("Ana"));
         const int debit = receipts::post(church.db(), cod, church.period());

@@ -239,6 +239,64 @@ private slots:
         QCOMPARE(fx.count(QStringLiteral("SELECT COUNT(*) FROM Patrim WHERE Numero = 10")), 1);
     }
 
+    // The number saved at another workstation between the screen's check and
+    // its insert: the screen's own words, naming the item that has it now,
+    // and nothing half-saved. Numbers and quantities show as the counts they are.
+    void aNumberTakenMeanwhileElsewhereIsRefusedInTheScreensWords() {
+        addItem(QStringLiteral("Violão"), 101, 2, 800, louvor);
+        Database other;
+        other.open(fx.settings(), false);
+        ScriptedDesktop desk;
+        TFPatrimonio screen;
+        QVERIFY(showActive(&screen));
+        QCOMPARE(edit(screen, QStringLiteral("Numero"))->text(), QStringLiteral("101"));
+        QCOMPARE(edit(screen, QStringLiteral("Quantidade"))->text(), QStringLiteral("2"));
+        QTest::mouseClick(screen.mainArea()->navigator()->button(DbNavigator::Insert),
+                          Qt::LeftButton);
+        typeText(QStringLiteral("20"));
+        typeInto(edit(screen, QStringLiteral("Nome")), QStringLiteral("Projetor"));
+        int theirs = 0;
+        screen.mainArea()->beforeSave([&](Dataset&) {
+            theirs = other
+                         .insertReturning(QStringLiteral("INSERT INTO Patrim (Numero, Nome, Ativo) "
+                                                         "VALUES (20, 'Telão', ?)"),
+                                          {true}, QStringLiteral("Cod"))
+                         .toInt();
+        });
+        save(screen);
+        QCOMPARE(desk.messageTexts(),
+                 QStringList{
+                     QStringLiteral("Este número já está cadastrado no registo:%1").arg(theirs)});
+        QVERIFY(screen.items()->isEditing());
+        QCOMPARE(fx.count(QStringLiteral("SELECT COUNT(*) FROM Patrim WHERE Numero = 20")), 1);
+        screen.items()->cancel();
+    }
+
+    // One navigator under the tabs: over the items, and over the report list
+    // while its tab is shown, where it only moves.
+    void oneNavigatorFollowsTheTabShown() {
+        addItem(QStringLiteral("Violão"), 1, 1, 800, louvor);
+        addItem(QStringLiteral("Mesa"), 2, 1, 300, escola);
+        ScriptedDesktop desk;
+        TFPatrimonio screen;
+        QVERIFY(showActive(&screen));
+        QCOMPARE(screen.findChildren<DbNavigator*>().size(), 1);
+        DbNavigator* navigator = screen.mainArea()->navigator();
+        QCOMPARE(navigator->dataset(), screen.items());
+        QCOMPARE(navigator->button(DbNavigator::First)->toolTip(), QStringLiteral("Inicio"));
+        screen.PageControl1->setCurrentIndex(1);
+        QVERIFY(navigator->isVisible());
+        QCOMPARE(navigator->dataset(), screen.reportList());
+        QVERIFY(!navigator->button(DbNavigator::Insert)->isVisible());
+        screen.reportList()->first();
+        QTest::mouseClick(navigator->button(DbNavigator::Next), Qt::LeftButton);
+        QCOMPARE(screen.reportList()->recNo(), 1);
+        screen.PageControl1->setCurrentIndex(0);
+        QCOMPARE(navigator->dataset(), screen.items());
+        QVERIFY(navigator->button(DbNavigator::Insert)->isVisible());
+        ZV_VERIFY_NO_MESSAGE(desk);
+    }
+
     // Items that shared a number before the step keep it on the first; the
     // others get new numbers after the highest.
     void stepRenumbersSharedNumbers() {

@@ -115,10 +115,12 @@ private slots:
         const QString standard = Dataset::requiredMessage(QStringLiteral("Nome"));
         QTest::newRow("bairro, blanks") << "TFBairro"
                                         << "   " << standard;
-        QTest::newRow("cidade, nothing") << "TFCidade"
-                                         << "" << standard;
+        // The field is named as the screen shows it.
+        QTest::newRow("cidade, nothing")
+            << "TFCidade"
+            << "" << Dataset::requiredMessage(QStringLiteral("Cidade"));
         QTest::newRow("ministério") << "TFMinisterios"
-                                    << "  " << standard;
+                                    << "  " << Dataset::requiredMessage(QStringLiteral("Função"));
         QTest::newRow("campo") << "TFCampo"
                                << "   "
                                << "Preencha o Campo Nome!";
@@ -126,9 +128,10 @@ private slots:
                                              << "    "
                                              << "Preencha o campo Congregação!";
         QTest::newRow("oferta") << "TFOfertas"
-                                << "" << standard;
-        QTest::newRow("departamento") << "TFDepartamento"
-                                      << " " << standard;
+                                << "" << Dataset::requiredMessage(QStringLiteral("Oferta"));
+        QTest::newRow("departamento")
+            << "TFDepartamento"
+            << " " << Dataset::requiredMessage(QStringLiteral("Departamento"));
         QTest::newRow("forma de pagamento") << "TFFormaPgto"
                                             << "  " << standard;
         QTest::newRow("atividade") << "TFFornecedorAtividade"
@@ -361,7 +364,7 @@ private slots:
         QTest::mouseClick(form.Sub->navigator()->button(DbNavigator::Insert), Qt::LeftButton);
         QTest::mouseClick(form.Sub->navigator()->button(DbNavigator::Post), Qt::LeftButton);
         QCOMPARE(desk.messageTexts(),
-                 QStringList{Dataset::requiredMessage(QStringLiteral("Nome"))});
+                 QStringList{Dataset::requiredMessage(QStringLiteral("Sub Despesa"))});
         QCOMPARE(QApplication::focusWidget(), form.Sub->firstEntry());
         // Leaving asks nothing and keeps nothing half-typed.
         form.close();

@@ -1,5 +1,7 @@
 #include "registers/supplier_screen.h"
+#include "register/register_area.h"
 #include "register_test_support.h"
+#include "ui/db_navigator.h"
 
 #include "ui/db_line_edit.h"
 #include "ui/db_lookup_combo.h"
@@ -12,6 +14,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 using namespace regtest;
 using namespace zvtest;
@@ -107,6 +110,13 @@ private slots:
         TFFornec screen;
         QVERIFY(showActive(&screen));
         QCOMPARE(screen.contacts()->value(QStringLiteral("Cod")).toInt(), last);
+        QStringList hints;
+        for (DbNavigator::Button b : {DbNavigator::First, DbNavigator::Prior, DbNavigator::Next,
+                                      DbNavigator::Last, DbNavigator::Insert, DbNavigator::Delete,
+                                      DbNavigator::Edit, DbNavigator::Post, DbNavigator::Cancel})
+            hints << screen.mainArea()->navigator()->button(b)->toolTip();
+        QCOMPARE(hints, QStringList({"Primeiro", "Anterior", "Próximo", "Último", "Novo", "Delete",
+                                     "Edite", "Salvar", "Cancelar"}));
         QVERIFY2(screen.sizeHint().width() <= 1366 && screen.sizeHint().height() <= 740,
                  qPrintable(QStringLiteral("%1 x %2")
                                 .arg(screen.sizeHint().width())

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -336,6 +337,56 @@ private slots:
         QTest::newRow("bad reference month") << "TFConsCredRef" << 4 << "Periodo inválido!";
         QTest::newRow("bad debit reference month") << "TFConsDebiRef" << 4 << "Período inválido!";
         QTest::newRow("no birthday start") << "TFConsAnivers" << -1 << "Defina a data inicial";
+        QTest::newRow("impossible date on a month listing")
+            << "TFConsCredForPgto" << 6 << "Data Inicial Inválida!";
+        QTest::newRow("impossible date on the offering listing")
+            << "TFConsCredOferta" << 6 << "Data Inicial Inválida !";
+    }
+
+    // Leaving the reference month with no month in it says so at once and
+    // keeps the focus there; "00" stands for the whole year.
+    void aReferenceMonthIsCheckedOnLeaving_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("credits, month 13") << "TFConsCredRef"
+                                           << "132024"
+                                           << "Periodo inválido!";
+        QTest::newRow("debits, month 13") << "TFConsDebiRef"
+                                          << "132024"
+                                          << "Período inválido!";
+        QTest::newRow("whole year") << "TFConsCredRef"
+                                    << "002024"
+                                    << "";
+    }
+    void aReferenceMonthIsCheckedOnLeaving() {
+        QFETCH(QString, screen);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        auto s = open(screen);
+        auto* month = s->choices().widgetAs<QLineEdit>("mesref");
+        month->clear();
+        zvtest::typeInto(month, typed);
+        zvtest::press(Qt::Key_Tab);
+        if (message.isEmpty()) {
+            ZV_VERIFY_NO_MESSAGE(*desk);
+            QVERIFY(zvtest::focused() != month);
+            return;
+        }
+        QCOMPARE(desk->messageTexts(), QStringList{message});
+        QTRY_COMPARE(zvtest::focused(), static_cast<QWidget*>(month));
+    }
+
+    // The offering listing takes its two dates in any order.
+    void theOfferingListingTakesDatesInAnyOrder() {
+        auto s = open("TFConsCredOferta");
+        typeDates(*s, "31012024", "01012024");
+        choose(*s, "congregacao", Sede);
+        s->choices().widgetAs<LookupChoiceCombo>("oferta")->setCurrentIndex(0);
+        click(*s, "Pesquisar");
+        QVERIFY(!desk->messageTexts().contains("Data Inicial Maior que Data Final!"));
+        QVERIFY(s->list()->isSearched());
+        desk->clearRecord();
     }
     void refusalsSayWhatIsMissing() {
         QFETCH(QString, screen);
@@ -359,12 +410,13 @@ private slots:
             case 3:
                 pickMonth(*s, 1);
                 break;
-            case 4: {
-                auto* month = s->choices().widgetAs<QLineEdit>("mesref");
-                month->clear();
-                zvtest::typeInto(month, "132024");
+            case 4:
+                // Set without leaving the box: the search's own check.
+                s->choices().widgetAs<QLineEdit>("mesref")->setText("13/2024");
                 break;
-            }
+            case 6:
+                typeDates(*s, "31022024", "31032024");
+                break;
             case 5:
                 s->choices().widgetAs<QCheckBox>("todasCongregacoes")->setChecked(true);
                 break;
@@ -484,6 +536,8 @@ private slots:
         QVERIFY(pdf.indexOf("Vila Nova") < pdf.indexOf("Bruno Lima"));
 
         auto d = open("TFResumDoador");
+        // An inactive donor is offered too.
+        QVERIFY(d->choices().widgetAs<LookupChoiceCombo>("doador")->findText("Carla Dias") >= 0);
         static_cast<SummaryScreen*>(d.get())->PrintMenuClick(1);
         QCOMPARE(desk->lastMessage().text, QStringLiteral("Pesquisa não realizada!"));
         choose(*d, "doador", Ana);
@@ -500,6 +554,15 @@ private slots:
         static_cast<SummaryScreen*>(dep.get())->PrintMenuClick(0);
         QCOMPARE(desk->lastMessage().text,
                  QStringLiteral("Conclua a Pesquisa antes de Continuar!"));
+        // The two ways of searching are tabs; changing tab closes the list.
+        auto* ways = dep->findChild<QTabWidget*>("PageConsulta");
+        QCOMPARE(ways->tabText(0), QStringLiteral("Consulta Ano"));
+        QCOMPARE(ways->tabText(1), QStringLiteral("Consulta Período"));
+        click(*dep, "Pesquisa");
+        QVERIFY(dep->list()->dataset()->recordCount() > 0);
+        ways->setCurrentIndex(1);
+        QCOMPARE(dep->list()->dataset()->isOpen() ? dep->list()->dataset()->recordCount() : 0, 0);
+        ways->setCurrentIndex(0);
         click(*dep, "Pesquisa");
         static_cast<SummaryScreen*>(dep.get())->PrintMenuClick(1);  // "Todos Departamentos"
         pdf = lastPdf();
@@ -521,9 +584,24 @@ private slots:
         QVERIFY(pdf.contains("Resumo Geral por Campo"));
         QCOMPARE(line(pdf, "SOMA GERAL"), QStringLiteral("SOMA GERAL 192,00 83,00 109,00"));
         QCOMPARE(line(pdf, "Sede"), QStringLiteral("1 Sede 100,00 50,00 50,00"));
+        // Each field's heading carries its sums.
+        QCOMPARE(line(pdf, "Campo Sul"), QStringLiteral("Campo Sul 62,00 25,00"));
         pickMonth(*s, 6);
         click(*s, "Pesquisar");
         QCOMPARE(desk->lastMessage().text, QStringLiteral("Não há lançamentos neste período!"));
+    }
+
+    // The donor list says its page and date in its heading.
+    void donorListHeadingHasPageAndDate() {
+        auto s = open("TFPrintDoadores");
+        s->choices().widgetAs<QCheckBox>("todasCongregacoes")->setChecked(true);
+        s->choices().widgetAs<QCheckBox>("todasFuncoes")->setChecked(true);
+        click(*s, "Pesquisar");
+        s->ToolPrintClick();
+        const QString pdf = lastPdf();
+        QVERIFY(pdf.contains("Lista de Doadores"));
+        QCOMPARE(line(pdf, "Página:"),
+                 QStringLiteral("Página: 1 Data: ") + QDate::currentDate().toString("dd/MM/yyyy"));
     }
 
     // "Todos" and the drop-down beside it exclude each other.

@@ -6,6 +6,7 @@
 #include "shell/background_picture.h"
 #include "shell/menu_table.h"
 #include "shell/screen_table.h"
+#include "shell/system_init_rules.h"
 #include "shell/system_init_screen.h"
 #include "ui/testing/screen_photographer.h"
 
@@ -98,6 +99,7 @@ private slots:
     void masterLoginOffersTheSystemStart();
     void bankGate();
     void laterScreensAreUnderConstruction();
+    void everyItemOpensABuiltScreen();
     void sairAsksFirst();
     void helpItemsOpenTheMakersAddresses();
     void aboutWindow();
@@ -177,7 +179,7 @@ void MainWindowTest::menus_data() {
                              << QStringList{"Lançamentos!", "Parcelas!", "Baixar!", "Consulta!"};
     QTest::newRow("Recibos") << QStringList{"Recibos"}
                              << QStringList{"Recibos - Entradas", "Recibos - Pagamentos",
-                                            "Holerite - Contra Cheque"};
+                                            "Holerite - Contra Cheque", "Primícias"};
     QTest::newRow("Relatórios") << QStringList{"Relatórios"}
                                 << QStringList{"Resumo",
                                                "-",
@@ -453,6 +455,82 @@ void MainWindowTest::laterScreensAreUnderConstruction() {
     watch(QStringLiteral("TFFornec"));
     action(menu, QStringLiteral("Fornecedores2"))->trigger();
     QCOMPARE(opened, QStringList{"TFFornec"});
+}
+
+// Whatever the user can choose in the window, menu item or tool button,
+// opens a built screen or does the window's own work: nothing answers
+// "Em construção.". The items are read from the window as it stands.
+void MainWindowTest::everyItemOpensABuiltScreen() {
+    // A started cash book and a bank account, so that no gate stands first.
+    const int period = f.db->scalar(QStringLiteral("SELECT Cod FROM Periodo WHERE DataIni <= ? "
+                                                   "AND DataFim >= ?"),
+                                    {QDate::currentDate(), QDate::currentDate()})
+                           .toInt();
+    SystemInit::confirmMonth(*f.db, period, 0.0);
+    f.db->exec(QStringLiteral("INSERT INTO BanAgen (Agencia, Conta, Nome) VALUES (?, ?, ?)"),
+               {QStringLiteral("1234"), QStringLiteral("5678-9"), QStringLiteral("Conta Igreja")});
+    TFMenu menu(kMaker);
+    menu.setLoginOnShow(false);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+
+    // Each choice with what it is called: menu items by their path, tool
+    // buttons by their hint.
+    QList<std::pair<QString, std::function<void()>>> choices;
+    std::function<void(const QMenu*, const QString&)> walk = [&](const QMenu* m,
+                                                                 const QString& where) {
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator() || !a->isEnabled())
+                continue;
+            const QString name = where + QLatin1Char('/') + a->text();
+            if (a->menu())
+                walk(a->menu(), name);
+            else
+                choices.append({name, [a] { a->trigger(); }});
+        }
+    };
+    for (QAction* top : menu.menuBar()->actions())
+        if (top->menu() && top->isEnabled())
+            walk(top->menu(), top->text());
+    int buttons = 0;
+    for (QToolBar* bar : menu.findChildren<QToolBar*>())
+        for (QAction* a : bar->actions()) {
+            auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(a));
+            if (!b || !b->isEnabled())
+                continue;
+            ++buttons;
+            choices.append({QStringLiteral("botão %1 (%2)").arg(b->objectName(), b->toolTip()),
+                            [b] { b->click(); }});
+        }
+    QVERIFY(choices.size() > 60);
+    QVERIFY(buttons > 15);
+
+    QStringList failures;
+    for (const auto& [name, choose] : choices) {
+        f.desk->clearRecord();
+        if (name.endsWith(QStringLiteral("/Sair")) || name.contains(QStringLiteral("(Sair)")))
+            f.desk->answer(Desktop::No);
+        QString screen;
+        QPointer<QTimer> watchModal = whenModal([&screen](QWidget* modal) {
+            screen = QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+        });
+        choose();
+        QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(name));
+        delete watchModal;
+        const QStringList said = f.desk->messageTexts();
+        const bool didSomething =
+            !screen.isEmpty() || !f.desk->openedUrls().isEmpty() || !said.isEmpty();
+        if (said.contains(QStringLiteral("Em construção.")) || !didSomething)
+            failures << QStringLiteral("%1: %2").arg(name, f.desk->describe());
+        else if (screen.isEmpty() && f.desk->openedUrls().isEmpty() &&
+                 !name.endsWith(QStringLiteral("/Sair")) &&
+                 !name.contains(QStringLiteral("(Sair)")))
+            // A screen that only spoke: its words say why it did not open.
+            failures << QStringLiteral("%1 said only: %2").arg(name, said.join(QLatin1Char('|')));
+        QVERIFY(menu.isVisible());
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
 }
 
 void MainWindowTest::sairAsksFirst() {
