@@ -469,8 +469,18 @@ void MainWindowTest::everyItemOpensABuiltScreen() {
     SystemInit::confirmMonth(*f.db, period, 0.0);
     f.db->exec(QStringLiteral("INSERT INTO BanAgen (Agencia, Conta, Nome) VALUES (?, ?, ?)"),
                {QStringLiteral("1234"), QStringLiteral("5678-9"), QStringLiteral("Conta Igreja")});
+    // A master's session, so that no screen for masters only turns the user away.
+    f.db->exec(QStringLiteral("INSERT INTO Login (Usuario, Senha, Master, Salvar) "
+                              "VALUES (?, ?, ?, ?)"),
+               {QStringLiteral("tesoureiro"), QStringLiteral("x"), true, true});
     TFMenu menu(kMaker);
     menu.setLoginOnShow(false);
+    Session master;
+    master.user = QStringLiteral("tesoureiro");
+    master.canSave = true;
+    master.master = true;
+    master.acessoCod = 1;
+    menu.setSession(master);
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
 

@@ -226,8 +226,9 @@ private slots:
             QStringLiteral("INSERT INTO ReciboPgto (Data, Valor, Descric, Favorecido, CdCongreg, "
                            "CdDepart, CdDesp1, CdDesp2, Histor, Utilizado, BaixaOk) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {march(26), 40.0, QStringLiteral("Limpeza do salão"), QStringLiteral("José"), sede,
-             geral, upkeep, material, QStringLiteral("Limpeza"), true, false});
+            {march(26), db.dialect().currencyToDb(Money::fromDouble(40)),
+             QStringLiteral("Limpeza do salão"), QStringLiteral("José"), sede, geral, upkeep,
+             material, QStringLiteral("Limpeza"), true, false});
         QVERIFY(receipts::post(db, receipt, period()) > 0);
 
         // ---- "Confirmar Lançamentos", then a transfer of 30,00 to "Missões"
