@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace grouprules {
 
 QString alreadyEnrolledText() {
@@ -71,6 +73,22 @@ bool anyRow(Database& db, const QString& sql, const QVariantList& params) {
     return db.scalar(sql, params).toInt() > 0;
 }
 
+// Inside a transaction: waits until no other workstation launches meetings
+// or generates a roll-call in these groups, until the transaction ends. On
+// SQLite the transaction already holds the write lock (BEGIN IMMEDIATE). The
+// groups are locked in code order, so two launches never wait on each other.
+void lockGroups(Database& db, const GroupModel& m, QList<int> groups) {
+    if (db.engine() != Engine::PostgreSQL)
+        return;
+    constexpr int kCellsLock = 0x5a560c01;
+    constexpr int kClassesLock = 0x5a560c02;
+    std::sort(groups.begin(), groups.end());
+    groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+    for (int group : groups)
+        db.exec(QStringLiteral("SELECT pg_advisory_xact_lock(?, ?)"),
+                {m.isCells() ? kCellsLock : kClassesLock, group});
+}
+
 }  // namespace
 
 void checkParticipantRemovable(Database& db, const GroupModel& m, int group, int member) {
@@ -129,6 +147,7 @@ int launchMeetings(Database& db, const GroupModel& m, const QList<int>& groups,
     int created = 0;
     int done = 0;
     Transaction t(db);
+    lockGroups(db, m, groups);
     for (int group : groups) {
         QSet<QDateTime> seen;
         for (const QDateTime& moment : moments) {
@@ -164,10 +183,14 @@ RollCallResult generateRollCall(Database& db, const GroupModel& m, int meeting) 
         throw RuleError(noMeetingText());
     if (q.value(1).toInt() == 0)
         throw RuleError(noParticipantsText());
+    const int group = q.value(0).toInt();
     q.finish();
 
     RollCallResult r;
     Transaction t(db);
+    // A second workstation generating the same roll-call waits here, then
+    // finds every row written and adds none.
+    lockGroups(db, m, {group});
     // One set insert per list: every active person of the group who has no
     // row in the meeting yet. The group's code and the meeting's come from
     // the meeting's own row, so both engines keep the columns' types.

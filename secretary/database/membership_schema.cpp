@@ -7,6 +7,7 @@
 #include "step5_groups.h"
 #include "step6_patrimony.h"
 #include "step7_visitors.h"
+#include "step9_group_keys.h"
 
 #include "data/migrations.h"
 
@@ -55,5 +56,7 @@ QList<Migration> membershipMigrations() {
         {5, QStringLiteral("Índices das chamadas de células e classes"), &step5::apply},
         {6, QStringLiteral("Patrimônio"), &step6::apply},
         {7, QStringLiteral("Visitantes, aconselhamento e presença nos cultos"), &step7::apply},
+        {9, QStringLiteral("Uma reunião por grupo e horário, uma chamada por pessoa e reunião"),
+         &step9::apply},
     };
 }

@@ -96,7 +96,7 @@ private slots:
             // Throws with the engine's text when a column is missing.
             db().exec(QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(cols.join(", "), table));
         }
-        QCOMPARE(schemaVersion(db()), membershipMigrations().size());
+        QCOMPARE(schemaVersion(db()), int(membershipMigrations().last().version));
     }
 
     void deliveredRegisters_data() {
@@ -356,7 +356,7 @@ private slots:
         }
         TTab second;
         second.DataModuleCreate(TTab::programSettings());
-        QCOMPARE(schemaVersion(second.db()), membershipMigrations().size());
+        QCOMPARE(schemaVersion(second.db()), int(membershipMigrations().last().version));
         QCOMPARE(second.TbOrvel->text(QStringLiteral("Igreja")),
                  QStringLiteral("Igreja Esperança"));
         QCOMPARE(second.db().scalar(QStringLiteral("SELECT count(*) FROM Bairro")).toInt(), 1);
