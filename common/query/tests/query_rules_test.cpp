@@ -97,8 +97,14 @@ private slots:
             << contains << QStringLiteral("JOSÉ") << QList<int>{2};
         QTest::newRow("exactly, whole name only")
             << exactly << QStringLiteral("josé da silva") << QList<int>{2};
-        QTest::newRow("exactly is not a prefix")
-            << exactly << QStringLiteral("José") << QList<int>{};
+        QTest::newRow("exactly: a word at the start")
+            << exactly << QStringLiteral("José") << QList<int>{2};
+        QTest::newRow("exactly: a word after a blank")
+            << exactly << QStringLiteral("DESCONTO") << QList<int>{3, 8};
+        QTest::newRow("exactly is not part of a word")
+            << exactly << QStringLiteral("ilv") << QList<int>{};
+        QTest::newRow("exactly: no blank beside it")
+            << exactly << QStringLiteral("ana") << QList<int>{};
         QTest::newRow("ends with") << ends << QStringLiteral("DESCONTO") << QList<int>{3, 8};
         QTest::newRow("starts with is not contains")
             << starts << QStringLiteral("maria") << QList<int>{};

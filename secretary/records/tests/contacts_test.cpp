@@ -607,7 +607,7 @@ void ContactsTest::contactsAreFoundByWordAndByActivity() {
     QVERIFY(text);
     screen.findChild<QRadioButton*>("RbForma3")->click();  // "Exatamente"
     for (const auto& [typed, found] : QList<std::pair<QString, QStringList>>{
-             {"SILVA", {"Maria da Silva"}}, {"DA", {"Maria da Silva"}}}) {
+             {"SILVA", {"Maria da Silva", "Silva"}}, {"DA", {"Maria da Silva"}}}) {
         text->setText(typed);
         screen.BtnPesquisaClick();
         QCOMPARE(shownColumn(screen.generalResults(), "Nome"), found);

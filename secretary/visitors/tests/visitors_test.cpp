@@ -157,9 +157,10 @@ void VisitorsTest::reportSearches_data() {
     QTest::newRow("situation") << int(By::Situation) << none << none << QVariant(2) << "" << 0 << ""
                                << QStringList{"ANAIR", "Bruno"}
                                << "Pesquisa por situação: Frequente";
-    QTest::newRow("Exatamente: the word, never the whole value")
+    QTest::newRow("Exatamente: the whole value or the text beside a blank")
         << int(By::Text) << none << none << none << "Nome" << int(Form::Exactly) << "ana"
-        << QStringList{"ANA PAULA", "MARIA ANA SILVA"} << "Pesquisa por Campo: Nome, Texto: ana";
+        << QStringList{"ANA", "ANA PAULA", "MARIA ANA SILVA"}
+        << "Pesquisa por Campo: Nome, Texto: ana";
     QTest::newRow("Primeira Letra, a pattern typed is plain text")
         << int(By::Text) << none << none << none << "Obs" << int(Form::FirstLetters) << "50%"
         << QStringList{"ANA"} << "Pesquisa por Campo: Obs, Texto: 50%";
