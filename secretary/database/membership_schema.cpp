@@ -1,6 +1,7 @@
 #include "database/membership_schema.h"
 
 #include "schema_columns.h"
+#include "step12_name_fold.h"
 #include "step1_tables.h"
 #include "step3_name_search.h"
 #include "step4_documents.h"
@@ -58,5 +59,6 @@ QList<Migration> membershipMigrations() {
         {7, QStringLiteral("Visitantes, aconselhamento e presença nos cultos"), &step7::apply},
         {9, QStringLiteral("Uma reunião por grupo e horário, uma chamada por pessoa e reunião"),
          &step9::apply},
+        {12, QStringLiteral("Nome dos membros sem acentos, dobrado de novo"), &step12::apply},
     };
 }
