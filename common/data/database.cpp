@@ -65,7 +65,8 @@ void sqliteFold(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 // decompose: it takes the marks off the letters of Latin-1 by a table.
 QString postgresFoldBody(bool utf8) {
     if (!utf8) {
-        const QString from = QStringLiteral("ÁÀÂÃÄÅáàâãäåÉÈÊËéèêëÍÌÎÏíìîïÓÒÔÕÖóòôõöÚÙÛÜúùûüÇçÑñÝýÿ");
+        const QString from =
+            QStringLiteral("ÁÀÂÃÄÅáàâãäåÉÈÊËéèêëÍÌÎÏíìîïÓÒÔÕÖóòôõöÚÙÛÜúùûüÇçÑñÝýÿ");
         const QString to = QStringLiteral("aaaaaaaaaaaaeeeeeeeeiiiiiiiioooooooooouuuuuuuuccnnyyy");
         return QStringLiteral(" SELECT lower(translate($1, '%1', '%2')) ").arg(from, to);
     }
@@ -74,7 +75,8 @@ QString postgresFoldBody(bool utf8) {
         marks += QStringLiteral("\\u%1-\\u%2")
                      .arg(uint(r.first), 4, 16, QLatin1Char('0'))
                      .arg(uint(r.last), 4, 16, QLatin1Char('0'));
-    QString expr = QStringLiteral("regexp_replace(normalize($1, NFKD), '[%1]', '', 'g')").arg(marks);
+    QString expr =
+        QStringLiteral("regexp_replace(normalize($1, NFKD), '[%1]', '', 'g')").arg(marks);
     QString from, to;
     for (const FoldLetter& l : foldLetters()) {
         if (l.plain.size() == 1) {
