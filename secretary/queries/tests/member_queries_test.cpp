@@ -653,8 +653,27 @@ void MemberQueriesTest::calculatorCountsCalendarTime_data() {
     QTest::newRow("November into January")
         << QDate(2023, 11, 20) << QDate(2024, 1, 25)
         << QStringLiteral("0 anos, 2 meses e 5 dias = (2 meses ou 66 dias)");
-    QTest::newRow("end of a month") << QDate(2024, 1, 31) << QDate(2024, 3, 1)
-                                    << QStringLiteral("0 anos, 1 mês e 1 dia = (1 mês ou 30 dias)");
+    QTest::newRow("end of a month: 31 February is 1 March")
+        << QDate(2024, 1, 31) << QDate(2024, 3, 1)
+        << QStringLiteral("0 anos, 1 mês e 0 dias = (1 mês ou 30 dias)");
+    QTest::newRow("end of a month, the day before")
+        << QDate(2024, 1, 31) << QDate(2024, 2, 29)
+        << QStringLiteral("0 anos, 0 meses e 29 dias = (0 meses ou 29 dias)");
+    QTest::newRow("29 February, on 28 February of a common year")
+        << QDate(2000, 2, 29) << QDate(2001, 2, 28)
+        << QStringLiteral("0 anos, 11 meses e 30 dias = (11 meses ou 365 dias)");
+    QTest::newRow("29 February, on 1 March of a common year")
+        << QDate(2000, 2, 29) << QDate(2001, 3, 1)
+        << QStringLiteral("1 ano, 0 meses e 0 dias = (12 meses ou 366 dias)");
+    QTest::newRow("29 February, thirty years less a day")
+        << QDate(2000, 2, 29) << QDate(2030, 2, 28)
+        << QStringLiteral("29 anos, 11 meses e 30 dias = (359 meses ou 10957 dias)");
+    QTest::newRow("29 February, on the next 29 February")
+        << QDate(2000, 2, 29) << QDate(2004, 2, 29)
+        << QStringLiteral("4 anos, 0 meses e 0 dias = (48 meses ou 1461 dias)");
+    QTest::newRow("29 February, on 28 February of a leap year")
+        << QDate(2000, 2, 29) << QDate(2004, 2, 28)
+        << QStringLiteral("3 anos, 11 meses e 30 dias = (47 meses ou 1460 dias)");
     QTest::newRow("today") << QDate(2024, 5, 5) << QDate(2024, 5, 5)
                            << QStringLiteral("0 anos, 0 meses e 0 dias = (0 meses ou 0 dias)");
 }
@@ -663,7 +682,12 @@ void MemberQueriesTest::calculatorCountsCalendarTime() {
     QFETCH(QDate, birth);
     QFETCH(QDate, today);
     QFETCH(QString, text);
-    QCOMPARE(memberage::describe(memberage::breakdown(birth, today)), text);
+    const memberage::Breakdown b = memberage::breakdown(birth, today);
+    QCOMPARE(memberage::describe(b), text);
+    // One count: the totals agree with the breakdown and the age shown.
+    QCOMPARE(b.totalMonths, b.years * 12 + b.months);
+    QCOMPARE(b.years, memberage::calendarAge(birth, today));
+    QVERIFY(b.days >= 0 && b.days <= 30);
 }
 
 void MemberQueriesTest::calculatorRefusesImpossibleAndFutureDates() {
