@@ -483,6 +483,13 @@ void ContactsTest::tasksAreDoneWhenTheirConclusionDateIsFilled() {
     QCOMPARE(shownColumn(screen.tasks(), "Atividade"), QStringList({"Depois"}));
     QCOMPARE(screen.LbStatus->text(), QStringLiteral("Visualizando tarefas do dia 20/06/2025"));
 
+    // A new task given up.
+    QVERIFY(screen.mainArea()->startNew());
+    QCOMPARE(screen.LbStatus->text(), QStringLiteral("Inerindo nova tarefa!"));
+    screen.mainArea()->cancelEdit();
+    QCOMPARE(screen.LbStatus->text(), QStringLiteral("Alteração cancelada!"));
+    QCOMPARE(fx_.scalar("SELECT COUNT(*) FROM Agenda").toInt(), 3);
+
     // A new task typed on the screen, pending until it is done.
     QVERIFY(screen.mainArea()->startNew());
     QCOMPARE(screen.LbStatus->text(), QStringLiteral("Inerindo nova tarefa!"));
@@ -495,6 +502,7 @@ void ContactsTest::tasksAreDoneWhenTheirConclusionDateIsFilled() {
     QCOMPARE(fx_.scalar("SELECT Hora FROM Agenda WHERE Atividade = 'Ensaio'").toTime(),
              QTime(19, 30));
     QCOMPARE(fx_.scalar("SELECT Realizado FROM Agenda WHERE Atividade = 'Ensaio'").toBool(), false);
+    QCOMPARE(screen.LbStatus->text(), QStringLiteral("Alterações salvas!"));
 
     screen.ToolImprimirClick();
     ZV_VERIFY_NO_MESSAGE(*desk_);
