@@ -579,7 +579,13 @@ void ContactsTest::churchLabelsAndRegister() {
                         {"Endereco", "Rua 1"},
                         {"CEP", "50000-000"},
                         {"CdCidade", recife},
-                        {"Missao", "Missão Sul"}});
+                        {"Missao", "Missão Sul"},
+                        {"PrEmail", "abel@a.org"},
+                        {"Secretario", "Sec. Clara"},
+                        {"SecCelular", "81 9999-0001"},
+                        {"SecEmail", "clara@a.org"},
+                        {"Tesoureiro", "Tes. Davi"},
+                        {"TesEmail", "davi@a.org"}});
     fx_.add("Igrejas", {{"Nome", "Igreja B"}, {"Pastor", "Pr. Bento"}});
     TFIgrejas screen(fx_.tab());
     QVERIFY(zvtest::showActive(&screen));
@@ -600,6 +606,15 @@ void ContactsTest::churchLabelsAndRegister() {
     const QString reg = pdftest::pdfText(desk_->documents().last().pdfPath);
     QVERIFY(reg.contains("CADASTRO DE IGREJAS"));
     QVERIFY(pdftest::lineWith(reg, "Missão:").contains("Missão Sul"));
+    // Each person's details on the person's own line.
+    for (const auto& [who, details] : QList<std::pair<QString, QStringList>>{
+             {"Pastor:", {"Pr. Abel", "abel@a.org"}},
+             {"Secretario:", {"Sec. Clara", "81 9999-0001", "clara@a.org"}},
+             {"Tesoureiro:", {"Tes. Davi", "davi@a.org"}}}) {
+        const QString line = pdftest::lineWith(reg, who);
+        for (const QString& detail : details)
+            QVERIFY2(line.contains(detail), qPrintable(line));
+    }
     QVERIFY(reg.contains("Igreja B"));
 }
 
