@@ -127,6 +127,7 @@ private slots:
     void ministriesExportAndOrdering();
     void labelSheetsFromThePdf();
     void identificationLabelsCarryTheYear();
+    void situationPickersOpenOnTheFirstSituationByName();
     void reportsPrintTheirTitlesAndRows();
     void memberSheetsForEveryListedMember();
 
@@ -842,6 +843,15 @@ void MemberQueriesTest::labelSheetsFromThePdf() {
     const QString firstLine = pdftest::lineWith(pdftest::pdfText(threePdf), "Ana Souza");
     QVERIFY2(firstLine.contains("Bruno Lima") && firstLine.contains("Carla Dias"),
              qPrintable(firstLine));
+}
+
+void MemberQueriesTest::situationPickersOpenOnTheFirstSituationByName() {
+    for (const char* id : {"TFEtiqMembros", "TFAniversariantes"}) {
+        auto screen = open(id);
+        auto* situations = screen->choices().widgetAs<LookupChoiceCombo>("situacao");
+        QVERIFY(situations);
+        QCOMPARE(situations->currentText(), QStringLiteral("Crianças"));
+    }
 }
 
 void MemberQueriesTest::identificationLabelsCarryTheYear() {
