@@ -1154,17 +1154,25 @@ void mainFunction(MemberQueryScreen& s) {
             QString::fromUtf8(content.caption), [&s, columns](const QueryReportRequest& r) {
                 ListReportBuilder builder =
                     s.listReport(QStringLiteral("Consulta Membros por Função Principal"));
+                // The widest content fits the landscape page (277 mm):
+                // 85 mm for number, name and function, 189 mm for the rest.
                 const bool wide = columns.size() > 4;
                 builder.landscape(wide)
                     .fontSize(8)
                     .column(QStringLiteral("Reg:"), kRegistro, 12, QStringLiteral("00000"))
-                    .column(QStringLiteral("Nome:"), QStringLiteral("Nome"), 55)
-                    .column(QStringLiteral("Func. Ecles:"), QStringLiteral("Func_1"), 32);
+                    .column(QStringLiteral("Nome:"), QStringLiteral("Nome"), 45)
+                    .column(QStringLiteral("Func. Ecles:"), QStringLiteral("Func_1"), 28);
                 for (const auto& [caption, field] : columns) {
                     const QString name = QString::fromUtf8(field);
                     const bool date = name.startsWith(QLatin1String("Data"));
-                    builder.column(QString::fromUtf8(caption), name,
-                                   date ? 20 : (name == QLatin1String("Endereco") ? 50 : 28),
+                    const bool place =
+                        name == QLatin1String("Bair_ro") || name == QLatin1String("Cida_de");
+                    const double width = date                                ? 20
+                                         : name == QLatin1String("Endereco") ? 45
+                                         : place                             ? 26
+                                         : name == QLatin1String("Email")    ? 60
+                                                                             : 24;
+                    builder.column(QString::fromUtf8(caption), name, width,
                                    date ? QStringLiteral("dd/MM/yyyy") : QString());
                 }
                 const QVariant chosen = r.choices.key(QStringLiteral("funcao"));

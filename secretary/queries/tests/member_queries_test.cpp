@@ -128,6 +128,7 @@ private slots:
     void labelSheetsFromThePdf();
     void identificationLabelsCarryTheYear();
     void situationPickersOpenOnTheFirstSituationByName();
+    void theWidestMainFunctionContentFitsThePage();
     void reportsPrintTheirTitlesAndRows();
     void memberSheetsForEveryListedMember();
 
@@ -852,6 +853,26 @@ void MemberQueriesTest::situationPickersOpenOnTheFirstSituationByName() {
         QVERIFY(situations);
         QCOMPARE(situations->currentText(), QStringLiteral("Crianças"));
     }
+}
+
+void MemberQueriesTest::theWidestMainFunctionContentFitsThePage() {
+    addMember(QStringLiteral("Zacarias Largo"), true, 1, 1,
+              {{"Endereco", "Rua das Palmeiras Reais, 1234"},
+               {"Fone", "(62) 3333-4444"},
+               {"Celular", "(62) 99999-8888"},
+               {"FoneComercial", "(62) 3555-6666"},
+               {"DataNascimento", QDate(1980, 3, 15)}});
+    auto screen = open("TFMembrosFuncaoPrincipal");
+    QVERIFY(screen->search());
+    screen->ToolPrintClick(0);  // "End - Bairro - Cidade - Telefones - Celular - Fone Serv - ..."
+    QCOMPARE(desk_->documents().size(), 1);
+    const QString pdf = desk_->documents().at(0).pdfPath;
+    const QSizeF page = pdftest::pageSize(pdf);
+    QVERIFY(page.width() > page.height());  // landscape
+    const QString line = pdftest::lineWith(pdftest::pdfText(pdf), "Zacarias");
+    for (const char* shown :
+         {"Rua das Palmeiras", "(62) 3333-4444", "(62) 99999-8888", "(62) 3555-6666", "15/03/1980"})
+        QVERIFY2(line.contains(QLatin1String(shown)), qPrintable(line));
 }
 
 void MemberQueriesTest::identificationLabelsCarryTheYear() {
