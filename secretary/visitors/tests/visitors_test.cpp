@@ -371,7 +371,11 @@ void VisitorsTest::theReportScreenSearchesPrintsAndLabels() {
     const QVariant ana = visitor("Ana", {{"Endereco", "Rua A, 1"},
                                          {"CdBairro", centro},
                                          {"CdCidade", recife},
-                                         {"Cep", "50000-000"}});
+                                         {"Cep", "50000-000"},
+                                         {"Celular", "81 98888-7777"},
+                                         {"DataNasc", QDate(1990, 4, 5)},
+                                         {"DataCad", QDate(2024, 12, 1)},
+                                         {"Obs", "obs da ana, que vem às quintas com a família"}});
     visitor("Bia");
     visitor("Caio");
     fx_.add("VisitaAtiv",
@@ -419,12 +423,26 @@ void VisitorsTest::theReportScreenSearchesPrintsAndLabels() {
     const int two = pdf.indexOf("Segunda");
     const int three = pdf.indexOf("Terceira");
     QVERIFY(one > 0 && one < two && two < three);
-    QVERIFY(pdf.indexOf("Bia") > three);
+    QVERIFY(pdf.contains("Bia"));
+    // Every field of the visitor, none cut; "Registros: " counts visitors.
+    for (const char* shown :
+         {"Cod:", "Rua A, 1", "Centro", "Recife", "PE", "50000-000", "81 98888-7777", "05/04/1990",
+          "Data Cad.:", "01/12/2024", "que vem às quintas com a família"})
+        QVERIFY2(pdf.simplified().contains(QString::fromUtf8(shown)), shown);
+    QVERIFY(pdf.contains("Registros: 2"));
+    // "Visitantes": the same entries two a row, without the activities.
+    screen.ToolPrintClick(2);
+    const QString cards = pdftest::pdfText(desk_->documents().last().pdfPath);
+    QVERIFY2(pdftest::lineWith(cards, "Ana").contains("Bia"), qPrintable(cards));
+    QVERIFY(cards.simplified().contains("que vem às quintas com a família"));
+    QVERIFY(!cards.contains("Primeira"));
+    QCOMPARE(desk_->documents().size(), 2);
+    desk_->clearRecord();
     // Nothing is summed per visitor, so no group ends with a bare "Total".
     QVERIFY2(pdftest::lineWith(pdf, QStringLiteral("Total")).isEmpty(), qPrintable(pdf));
 
     screen.printLabels(2);
-    QCOMPARE(desk_->documents().size(), 2);
+    QCOMPARE(desk_->documents().size(), 1);
     const QString labels = desk_->documents().last().pdfPath;
     QCOMPARE(pdftest::pageSize(labels).toSize(), QSize(612, 792));  // Letter, in points
     const QString text = pdftest::pdfText(labels);
