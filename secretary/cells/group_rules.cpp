@@ -111,11 +111,14 @@ void checkGroupRemovable(Database& db, const GroupModel& m, int group) {
     if (anyRow(db, count.arg(m.memberTable, m.groupKey), {group}))
         throw RuleError(m.membersHeldText());
     // Friends, meetings and roll-call rows would be left pointing at nothing.
-    for (const QString& table :
-         {m.friendTable, m.meetingTable, m.memberMarkTable, m.friendMarkTable}) {
-        if (anyRow(db, count.arg(table, m.groupKey), {group}))
-            throw RuleError(m.stillHoldsText());
-    }
+    const auto held = [&](const QString& table) {
+        return db.scalar(count.arg(table, m.groupKey), {group}).toInt();
+    };
+    const int friends = held(m.friendTable);
+    const int meetings = held(m.meetingTable);
+    const int marks = held(m.memberMarkTable) + held(m.friendMarkTable);
+    if (friends + meetings + marks > 0)
+        throw RuleError(m.stillHoldsText(friends, meetings, marks));
 }
 
 int nextCode(Database& db, const QString& table) {

@@ -394,21 +394,26 @@ void GroupRulesTest::groupDeletionIsRefusedWhileItHoldsAnything() {
     const GroupModel& m = modelOfRow(cells);
     const QString members =
         "Existe Membros Cadastrados nesta " + m.noun + ", não é possível deletar!";
-    const QString holds =
-        "A " + m.nounLower + " tem participantes, amigos ou reuniões: remova-os antes.";
+    const QString holds = "A " + m.nounLower + " ainda tem %1: remova-os antes de deletá-la.";
     const int withMember = fx.group(m, "A");
     fx.participant(m, withMember, fx.member("Ana"), /*active*/ false);
     const int withFriend = fx.group(m, "B");
     fx.friendOf(m, withFriend, "Amigo");
     const int withMeeting = fx.group(m, "C");
-    fx.meeting(m, withMeeting, QDateTime(QDate(2024, 3, 5), QTime(19, 30)));
+    const int meeting = fx.meeting(m, withMeeting, QDateTime(QDate(2024, 3, 5), QTime(19, 30)));
+    fx.meeting(m, withMeeting, QDateTime(QDate(2024, 3, 12), QTime(19, 30)));
+    const int visitor = fx.friendOf(m, withMeeting, "Visitante");
+    fx.friendMark(m, withMeeting, meeting, visitor, rollcall::kPresent);
     const int empty = fx.group(m, "D");
     auto data = openData(fx.db(), m);
 
     const struct {
         int group;
         QString message;
-    } cases[] = {{withMember, members}, {withFriend, holds}, {withMeeting, holds}};
+    } cases[] = {
+        {withMember, members},
+        {withFriend, holds.arg("1 amigo frequentador")},
+        {withMeeting, holds.arg("1 amigo frequentador, 2 reuniões e 1 registro de chamada")}};
     for (const auto& c : cases) {
         QVERIFY(data->moveToGroup(c.group));
         try {
