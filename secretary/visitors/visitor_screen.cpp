@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -358,7 +359,17 @@ TFVisitaSitu::TFVisitaSitu(TTab& tab, QWidget* parent)
     DbNavigator* nav =
         area->setNavigator(DbNavigator::Buttons(DbNavigator::kMoveButtons) | DbNavigator::Insert |
                            DbNavigator::Delete | DbNavigator::Post | DbNavigator::Cancel);
-    Q_UNUSED(nav);
+    for (const auto& [which, hint] : QList<QPair<DbNavigator::Button, QString>>{
+             {DbNavigator::First, QStringLiteral("Início")},
+             {DbNavigator::Prior, QStringLiteral("Anterior")},
+             {DbNavigator::Next, QStringLiteral("Próximo")},
+             {DbNavigator::Last, QStringLiteral("Final")},
+             {DbNavigator::Insert, QStringLiteral("Novo")},
+             {DbNavigator::Delete, QStringLiteral("Delete")},
+             {DbNavigator::Post, QStringLiteral("Salvar")},
+             {DbNavigator::Cancel, QStringLiteral("Cancelar")}})
+        if (QToolButton* button = nav->button(which))
+            button->setToolTip(hint);
     refreshWhenLeaving(tab.TbVisitaSitu);
 
     // The visitors whose situation is the one of the visitor shown in the

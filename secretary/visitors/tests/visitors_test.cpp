@@ -63,6 +63,7 @@ private slots:
     void batchesTakeTheNextAddresses();
     void theReportScreenSearchesPrintsAndLabels();
     void theExportScreenShowsTheWholeRegister();
+    void theSituationRegisterNamesItsNavigatorButtons();
     void aVisitorIsHandedToTheMemberBeingAdded();
 
 private:
@@ -449,6 +450,18 @@ void VisitorsTest::theReportScreenSearchesPrintsAndLabels() {
     QVERIFY(text.contains(QStringLiteral("Rua A, 1")));
     QVERIFY(text.contains(QStringLiteral("Centro")));
     QVERIFY(pdftest::lineWith(text, "50000-000").simplified().startsWith("50000-000 Recife - PE"));
+}
+
+void VisitorsTest::theSituationRegisterNamesItsNavigatorButtons() {
+    TFVisitaSitu screen(fx_.tab());
+    auto* nav = screen.findChild<DbNavigator*>();
+    QVERIFY(nav);
+    QStringList hints;
+    for (QToolButton* b : nav->findChildren<QToolButton*>())
+        if (!b->isHidden())
+            hints << b->toolTip();
+    QCOMPARE(hints, QStringList({"Início", "Anterior", "Próximo", "Final", "Novo", "Delete",
+                                 "Salvar", "Cancelar"}));
 }
 
 void VisitorsTest::theExportScreenShowsTheWholeRegister() {
