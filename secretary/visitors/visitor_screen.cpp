@@ -281,8 +281,13 @@ void TFVisitas::readLists() {
     for (int row = 0; row < emails_->recordCount(); ++row)
         addresses << emails_->valueAt(row, emails_->fieldIndex(QStringLiteral("Email"))).toString();
     const int sent = batch_.sent();
+    const int position = batch_.position();
     batch_.setAddresses(addresses);
     batch_.take(sent);  // a save between two batches goes on where it stopped
+    batch_.startAt(position);
+    if (!emails_->isEmpty())
+        emails_->moveTo(qMin(position, emails_->recordCount() - 1));
+    listRowShown_ = emails_->recNo();
     showCount();
 }
 
@@ -314,11 +319,16 @@ void TFVisitas::BtnEnviarClick() {
         EdAssunto->setFocus();
         return;
     }
+    // The batch starts at the row chosen in the list; left where the last
+    // batch put it, it goes on after that batch (none once past the end).
+    if (emails_->recNo() != listRowShown_)
+        batch_.startAt(emails_->recNo());
     const QStringList taken = batch_.take(EdQtdEnvio->value());
     EdListaEnvio->setText(taken.join(maillinks::kSeparator));
     EdEnviados->setText(QString::number(batch_.sent()));
     if (!emails_->isEmpty())
-        emails_->moveTo(qMin(batch_.sent(), emails_->recordCount() - 1));
+        emails_->moveTo(qMin(batch_.position(), emails_->recordCount() - 1));
+    listRowShown_ = emails_->recNo();
     desktop().openUrl(maillinks::blindCopies(EdAssunto->text(), taken));
 }
 

@@ -62,6 +62,7 @@ private:
     Dataset* names_;
     Dataset* emails_;
     EmailBatch batch_;
+    int listRowShown_ = 0;  // the e-mail list's row after the last batch
 };
 
 // "Cadastro: Situação de Visitantes".

@@ -353,6 +353,13 @@ void VisitorsTest::batchesTakeTheNextAddresses() {
     QCOMPARE(QUrlQuery(desk_->openedUrls().last()).queryItemValue("Subject", QUrl::FullyDecoded),
              QStringLiteral("Convite & café"));
 
+    // A row chosen in the list: the next batch starts there.
+    screen.emailList()->moveTo(1);
+    screen.BtnEnviarClick();
+    QCOMPARE(QUrlQuery(desk_->openedUrls().last()).queryItemValue("bcc", QUrl::FullyDecoded),
+             QStringLiteral("b@x.com; c@x.com"));
+    QCOMPARE(screen.EdEnviados->text(), QStringLiteral("7"));
+
     screen.BtnGerarListaClick();
     QCOMPARE(screen.MemoEmails->toPlainText(),
              QStringLiteral("a@x.com\nb@x.com\nc@x.com\nd@x.com\ne@x.com"));
