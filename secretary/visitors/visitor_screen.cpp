@@ -17,6 +17,7 @@
 #include "ui/write_access.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -107,7 +108,7 @@ TFVisitas::TFVisitas(TTab& tab, QWidget* parent)
     body()->removeWidget(area);
     sides->addWidget(area, 3);
     area->addShown(QStringLiteral("Codigo"), QStringLiteral("Cod"));
-    area->addText(QStringLiteral("Nome"), QStringLiteral("Nome"));
+    DbLineEdit* name = area->addText(QStringLiteral("Nome"), QStringLiteral("Nome"));
     area->addChoice(QStringLiteral("Sexo"), QStringLiteral("CdSexo"), Choice(tab.TbSexo));
     area->addChoice(QStringLiteral("Estado Civil"), QStringLiteral("CdEstadoCivil"),
                     Choice(tab.TbEstadoCivil));
@@ -245,7 +246,24 @@ TFVisitas::TFVisitas(TTab& tab, QWidget* parent)
     texto->layout()->addWidget(BtnGerarLista);
     connect(BtnGerarLista, &QPushButton::clicked, this, &TFVisitas::BtnGerarListaClick);
 
-    // Quick jump: the chosen name becomes the current visitor.
+    // Quick jump: entered, it shows the current visitor; left, it is
+    // emptied; while "Nome" is typed it follows the first name that starts
+    // with the text.
+    CmbPesquisa->installEventFilter(this);
+    connect(name, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        const QString wanted = typed.trimmed();
+        if (wanted.isEmpty())
+            return;
+        const int nome = names_->fieldIndex(QStringLiteral("Nome"));
+        const int cod = names_->fieldIndex(QStringLiteral("Cod"));
+        for (int row = 0; row < names_->recordCount(); ++row) {
+            if (names_->valueAt(row, nome).toString().startsWith(wanted, Qt::CaseInsensitive)) {
+                CmbPesquisa->setKey(names_->valueAt(row, cod));
+                return;
+            }
+        }
+    });
+    // The chosen name becomes the current visitor.
     connect(CmbPesquisa, &DbLookupCombo::keyPicked, this, [this](const QVariant& cod) {
         if (mainArea()->save())
             attempt([this, &cod] { visitors_->locate(QStringLiteral("Cod"), cod); });
@@ -267,6 +285,16 @@ TFVisitas::TFVisitas(TTab& tab, QWidget* parent)
         readLists();
     });
     resize(1000, 700);
+}
+
+bool TFVisitas::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == CmbPesquisa) {
+        if (event->type() == QEvent::FocusIn)
+            CmbPesquisa->setKey(visitors_->value(QStringLiteral("Cod")));
+        else if (event->type() == QEvent::FocusOut)
+            CmbPesquisa->setKey(QVariant());
+    }
+    return RegisterScreen::eventFilter(watched, event);
 }
 
 void TFVisitas::readLists() {

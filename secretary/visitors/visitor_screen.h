@@ -52,6 +52,9 @@ public:
     // Opened by the member register for a member being added.
     void offerTransfer();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void readLists();
     void showCount();

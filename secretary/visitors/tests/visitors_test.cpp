@@ -64,6 +64,7 @@ private slots:
     void theReportScreenSearchesPrintsAndLabels();
     void theExportScreenShowsTheWholeRegister();
     void theSituationRegisterNamesItsNavigatorButtons();
+    void theQuickJumpShowsTheVisitorAndFollowsTheTypedName();
     void aVisitorIsHandedToTheMemberBeingAdded();
 
 private:
@@ -457,6 +458,29 @@ void VisitorsTest::theReportScreenSearchesPrintsAndLabels() {
     QVERIFY(text.contains(QStringLiteral("Rua A, 1")));
     QVERIFY(text.contains(QStringLiteral("Centro")));
     QVERIFY(pdftest::lineWith(text, "50000-000").simplified().startsWith("50000-000 Recife - PE"));
+}
+
+void VisitorsTest::theQuickJumpShowsTheVisitorAndFollowsTheTypedName() {
+    visitor("Ana");
+    visitor("Bruno");
+    visitor("Beatriz");
+    TFVisitas screen(fx_.tab());
+    QVERIFY(zvtest::showActive(&screen));
+    QCOMPARE(screen.visitors()->text("Nome"), QStringLiteral("Beatriz"));  // the last one
+    QCOMPARE(screen.CmbPesquisa->currentText(), QString());
+    screen.CmbPesquisa->setFocus();
+    QCOMPARE(screen.CmbPesquisa->currentText(), QStringLiteral("Beatriz"));
+    auto* name = screen.findChild<DbLineEdit*>("EdtNome");
+    QVERIFY(name);
+    name->setFocus();
+    QCOMPARE(screen.CmbPesquisa->currentText(), QString());
+    // Typing a name: the index follows the first name starting with it.
+    name->selectAll();
+    zvtest::typeText(QStringLiteral("br"));
+    QCOMPARE(screen.CmbPesquisa->currentText(), QStringLiteral("Bruno"));
+    screen.mainArea()->cancelEdit();
+    QCOMPARE(fx_.column("SELECT Nome FROM Visita ORDER BY Nome"),
+             QStringList({"Ana", "Beatriz", "Bruno"}));
 }
 
 void VisitorsTest::theSituationRegisterNamesItsNavigatorButtons() {
