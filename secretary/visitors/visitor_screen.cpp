@@ -5,6 +5,7 @@
 #include "database/tab.h"
 #include "members/member_rules.h"
 #include "members/member_screen.h"
+#include "members/postal_code_screen.h"
 #include "members/register_links.h"
 #include "shell/screen_registry.h"
 
@@ -118,7 +119,14 @@ TFVisitas::TFVisitas(TTab& tab, QWidget* parent)
     area->addChoice(QStringLiteral("Cidade +"), QStringLiteral("CdCidade"),
                     Choice(tab.TbCidade).opening(openerOf(RegisterIds::Cidade)));
     area->addShown(QStringLiteral("UF"), QStringLiteral("U_F"));
-    area->addText(QStringLiteral("CEP"), QStringLiteral("Cep"));
+    area->addText(QStringLiteral("CEP +"), QStringLiteral("Cep"));
+    // "CEP +" opens the postal codes, whose "Transferir Dados" writes the
+    // street into the visitor being edited.
+    if (QWidget* cepCaption = area->captionOf(QStringLiteral("Cep"))) {
+        cepCaption->setCursor(Qt::PointingHandCursor);
+        cepCaption->installEventFilter(this);
+        cepCaption_ = cepCaption;
+    }
     // Who the visitor is and where they live in the first column; the dates,
     // the contacts and the situation in the next.
     area->startNextColumn();
@@ -288,6 +296,10 @@ TFVisitas::TFVisitas(TTab& tab, QWidget* parent)
 }
 
 bool TFVisitas::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cepCaption_ && event->type() == QEvent::MouseButtonRelease) {
+        LblCepClick();
+        return true;
+    }
     if (watched == CmbPesquisa) {
         if (event->type() == QEvent::FocusIn)
             CmbPesquisa->setKey(visitors_->value(QStringLiteral("Cod")));
@@ -295,6 +307,14 @@ bool TFVisitas::eventFilter(QObject* watched, QEvent* event) {
             CmbPesquisa->setKey(QVariant());
     }
     return RegisterScreen::eventFilter(watched, event);
+}
+
+void TFVisitas::LblCepClick() {
+    ScreenHost* host = screenHost();
+    if (!host)
+        return;
+    if (auto* ceps = qobject_cast<TFCeps*>(host->openScreen(RegisterIds::Ceps)))
+        ceps->offerVisitorTransfer(visitors_);
 }
 
 void TFVisitas::readLists() {

@@ -9,6 +9,8 @@
 #include "data/db_error.h"
 #include "members/member_register.h"
 #include "members/member_screen.h"
+#include "members/postal_code_screen.h"
+#include "members/register_links.h"
 #include "query/query_list.h"
 #include "register/register_area.h"
 #include "report/testing/pdf_text.h"
@@ -65,6 +67,7 @@ private slots:
     void theExportScreenShowsTheWholeRegister();
     void theSituationRegisterNamesItsNavigatorButtons();
     void theQuickJumpShowsTheVisitorAndFollowsTheTypedName();
+    void postalCodesGiveTheirStreetToTheVisitorBeingEdited();
     void aVisitorIsHandedToTheMemberBeingAdded();
 
 private:
@@ -563,6 +566,38 @@ void VisitorsTest::aVisitorIsHandedToTheMemberBeingAdded() {
     // Opened from its menu entry, the button stays hidden.
     auto* plain = qobject_cast<TFVisitas*>(host.openScreen("TFVisitas"));
     QVERIFY(plain && !plain->BtnTransfDados->isVisible());
+}
+
+void VisitorsTest::postalCodesGiveTheirStreetToTheVisitorBeingEdited() {
+    const QVariant centro = fx_.add("Bairro", {{"Nome", "Centro"}});
+    const QVariant recife = fx_.add("Cidade", {{"Nome", "Recife"}, {"UF", "PE"}});
+    fx_.add("Ceps",
+            {{"Cep", "50010-000"},
+             {"Nome", "Rua da Aurora"},
+             {"CdBairro", centro},
+             {"CdCidade", recife}},
+            "Cep");
+    ScreenRegistry::define(RegisterIds::Ceps,
+                           ScreenDef{ScreenKind::Mdi, &makeScreen<TFCeps>, nullptr});
+    TestHost host(fx_.tab());
+    auto* visits = qobject_cast<TFVisitas*>(host.openScreen("TFVisitas"));
+    QVERIFY(visits);
+    QVERIFY(visits->mainArea()->startNew());
+    visits->visitors()->setValue("Nome", QStringLiteral("Visitante Novo"));
+    QCOMPARE(visits->mainArea()->captionOf("Cep")->property("text").toString(),
+             QStringLiteral("CEP +"));
+    QTest::mouseClick(visits->mainArea()->captionOf("Cep"), Qt::LeftButton);
+    auto* ceps = qobject_cast<TFCeps*>(host.openedScreen(RegisterIds::Ceps));
+    QVERIFY(ceps);
+    QVERIFY(ceps->BtnTransferirVisita->isVisible());
+    QVERIFY(Tab->TbCeps->locate("Cep", "50010-000"));
+    QTest::mouseClick(ceps->BtnTransferirVisita, Qt::LeftButton);
+    QTRY_VERIFY(!host.openedScreen(RegisterIds::Ceps));
+    QVERIFY(visits->mainArea()->save());
+    QCOMPARE(fx_.column("SELECT Endereco || ' ' || Cep FROM Visita"),
+             QStringList({"Rua da Aurora 50010-000"}));
+    QCOMPARE(fx_.scalar("SELECT CdCidade FROM Visita").toInt(), recife.toInt());
+    ZV_VERIFY_NO_MESSAGE(*desk_);
 }
 
 QTEST_MAIN(VisitorsTest)
