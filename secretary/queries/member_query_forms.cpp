@@ -10,6 +10,7 @@
 #include "database/tab.h"
 #include "members/family_list_rows.h"
 #include "members/family_report.h"
+#include "members/register_links.h"
 
 #include "data/dataset.h"
 #include "data/db_error.h"
@@ -150,7 +151,8 @@ void deadArchive(MemberQueryScreen& s) {
         .column(QStringLiteral("Fone"))
         .column(QStringLiteral("Celular"))
         .rowField(QStringLiteral("Data Remoção"), QStringLiteral("DataExclusao"), 90)
-        .rowField(QStringLiteral("Removido por"), QStringLiteral("CdRem_ocao"), 160)
+        .rowField(QStringLiteral("Removido por +"), QStringLiteral("CdRem_ocao"), 160,
+                  openerOf(RegisterIds::Remocao))
         .rowField(QStringLiteral("Obs. Remoção"), QStringLiteral("ObsRem"), 200)
         .report(QStringLiteral("Imprimir"), [&s](const QueryReportRequest& r) {
             return s.listReport(QStringLiteral("Cadastros no Arquivo Morto"))
@@ -1017,9 +1019,15 @@ void functionsQuery(MemberQueryScreen& s) {
         main->clearChoice();
         second->clear();
         member->clearChoice();
-        s.search();
+        s.search(QStringLiteral("tudo"));
     });
+    // On opening: the current ministries; "Ver Tudo" and the choices
+    // include the former ones.
     s.setCondition([](const Choices&) {
+        return QueryCondition(SqlCondition(QStringLiteral("CdFuncEcles1 > ?"), {0})
+                                  .andAlso(SqlCondition::equals(QStringLiteral("Ativo"), true)));
+    });
+    s.addSearch(QStringLiteral("tudo"), [](const Choices&) {
         return QueryCondition(SqlCondition(QStringLiteral("CdFuncEcles1 > ?"), {0}));
     });
     s.addSearch(QStringLiteral("principal"), [](const Choices& c) {

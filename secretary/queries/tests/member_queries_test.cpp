@@ -21,6 +21,8 @@
 #include "ui/testing/typing.h"
 #include "ui/testing/windows.h"
 
+#include "register/link_label.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -128,6 +130,7 @@ private slots:
     void labelSheetsFromThePdf();
     void identificationLabelsCarryTheYear();
     void situationPickersOpenOnTheFirstSituationByName();
+    void theDeadArchiveLinksTheRemovalReasons();
     void theWidestMainFunctionContentFitsThePage();
     void reportsPrintTheirTitlesAndRows();
     void memberSheetsForEveryListedMember();
@@ -780,6 +783,17 @@ void MemberQueriesTest::ministriesExportAndOrdering() {
     };
     QCOMPARE(members(), (QStringList{"Bruno Lima", "Ana Souza"}));
 
+    // "Consulta Membros por Funcão Eclesiástica" opens on the current
+    // ministries; "Ver Tudo" includes the former ones.
+    {
+        auto byFunction = open("TFConsFuncoes");
+        const Dataset& listed = *byFunction->list()->dataset();
+        QVERIFY(byFunction->search());
+        QCOMPARE(listed.recordCount(), 3);
+        QVERIFY(byFunction->search("tudo"));
+        QCOMPARE(listed.recordCount(), 4);
+    }
+
     screen->ToolExportClick();
     QCOMPARE(desk_->openedUrls().size(), 1);
     XlsxReader sheet;
@@ -844,6 +858,15 @@ void MemberQueriesTest::labelSheetsFromThePdf() {
     const QString firstLine = pdftest::lineWith(pdftest::pdfText(threePdf), "Ana Souza");
     QVERIFY2(firstLine.contains("Bruno Lima") && firstLine.contains("Carla Dias"),
              qPrintable(firstLine));
+}
+
+void MemberQueriesTest::theDeadArchiveLinksTheRemovalReasons() {
+    auto screen = open("TFArquivoMorto");
+    LinkLabel* removal = nullptr;
+    for (LinkLabel* link : screen->findChildren<LinkLabel*>())
+        if (link->text() == QStringLiteral("Removido por +"))
+            removal = link;
+    QVERIFY(removal);  // a link to the removal reasons' register
 }
 
 void MemberQueriesTest::situationPickersOpenOnTheFirstSituationByName() {
