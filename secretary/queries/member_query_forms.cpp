@@ -14,6 +14,7 @@
 
 #include "data/dataset.h"
 #include "data/db_error.h"
+#include "data/dialect.h"
 #include "query/date_range_picker.h"
 #include "query/day_month_range_picker.h"
 #include "query/lookup_choice_combo.h"
@@ -1200,8 +1201,17 @@ void mainFunction(MemberQueryScreen& s) {
 
 void byCity(MemberQueryScreen& s) {
     s.setWindowTitle(QStringLiteral("Consulta de Membro por Cidade"));
-    s.addLookup(QStringLiteral("cidade"), QStringLiteral("Cidade"), QStringLiteral("Cidade"),
-                QStringLiteral("Cod"), QStringLiteral("Nome"));
+    // The cities in a grid; the members of the one selected below.
+    LookupChoiceCombo* cities =
+        s.addLookup(QStringLiteral("cidade"), QString(), QStringLiteral("Cidade"),
+                    QStringLiteral("Cod"), QStringLiteral("Nome"));
+    s.showLookupAsGrid(
+        cities, {SqlLines{QStringLiteral("Select Cod, Nome, UF"), QStringLiteral("From Cidade"),
+                          QStringLiteral("Order by ") + Dialect::fold(QStringLiteral("Nome"))},
+                 {},
+                 QStringLiteral("Cod"),
+                 {QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("UF")},
+                 {QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("UF")}});
     s.setCondition([](const Choices& c) {
         const QVariant city = c.key(QStringLiteral("cidade"));
         return QueryCondition(
@@ -1233,11 +1243,18 @@ void byCity(MemberQueryScreen& s) {
 void families(MemberQueryScreen& s) {
     s.setWindowTitle(QStringLiteral("Consulta de Famílias"));
     LookupChoiceCombo* leaders =
-        s.addLookup(QStringLiteral("lider"), QStringLiteral("Lider de Familia"),
-                    QStringLiteral("Membros"), QStringLiteral("Registro"), QStringLiteral("Nome"),
-                    QString(), SqlCondition::equals(QStringLiteral("LiderFamilia"), true));
-    if (leaders->count() > 0)
-        leaders->setCurrentIndex(0);
+        s.addLookup(QStringLiteral("lider"), QString(), QStringLiteral("Membros"),
+                    QStringLiteral("Registro"), QStringLiteral("Nome"), QString(),
+                    SqlCondition::equals(QStringLiteral("LiderFamilia"), true));
+    // The family leaders in a grid; the family of the one selected below.
+    s.showLookupAsGrid(
+        leaders, {SqlLines{QStringLiteral("Select Registro, Nome"), QStringLiteral("From Membros"),
+                           QStringLiteral("Where LiderFamilia = ?"),
+                           QStringLiteral("Order by ") + Dialect::fold(QStringLiteral("Nome"))},
+                  {true},
+                  QStringLiteral("Registro"),
+                  {QStringLiteral("Nome")},
+                  {QStringLiteral("Lider de Familia")}});
     s.setCondition([](const Choices& c) {
         const QVariant leader = c.key(QStringLiteral("lider"));
         // The family is the leader's; a leader with none has nobody listed.

@@ -22,6 +22,8 @@
 #include "ui/testing/windows.h"
 
 #include "register/link_label.h"
+#include "ui/db_grid.h"
+#include "ui/db_navigator.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -131,6 +133,7 @@ private slots:
     void identificationLabelsCarryTheYear();
     void situationPickersOpenOnTheFirstSituationByName();
     void theDeadArchiveLinksTheRemovalReasons();
+    void citiesLeadersAndBandsAreChosenInGrids();
     void theWidestMainFunctionContentFitsThePage();
     void reportsPrintTheirTitlesAndRows();
     void memberSheetsForEveryListedMember();
@@ -858,6 +861,41 @@ void MemberQueriesTest::labelSheetsFromThePdf() {
     const QString firstLine = pdftest::lineWith(pdftest::pdfText(threePdf), "Ana Souza");
     QVERIFY2(firstLine.contains("Bruno Lima") && firstLine.contains("Carla Dias"),
              qPrintable(firstLine));
+}
+
+void MemberQueriesTest::citiesLeadersAndBandsAreChosenInGrids() {
+    db_->exec(QStringLiteral("INSERT INTO Cidade (Nome, UF) VALUES (?, ?)"),
+              {QStringLiteral("Anápolis"), QStringLiteral("GO")});
+    const struct {
+        const char* screen;
+        const char* grid;
+        const char* row;  // the name chosen in the grid
+        QStringList listed;
+    } cases[] = {{"TFMembrosCidade", "cidadeGrid", "Goiânia", {"Ana Souza"}},
+                 {"TFConsFamilias", "liderGrid", "Ana Souza", {"Ana Souza", "Bruno Lima"}}};
+    for (const auto& c : cases) {
+        auto screen = open(c.screen);
+        screen->show();  // the choices search once the screen is shown
+        QVERIFY(screen->search());
+        auto* grid = screen->findChild<DbGrid*>(QLatin1String(c.grid));
+        QVERIFY2(grid && grid->isVisibleTo(screen.get()), c.screen);
+        Dataset* rows = grid->dataset();
+        QVERIFY(rows->locate(QStringLiteral("Nome"), QString::fromUtf8(c.row)));
+        const Dataset& listed = *screen->list()->dataset();
+        QStringList names;
+        for (int row = 0; row < listed.recordCount(); ++row)
+            names << listed.valueAt(row, listed.fieldIndex("Nome")).toString();
+        QVERIFY2(names == c.listed, c.screen);
+    }
+    // The cities in name order, with their state.
+    auto cities = open("TFMembrosCidade");
+    Dataset* rows = cities->findChild<DbGrid*>("cidadeGrid")->dataset();
+    QCOMPARE(rows->valueAt(0, rows->fieldIndex("Nome")).toString(), QStringLiteral("Anápolis"));
+    QCOMPARE(rows->valueAt(0, rows->fieldIndex("UF")).toString(), QStringLiteral("GO"));
+    // The age bands with their navigator.
+    auto bands = open("TFFaixaEtaria");
+    QVERIFY(bands->findChild<DbGrid*>("faixaGrid"));
+    QVERIFY(bands->findChild<DbNavigator*>("faixaNavigator"));
 }
 
 void MemberQueriesTest::theDeadArchiveLinksTheRemovalReasons() {
