@@ -26,11 +26,14 @@
 #include "ui/write_access.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <initializer_list>
 
@@ -1157,6 +1160,37 @@ void mainFunction(MemberQueryScreen& s) {
     s.addCheck(QStringLiteral("separar"), QStringLiteral("Separar Páginas"));
     s.setOnChange(QStringLiteral("todas"), QueryScreen::OnChange::Nothing);
     s.setOnChange(QStringLiteral("separar"), QueryScreen::OnChange::Nothing);
+    // "Imprimir" opens the panel of the six contents; "Visualizar" previews
+    // the one chosen, "Sair" hides the panel.
+    auto* panel = new QGroupBox(&s);
+    panel->setObjectName(QStringLiteral("PnlImprimir"));
+    auto* panelLayout = new QHBoxLayout(panel);
+    auto* choice = new QGroupBox(QStringLiteral(" Registro - Nome - Função Principal  +  "), panel);
+    choice->setObjectName(QStringLiteral("conteudo"));
+    auto* choiceLayout = new QVBoxLayout(choice);
+    auto* choiceGroup = new QButtonGroup(choice);
+    for (int i = 0; i < contents.size(); ++i) {
+        auto* radio = new QRadioButton(QString::fromUtf8(contents.at(i).caption), choice);
+        choiceGroup->addButton(radio, i);
+        choiceLayout->addWidget(radio);
+    }
+    choiceGroup->button(0)->setChecked(true);
+    panelLayout->addWidget(choice, 1);
+    auto* buttons = new QVBoxLayout;
+    auto* view = new QPushButton(QStringLiteral("Visualizar"), panel);
+    view->setObjectName(QStringLiteral("BtnVisualizar"));
+    auto* leave = new QPushButton(QStringLiteral("Sair"), panel);
+    leave->setObjectName(QStringLiteral("BtnSairPainel"));
+    buttons->addWidget(view);
+    buttons->addWidget(leave);
+    buttons->addStretch();
+    panelLayout->addLayout(buttons);
+    panel->hide();
+    s.body()->insertWidget(1, panel);
+    QObject::connect(view, &QPushButton::clicked, &s,
+                     [&s, choiceGroup] { s.ToolPrintClick(qMax(0, choiceGroup->checkedId())); });
+    QObject::connect(leave, &QPushButton::clicked, panel, &QWidget::hide);
+    s.setPrintChoice([panel] { panel->show(); });
     for (const Content& content : contents) {
         const auto columns = content.columns;
         list->report(
