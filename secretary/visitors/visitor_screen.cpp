@@ -9,6 +9,8 @@
 #include "members/register_links.h"
 #include "shell/screen_registry.h"
 
+#include "register/link_label.h"
+
 #include "data/db_error.h"
 #include "ui/db_date_edit.h"
 #include "ui/db_grid.h"
@@ -123,7 +125,11 @@ TFVisitas::TFVisitas(TTab& tab, QWidget* parent)
     // "CEP +" opens the postal codes, whose "Transferir Dados" writes the
     // street into the visitor being edited.
     if (QWidget* cepCaption = area->captionOf(QStringLiteral("Cep"))) {
-        cepCaption->setCursor(Qt::PointingHandCursor);
+        // Drawn as the other captions that open a register.
+        const LinkLabel look(QString(), this);
+        cepCaption->setCursor(look.cursor());
+        cepCaption->setPalette(look.palette());
+        cepCaption->setFont(look.font());
         cepCaption->installEventFilter(this);
         cepCaption_ = cepCaption;
     }
