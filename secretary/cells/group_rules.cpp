@@ -41,6 +41,23 @@ QString invalidMomentText() {
     return QStringLiteral("Data ou hora Inválida!");
 }
 
+QString meetingExistsText() {
+    return QStringLiteral("Já existe uma reunião nesta data e hora!");
+}
+
+void checkNewMeeting(Database& db, const GroupModel& m, int group, const QVariant& moment,
+                     int meeting) {
+    if (moment.isNull())
+        return;
+    const bool taken = db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND Data = "
+                                                "? AND Cod <> ?")
+                                     .arg(m.meetingTable, m.groupKey),
+                                 {group, moment, meeting})
+                           .toInt() > 0;
+    if (taken)
+        throw RuleError(meetingExistsText(), QStringLiteral("Data"));
+}
+
 QString defaultOrder(const QString& memberName) {
     return memberName.trimmed().left(3);
 }

@@ -248,6 +248,20 @@ void GroupRulesTest::launchingTwiceCreatesNothingTheSecondTime() {
         grouprules::launchMeetings(fx.db(), m, {a}, {QDateTime(QDate(2024, 3, 5), QTime(20, 0))}),
         1);
     QCOMPARE(fx.count(m.meetingTable, m.groupKey + " = ?", {a}), 3);
+
+    // A meeting typed at a moment the group already has is refused in words.
+    auto data = openData(fx.db(), m);
+    QVERIFY(data->moveToGroup(a));
+    data->meetings().append();
+    data->meetings().setValue("Data", weeks.first());
+    try {
+        data->meetings().post();
+        QFAIL("a second meeting at the same moment was saved");
+    } catch (const RuleError& e) {
+        QCOMPARE(e.message(), QString("Já existe uma reunião nesta data e hora!"));
+    }
+    data->meetings().cancel();
+    QCOMPARE(fx.count(m.meetingTable, m.groupKey + " = ?", {a}), 3);
 }
 
 void GroupRulesTest::aLaunchThatFailsMidwayLeavesNoMeeting() {
