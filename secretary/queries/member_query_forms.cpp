@@ -899,9 +899,13 @@ void photoList(MemberQueryScreen& s) {
         .column(QStringLiteral("Nome"), QString(), 260)
         .column(QStringLiteral("Fone"))
         .column(QStringLiteral("Celular"))
-        .report(
-            QStringLiteral("Relatório"),
-            [&s](const QueryReportRequest& r) { return photoCards(s, r); }, noRecordsMessage());
+        // "Relatório" on an empty list does nothing.
+        .report(QStringLiteral("Relatório"),
+                [&s](const QueryReportRequest& r) -> std::unique_ptr<Report> {
+                    if (r.rows.isEmpty())
+                        return nullptr;
+                    return photoCards(s, r);
+                });
 }
 
 // --- ministries -----------------------------------------------------------------------

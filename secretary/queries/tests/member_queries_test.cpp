@@ -133,6 +133,7 @@ private slots:
     void identificationLabelsCarryTheYear();
     void situationPickersOpenOnTheFirstSituationByName();
     void theDeadArchiveLinksTheRemovalReasons();
+    void thePhotoListPrintsNothingWhenEmpty();
     void citiesLeadersAndBandsAreChosenInGrids();
     void theWidestMainFunctionContentFitsThePage();
     void reportsPrintTheirTitlesAndRows();
@@ -896,6 +897,13 @@ void MemberQueriesTest::citiesLeadersAndBandsAreChosenInGrids() {
     auto bands = open("TFFaixaEtaria");
     QVERIFY(bands->findChild<DbGrid*>("faixaGrid"));
     QVERIFY(bands->findChild<DbNavigator*>("faixaNavigator"));
+}
+
+void MemberQueriesTest::thePhotoListPrintsNothingWhenEmpty() {
+    auto screen = open("TFListaFoto");
+    screen->ToolPrintClick(0);  // nothing searched: nothing listed
+    QVERIFY(desk_->documents().isEmpty());
+    ZV_VERIFY_NO_MESSAGE(*desk_);
 }
 
 void MemberQueriesTest::theDeadArchiveLinksTheRemovalReasons() {
