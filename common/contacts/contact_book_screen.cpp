@@ -300,7 +300,6 @@ void ContactBookScreen::BtnPesquisaClick() {
     search.column = CmbColuna->currentText();
     search.form = ContactSearchForm(qMax(0, RgForma->checkedId()));
     search.text = EdtPesquisa->text();
-    search.exactFindsWholeValue = setup_.exactFindsWholeValue;
     attempt([this, &search] {
         const SqlCondition condition = contactSearchCondition(search);
         if (condition.isEmpty())

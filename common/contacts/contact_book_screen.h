@@ -31,8 +31,6 @@ struct ContactBookSetup {
     RegisterOpener openActivity;
     // The name of the state shown beside the city ("UF_Est", "U_F").
     QString stateLookup = QStringLiteral("U_F");
-    // "Exatamente" also finds a value that is the text alone.
-    bool exactFindsWholeValue = true;
     // A new contact gets "DataCadastro" = now, shown on "Cadastro".
     bool withRegistrationDate = false;
     // Counters ("Quantidade de Registros") on the tabs.

@@ -42,24 +42,15 @@ SqlCondition contactSearchCondition(const ContactSearch& search) {
     if (search.text.trimmed().isEmpty())
         return {};
 
-    const QString like = Dialect::fold(column) + QStringLiteral(" like ? escape '\\'");
     switch (search.form) {
         case ContactSearchForm::Contains:
-            return SqlCondition(like, {likePattern(search.text, MatchForm::Contains)});
+            return textMatch(column, MatchForm::Contains, search.text);
         case ContactSearchForm::FirstLetters:
-            return SqlCondition(like, {likePattern(search.text, MatchForm::StartsWith)});
+            return textMatch(column, MatchForm::StartsWith, search.text);
         case ContactSearchForm::LastLetters:
-            return SqlCondition(like, {likePattern(search.text, MatchForm::EndsWith)});
-        case ContactSearchForm::Exactly: {
-            // The text as a word: a blank just before it or just after it.
-            const QString word = likePattern(search.text, MatchForm::Exactly);
-            SqlCondition c =
-                SqlCondition(like, {QStringLiteral("% ") + word + QLatin1Char('%')})
-                    .orElse(SqlCondition(like, {QLatin1Char('%') + word + QStringLiteral(" %")}));
-            if (search.exactFindsWholeValue)
-                c = c.orElse(SqlCondition(like, {word}));
-            return c;
-        }
+            return textMatch(column, MatchForm::EndsWith, search.text);
+        case ContactSearchForm::Exactly:
+            return textMatch(column, MatchForm::Exactly, search.text);
     }
     return {};
 }

@@ -13,7 +13,7 @@ enum class ContactSearchForm {
     Contains,      // "Contenha"
     FirstLetters,  // "Primeira Letra": the column begins with the text
     LastLetters,   // "Última Letra": the column ends with the text
-    Exactly,       // "Exatamente": the text as a word (a blank before or after it)
+    Exactly,       // "Exatamente": the whole value, or the text with a blank before or after it
 };
 
 // The captions of " Forma de Pesquisa ", in the order the choice lists them.
@@ -27,9 +27,6 @@ struct ContactSearch {
     QString column = QStringLiteral("Nome");
     ContactSearchForm form = ContactSearchForm::Contains;
     QString text;
-    // "Exatamente" also finds a value that is the text and nothing else
-    // ("LUZ" finds "Luz"). The secretary's book keeps the word-only match.
-    bool exactFindsWholeValue = true;
 };
 
 // The condition for the search; empty when the text is blank (the screen

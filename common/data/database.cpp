@@ -60,23 +60,49 @@ void sqliteFold(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     sqlite3_result_text(ctx, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
 }
 
-// The SQL twin of foldText(): the same letter table, so both engines fold alike.
-QString postgresFoldBody() {
-    QString from = QString::fromUtf16(kFoldFrom);
-    QString to = QString::fromUtf16(kFoldTo);
+// The SQL twin of foldText(), with the same rule so both engines fold alike:
+// decompose, drop the marks, spell the letters without a decomposition,
+// lower-case. A server that does not keep its texts in UTF-8 cannot
+// decompose: it takes the marks off the letters of Latin-1 by a table.
+QString postgresFoldBody(bool utf8) {
+    if (!utf8) {
+        const QString from =
+            QStringLiteral("ÁÀÂÃÄÅáàâãäåÉÈÊËéèêëÍÌÎÏíìîïÓÒÔÕÖóòôõöÚÙÛÜúùûüÇçÑñÝýÿ");
+        const QString to = QStringLiteral("aaaaaaaaaaaaeeeeeeeeiiiiiiiioooooooooouuuuuuuuccnnyyy");
+        return QStringLiteral(" SELECT lower(translate($1, '%1', '%2')) ").arg(from, to);
+    }
+    QString marks;
+    for (const FoldMarkRange& r : foldMarkRanges())
+        marks += QStringLiteral("\\u%1-\\u%2")
+                     .arg(uint(r.first), 4, 16, QLatin1Char('0'))
+                     .arg(uint(r.last), 4, 16, QLatin1Char('0'));
+    QString expr =
+        QStringLiteral("regexp_replace(normalize($1, NFKD), '[%1]', '', 'g')").arg(marks);
+    QString from, to;
+    for (const FoldLetter& l : foldLetters()) {
+        if (l.plain.size() == 1) {
+            from += l.letter;
+            to += l.plain;
+        }
+    }
     for (char c = 'A'; c <= 'Z'; ++c) {
         from.append(QLatin1Char(c));
         to.append(QLatin1Char(char(c + 32)));
     }
-    return QStringLiteral(" SELECT translate($1, '%1', '%2') ").arg(from, to);
+    expr = QStringLiteral("translate(%1, '%2', '%3')").arg(expr, from, to);
+    for (const FoldLetter& l : foldLetters())
+        if (l.plain.size() > 1)
+            expr = QStringLiteral("replace(%1, '%2', '%3')").arg(expr, l.letter, l.plain);
+    return QStringLiteral(" SELECT lower(%1) ").arg(expr);
 }
 
-// A pure translate, so IMMUTABLE: expression indexes may use it.
-QString postgresFoldFunction() {
+// It reads nothing but its argument, so IMMUTABLE: expression indexes may
+// use it.
+QString postgresFoldFunction(const QString& body) {
     return QStringLiteral(
                "CREATE OR REPLACE FUNCTION zv_fold(text) RETURNS text AS $$%1$$ "
                "LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE")
-        .arg(postgresFoldBody());
+        .arg(body);
 }
 
 bool looksReadOnlyRefusal(const QString& text) {
@@ -333,7 +359,8 @@ void Database::configureSqlite() {
 
 void Database::configurePostgres() {
     exec(QStringLiteral("SET client_min_messages TO WARNING"));
-    const QString wanted = postgresFoldBody();
+    const QString wanted = postgresFoldBody(
+        scalar(QStringLiteral("SHOW server_encoding")).toString() == QLatin1String("UTF8"));
     const QString readBody =
         QStringLiteral("SELECT prosrc FROM pg_proc WHERE oid = to_regprocedure('zv_fold(text)')");
     if (scalar(readBody).toString() == wanted)
@@ -343,7 +370,7 @@ void Database::configurePostgres() {
     Transaction t(*this);
     lockSchema();
     if (scalar(readBody).toString() != wanted)
-        exec(postgresFoldFunction());
+        exec(postgresFoldFunction(wanted));
     t.commit();
 }
 

@@ -1,5 +1,7 @@
 #include "query/query_list.h"
 
+#include "register/link_label.h"
+
 #include "data/dataset.h"
 #include "ui/db_grid.h"
 #include "ui/db_line_edit.h"
@@ -118,14 +120,22 @@ QueryList& QueryList::total(const QString& caption,
     return *this;
 }
 
-QueryList& QueryList::rowField(const QString& caption, const QString& field, int width) {
+QueryList& QueryList::rowField(const QString& caption, const QString& field, int width,
+                               const std::function<void(QWidget* parent)>& open) {
     auto* edit = new DbLineEdit(rows_, field, this);
     edit->setObjectName(field);
     edit->setFieldReadOnly(true);
     edit->setFocusPolicy(Qt::NoFocus);
     if (width > 0)
         edit->setMinimumWidth(width);
-    auto* label = new QLabel(caption, this);
+    QLabel* label = nullptr;
+    if (open) {
+        auto* link = new LinkLabel(caption, this);
+        connect(link, &LinkLabel::clicked, this, [this, open] { open(window()); });
+        label = link;
+    } else {
+        label = new QLabel(caption, this);
+    }
     label->setBuddy(edit);
     const int at = footer_->count() - 2 - 2 * int(totals_.size());
     footer_->insertWidget(at, label);

@@ -79,7 +79,10 @@ public:
     QueryList& total(const QString& caption, std::function<Money(const Dataset&, int row)> value);
     // A read-only field of the current row shown under the grid ("Obs",
     // "Departamento", "Pai", "Mae").
-    QueryList& rowField(const QString& caption, const QString& field, int width = 0);
+    // With `open`, the caption is a link that opens the register of the
+    // field's values ("Removido por +").
+    QueryList& rowField(const QString& caption, const QString& field, int width = 0,
+                        const std::function<void(QWidget* parent)>& open = {});
     // Where the counter, totals and row fields sit; a screen adds its own
     // widgets here (an editable "Obs", a picture panel).
     QHBoxLayout* footer() const { return footer_; }

@@ -88,7 +88,12 @@ QueryScreen::QueryScreen(Database& db, QWidget* parent)
     printTool_ =
         toolBar_->addAction(standardIcon(QStyle::SP_FileDialogContentsView), printCaption_);
     printTool_->setVisible(false);
-    connect(printTool_, &QAction::triggered, this, [this] { ToolPrintClick(0); });
+    connect(printTool_, &QAction::triggered, this, [this] {
+        if (printChoice_)
+            printChoice_();
+        else
+            ToolPrintClick(0);
+    });
     exportTool_ = toolBar_->addAction(standardIcon(QStyle::SP_DialogSaveButton), exportCaption_);
     exportTool_->setVisible(false);
     connect(exportTool_, &QAction::triggered, this, &QueryScreen::ToolExportClick);
@@ -529,7 +534,7 @@ void QueryScreen::ensureTools() {
     // Several reports: the button drops their captions down.
     delete printTool_->menu();
     printTool_->setMenu(nullptr);
-    if (reports.size() > 1) {
+    if (reports.size() > 1 && !printChoice_) {
         auto* menu = new QMenu(this);
         for (int i = 0; i < reports.size(); ++i)
             connect(menu->addAction(reports.at(i).caption), &QAction::triggered, this,
@@ -538,8 +543,8 @@ void QueryScreen::ensureTools() {
     }
     printButton_ = qobject_cast<QToolButton*>(toolBar_->widgetForAction(printTool_));
     if (printButton_)
-        printButton_->setPopupMode(reports.size() > 1 ? QToolButton::InstantPopup
-                                                      : QToolButton::DelayedPopup);
+        printButton_->setPopupMode(reports.size() > 1 && !printChoice_ ? QToolButton::InstantPopup
+                                                                       : QToolButton::DelayedPopup);
 }
 
 void QueryScreen::showEvent(QShowEvent* event) {

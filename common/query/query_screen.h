@@ -170,6 +170,9 @@ public:
     // button (when a list exports) and "Sair"; screens add their own before
     // "Sair".
     void setPrintCaption(const QString& caption) { printCaption_ = caption; }
+    // The print button runs `choose` (a screen's own panel of reports, which
+    // prints with ToolPrintClick) instead of dropping the reports down.
+    void setPrintChoice(std::function<void()> choose) { printChoice_ = std::move(choose); }
     void setExportCaption(const QString& caption) { exportCaption_ = caption; }
     // The folder new spreadsheets go into (the settings' export folder).
     void setExportFolder(const QString& folder) { exportFolder_ = folder; }
@@ -243,6 +246,7 @@ private:
     QProgressBar* progress_;
 
     QString printCaption_ = QStringLiteral("Imprimir");
+    std::function<void()> printChoice_;
     QString exportCaption_ = QStringLiteral("Exportar");
     QString exportFolder_;
     QAction* printTool_ = nullptr;

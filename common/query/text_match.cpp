@@ -52,11 +52,18 @@ QString likePattern(const QString& typed, MatchForm form) {
     return escaped;
 }
 
-SqlCondition textMatch(const QString& column, MatchForm form, const QString& typed) {
+SqlCondition foldedTextMatch(const QString& folded, MatchForm form, const QString& typed) {
     if (typed.trimmed().isEmpty())
         return {};
-    const QString folded = Dialect::fold(column);
-    if (form == MatchForm::Exactly)
-        return SqlCondition(folded + QStringLiteral(" = ?"), {foldText(typed.trimmed())});
-    return SqlCondition(folded + QStringLiteral(" like ? escape '\\'"), {likePattern(typed, form)});
+    const QString like = folded + QStringLiteral(" like ? escape '\\'");
+    if (form != MatchForm::Exactly)
+        return SqlCondition(like, {likePattern(typed, form)});
+    const QString word = likePattern(typed, MatchForm::Exactly);
+    return SqlCondition(folded + QStringLiteral(" = ?"), {foldText(typed.trimmed())})
+        .orElse(SqlCondition(like, {QStringLiteral("% ") + word + QLatin1Char('%')}))
+        .orElse(SqlCondition(like, {QLatin1Char('%') + word + QStringLiteral(" %")}));
+}
+
+SqlCondition textMatch(const QString& column, MatchForm form, const QString& typed) {
+    return foldedTextMatch(Dialect::fold(column), form, typed);
 }

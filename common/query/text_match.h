@@ -10,7 +10,10 @@
 // "José") on both engines; `%`, `_` and quotes typed by the user are plain
 // characters, never patterns.
 enum class MatchForm {
-    Exactly,     // "Exatamente"
+    Exactly,     // "Exatamente": the whole value, or the text with a blank
+                 // just before or just after it ("ANA" finds "ANA",
+                 // "ANA PAULA", "MARIA ANA SILVA" and "MARIANA SILVA", not
+                 // "ANAIR")
     Contains,    // "Contenha"
     StartsWith,  // "Inicie com"
     EndsWith,    // "Termine com"
@@ -24,6 +27,8 @@ MatchForm matchFormFromCaption(const QString& caption, MatchForm fallback = Matc
 // The condition that `column` matches `typed` in the given form; empty (every
 // row) when the typed text is blank.
 SqlCondition textMatch(const QString& column, MatchForm form, const QString& typed);
+// The same over an expression that is folded already (a kept folded column).
+SqlCondition foldedTextMatch(const QString& foldedExpression, MatchForm form, const QString& typed);
 
 // The LIKE pattern for a text typed by the user, with `\` as escape character
 // (the statement says "ESCAPE '\'"), folded like the column.

@@ -118,6 +118,12 @@ void GroupData::installRules() {
         if (focusMeeting)
             focusMeeting();
     };
+    // One meeting per group and moment (the table's key says so too).
+    meetings_->beforePost = [this](Dataset& d) {
+        const QVariant cod = d.value(kCod);
+        grouprules::checkNewMeeting(db_, model_, group(), d.value(QStringLiteral("Data")),
+                                    cod.isNull() ? 0 : cod.toInt());
+    };
     // A meeting goes with its roll-call, in the deletion's transaction.
     meetings_->beforeDelete = [this](Dataset& d) {
         grouprules::removeMeetingMarks(db_, model_, d.value(kCod).toInt());

@@ -98,9 +98,20 @@ QString GroupModel::membersHeldText() const {
     return QStringLiteral("Existe Membros Cadastrados nesta %1, não é possível deletar!").arg(noun);
 }
 
-QString GroupModel::stillHoldsText() const {
-    return QStringLiteral("A %1 tem participantes, amigos ou reuniões: remova-os antes.")
-        .arg(nounLower);
+QString GroupModel::stillHoldsText(int friends, int meetings, int marks) const {
+    QStringList held;
+    const auto count = [&held](int n, const char* one, const char* many) {
+        if (n > 0)
+            held << QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? one : many));
+    };
+    count(friends, "amigo frequentador", "amigos frequentadores");
+    count(meetings, "reunião", "reuniões");
+    count(marks, "registro de chamada", "registros de chamada");
+    QString list = held.join(QStringLiteral(", "));
+    const qsizetype last = list.lastIndexOf(QStringLiteral(", "));
+    if (last >= 0)
+        list.replace(last, 2, QStringLiteral(" e "));
+    return QStringLiteral("A %1 ainda tem %2: remova-os antes de deletá-la.").arg(nounLower, list);
 }
 
 QString GroupModel::capacityText() const {

@@ -56,7 +56,9 @@ struct GroupModel {
 
     // Texts that name the group.
     QString membersHeldText() const;  // refusal of a group with participants
-    QString stillHoldsText() const;   // refusal of a group with friends or meetings
+    // Refusal of a group with friends, meetings or roll-call rows, naming how
+    // many of each it holds (zero counts are left out).
+    QString stillHoldsText(int friends, int meetings, int marks) const;
     QString capacityText() const;
     QString fichaCaption() const;  // "Ficha da Célula"
 };

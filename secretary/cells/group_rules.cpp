@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace grouprules {
 
 QString alreadyEnrolledText() {
@@ -37,6 +39,23 @@ QString leadershipQuestion() {
 
 QString invalidMomentText() {
     return QStringLiteral("Data ou hora Inválida!");
+}
+
+QString meetingExistsText() {
+    return QStringLiteral("Já existe uma reunião nesta data e hora!");
+}
+
+void checkNewMeeting(Database& db, const GroupModel& m, int group, const QVariant& moment,
+                     int meeting) {
+    if (moment.isNull())
+        return;
+    const bool taken = db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND Data = "
+                                                "? AND Cod <> ?")
+                                     .arg(m.meetingTable, m.groupKey),
+                                 {group, moment, meeting})
+                           .toInt() > 0;
+    if (taken)
+        throw RuleError(meetingExistsText(), QStringLiteral("Data"));
 }
 
 QString defaultOrder(const QString& memberName) {
@@ -71,6 +90,22 @@ bool anyRow(Database& db, const QString& sql, const QVariantList& params) {
     return db.scalar(sql, params).toInt() > 0;
 }
 
+// Inside a transaction: waits until no other workstation launches meetings
+// or generates a roll-call in these groups, until the transaction ends. On
+// SQLite the transaction already holds the write lock (BEGIN IMMEDIATE). The
+// groups are locked in code order, so two launches never wait on each other.
+void lockGroups(Database& db, const GroupModel& m, QList<int> groups) {
+    if (db.engine() != Engine::PostgreSQL)
+        return;
+    constexpr int kCellsLock = 0x5a560c01;
+    constexpr int kClassesLock = 0x5a560c02;
+    std::sort(groups.begin(), groups.end());
+    groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+    for (int group : groups)
+        db.exec(QStringLiteral("SELECT pg_advisory_xact_lock(?, ?)"),
+                {m.isCells() ? kCellsLock : kClassesLock, group});
+}
+
 }  // namespace
 
 void checkParticipantRemovable(Database& db, const GroupModel& m, int group, int member) {
@@ -93,11 +128,14 @@ void checkGroupRemovable(Database& db, const GroupModel& m, int group) {
     if (anyRow(db, count.arg(m.memberTable, m.groupKey), {group}))
         throw RuleError(m.membersHeldText());
     // Friends, meetings and roll-call rows would be left pointing at nothing.
-    for (const QString& table :
-         {m.friendTable, m.meetingTable, m.memberMarkTable, m.friendMarkTable}) {
-        if (anyRow(db, count.arg(table, m.groupKey), {group}))
-            throw RuleError(m.stillHoldsText());
-    }
+    const auto held = [&](const QString& table) {
+        return db.scalar(count.arg(table, m.groupKey), {group}).toInt();
+    };
+    const int friends = held(m.friendTable);
+    const int meetings = held(m.meetingTable);
+    const int marks = held(m.memberMarkTable) + held(m.friendMarkTable);
+    if (friends + meetings + marks > 0)
+        throw RuleError(m.stillHoldsText(friends, meetings, marks));
 }
 
 int nextCode(Database& db, const QString& table) {
@@ -129,6 +167,7 @@ int launchMeetings(Database& db, const GroupModel& m, const QList<int>& groups,
     int created = 0;
     int done = 0;
     Transaction t(db);
+    lockGroups(db, m, groups);
     for (int group : groups) {
         QSet<QDateTime> seen;
         for (const QDateTime& moment : moments) {
@@ -165,10 +204,14 @@ RollCallResult generateRollCall(Database& db, const GroupModel& m, int meeting) 
         throw RuleError(noMeetingText());
     if (q.value(1).toInt() == 0)
         throw RuleError(noParticipantsText());
+    const int group = q.value(0).toInt();
     q.finish();
 
     RollCallResult r;
     Transaction t(db);
+    // A second workstation generating the same roll-call waits here, then
+    // finds every row written and adds none.
+    lockGroups(db, m, {group});
     // One set insert per list: every active person of the group who has no
     // row in the meeting yet. The group's code and the meeting's come from
     // the meeting's own row, so both engines keep the columns' types.

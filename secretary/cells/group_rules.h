@@ -25,6 +25,7 @@ QString noWeekChosenText();     // launcher with no week ticked
 QString launchedText();         // launcher done
 QString leadershipQuestion();   // "Incluir Liderança"
 QString invalidMomentText();    // "Data ou hora Inválida!"
+QString meetingExistsText();    // a second meeting at the same moment
 
 // The participant's sort key when none was typed: the first three letters
 // of the name.
@@ -34,6 +35,10 @@ QString defaultOrder(const QString& memberName);
 bool isParticipant(Database& db, const GroupModel& m, int group, int member);
 // Refuses a member who already takes part in the group.
 void checkNewParticipant(Database& db, const GroupModel& m, int group, int member);
+// Refuses a meeting of the group at a moment another of its meetings (not
+// `meeting`) already has.
+void checkNewMeeting(Database& db, const GroupModel& m, int group, const QVariant& moment,
+                     int meeting);
 // Whether enrolling one more goes past the group's capacity (a warning only).
 bool capacityReached(int listed, int capacity);
 

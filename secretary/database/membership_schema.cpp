@@ -2,13 +2,15 @@
 
 #include "schema_columns.h"
 #include "step11_counselling.h"
+#include "step12_name_fold.h"
+#include "step13_history.h"
 #include "step1_tables.h"
 #include "step3_name_search.h"
 #include "step4_documents.h"
 #include "step5_groups.h"
 #include "step6_patrimony.h"
 #include "step7_visitors.h"
-#include "step13_history.h"
+#include "step9_group_keys.h"
 
 #include "data/migrations.h"
 
@@ -59,7 +61,10 @@ QList<Migration> membershipMigrations() {
         {5, QStringLiteral("Índices das chamadas de células e classes"), &step5::apply},
         {6, QStringLiteral("Patrimônio"), &step6::apply},
         {7, QStringLiteral("Visitantes, aconselhamento e presença nos cultos"), &step7::apply},
+        {9, QStringLiteral("Uma reunião por grupo e horário, uma chamada por pessoa e reunião"),
+         &step9::apply},
         {11, QStringLiteral("Aconselhamento selado, da conta do pastor"), &step11::apply},
+        {12, QStringLiteral("Nome dos membros sem acentos, dobrado de novo"), &step12::apply},
         {13, QStringLiteral("Histórico de alterações"), &step13::apply},
     };
 }

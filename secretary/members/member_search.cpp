@@ -6,22 +6,7 @@
 #include "data/dialect.h"
 #include "data/text_fold.h"
 #include "database/step3_name_search.h"
-
-namespace {
-
-// The LIKE escape: "!" before any of "!", "%" and "_" typed by the user.
-QString likeLiteral(const QString& text) {
-    QString out;
-    out.reserve(text.size() + 4);
-    for (const QChar c : text) {
-        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            out.append(QLatin1Char('!'));
-        out.append(c);
-    }
-    return out;
-}
-
-}  // namespace
+#include "query/text_match.h"
 
 MemberSearch::MemberSearch(Database& db, QObject* parent)
     : QObject(parent), result_(new Dataset(db, this)) {
@@ -57,21 +42,22 @@ MemberSearch::Condition MemberSearch::condition(Engine engine, const QString& co
         throw RuleError(QStringLiteral("Campo para pesquisa inválido: %1").arg(column));
     const QString folded =
         name == QLatin1String("Nome") ? foldedMemberName(engine) : Dialect::fold(name);
-    const QString like = folded + QStringLiteral(" Like ? Escape '!'");
-    const QString typed = likeLiteral(foldText(text));
+    MatchForm form = MatchForm::Contains;
     switch (mode) {
         case Mode::Contains:
-            return {QStringLiteral("Where ") + like, {QLatin1Char('%') + typed + QLatin1Char('%')}};
+            break;
         case Mode::StartsWith:
-            return {QStringLiteral("Where ") + like, {typed + QLatin1Char('%')}};
+            form = MatchForm::StartsWith;
+            break;
         case Mode::EndsWith:
-            return {QStringLiteral("Where ") + like, {QLatin1Char('%') + typed}};
+            form = MatchForm::EndsWith;
+            break;
         case Mode::Word:
-            return {QStringLiteral("Where (%1 = ? or %2 or %2 or %2)").arg(folded, like),
-                    {foldText(text), typed + QStringLiteral(" %"), QStringLiteral("% ") + typed,
-                     QStringLiteral("% ") + typed + QStringLiteral(" %")}};
+            form = MatchForm::Exactly;
+            break;
     }
-    return {};
+    const SqlCondition c = foldedTextMatch(folded, form, text);
+    return {c.whereLine(), c.params};
 }
 
 void MemberSearch::open() {

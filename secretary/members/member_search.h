@@ -21,7 +21,7 @@ public:
         Contains,    // "Contenha"
         StartsWith,  // "Primeira Letra"
         EndsWith,    // "Última Letra"
-        Word,        // "Exatamente": the text as a whole word of the column
+        Word,        // "Exatamente": the whole value, or the text with a blank before or after it
     };
 
     explicit MemberSearch(Database& db, QObject* parent = nullptr);

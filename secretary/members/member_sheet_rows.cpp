@@ -74,20 +74,85 @@ const QString kFrom = QStringLiteral(
 
 }  // namespace
 
+namespace {
+
+QString marksFor(qsizetype count) {
+    QStringList marks;
+    for (qsizetype i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QLatin1Char(','));
+}
+
+// "name - kinship / " for each row of (family, name, kinship), by family.
+QHash<qint64, QString> joinedByFamily(QSqlQuery q) {
+    QHash<qint64, QString> out;
+    while (q.next())
+        out[q.value(0).toLongLong()] += q.value(1).toString() + QStringLiteral(" - ") +
+                                        q.value(2).toString() + QStringLiteral(" / ");
+    return out;
+}
+
+struct Families {
+    QHash<qint64, QString> leaders;
+    QHash<qint64, QString> texts;
+};
+
+// The leaders' names and the family texts of the given families, in three
+// statements whatever their number.
+Families familiesOf(Database& db, const QList<qint64>& families) {
+    Families out;
+    if (families.isEmpty())
+        return out;
+    QVariantList params;
+    for (qint64 f : families)
+        params << f;
+    const QString in = marksFor(families.size());
+    QSqlQuery leaders =
+        db.exec(QStringLiteral("Select Registro, Nome From Membros Where Registro In (%1)").arg(in),
+                params);
+    while (leaders.next())
+        out.leaders.insert(leaders.value(0).toLongLong(), leaders.value(1).toString());
+    leaders.finish();
+    out.texts = joinedByFamily(
+        db.exec(QStringLiteral("Select m.CdFamilia, m.Nome, p.Nome From Membros m Left Join "
+                               "Parentesco p On p.Cod = m.CdParentesco Where m.CdFamilia In (%1) "
+                               "Order by m.CdFamilia, zv_fold(m.Nome), m.Nome")
+                    .arg(in),
+                params));
+    const QHash<qint64, QString> relatives = joinedByFamily(
+        db.exec(QStringLiteral("Select f.CdFamilia, f.Nome, p.Nome From FamiliaExtra f Left Join "
+                               "Parentesco p On p.Cod = f.CdParentesco Where f.CdFamilia In (%1) "
+                               "Order by f.CdFamilia, zv_fold(f.Nome), f.Nome")
+                    .arg(in),
+                params));
+    for (auto it = relatives.constBegin(); it != relatives.constEnd(); ++it)
+        out.texts[it.key()] += QStringLiteral("\nOutros Familiares:\n") + it.value();
+    return out;
+}
+
+}  // namespace
+
 QList<QVariantMap> rows(Database& db, const QVariantList& registros) {
     QHash<qint64, QVariantMap> byNumber;
     for (qsizetype start = 0; start < registros.size(); start += kChunk) {
         const QVariantList chunk = registros.mid(start, kChunk);
-        QStringList marks;
-        for (qsizetype i = 0; i < chunk.size(); ++i)
-            marks << QStringLiteral("?");
-        for (QVariantMap row :
-             reportquery::rows(db, columns(), kFrom.arg(marks.join(QLatin1Char(','))), chunk)) {
-            const QVariant cd = row.value(QStringLiteral("CdFamilia"));
+        QList<QVariantMap> read =
+            reportquery::rows(db, columns(), kFrom.arg(marksFor(chunk.size())), chunk);
+        // The families of the chunk's members, read together.
+        QList<qint64> families;
+        for (const QVariantMap& row : read) {
+            const qint64 family =
+                familyrules::familyOf(row.value(QStringLiteral("CdFamilia"))).toLongLong();
+            if (family > 0 && !families.contains(family))
+                families << family;
+        }
+        const Families known = familiesOf(db, families);
+        for (QVariantMap& row : read) {
+            const qint64 family =
+                familyrules::familyOf(row.value(QStringLiteral("CdFamilia"))).toLongLong();
             const qint64 registro = row.value(QStringLiteral("Registro")).toLongLong();
-            row.insert(QStringLiteral("Lider"),
-                       familyrules::leaderName(db, familyrules::familyOf(cd)));
-            row.insert(QStringLiteral("Familia"), familyText(db, cd));
+            row.insert(QStringLiteral("Lider"), known.leaders.value(family));
+            row.insert(QStringLiteral("Familia"), known.texts.value(family));
             row.insert(QStringLiteral("NomeRegistro"),
                        QStringLiteral("%1 - %2")
                            .arg(registro, 4, 10, QLatin1Char('0'))
@@ -106,28 +171,10 @@ QList<QVariantMap> rows(Database& db, const QVariantList& registros) {
 }
 
 QString familyText(Database& db, const QVariant& cdFamilia) {
-    const QVariant family = familyrules::familyOf(cdFamilia);
-    if (family.toLongLong() < 0)
+    const qint64 family = familyrules::familyOf(cdFamilia).toLongLong();
+    if (family < 0)
         return QString();
-    const auto join = [](QSqlQuery q) {
-        QString text;
-        while (q.next())
-            text += q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString() +
-                    QStringLiteral(" / ");
-        return text;
-    };
-    QString text = join(db.exec(
-        QStringLiteral("Select m.Nome, p.Nome From Membros m Left Join Parentesco p On p.Cod = "
-                       "m.CdParentesco Where m.CdFamilia = ? Order by zv_fold(m.Nome), m.Nome"),
-        {family}));
-    const QString relatives = join(db.exec(
-        QStringLiteral("Select f.Nome, p.Nome From FamiliaExtra f Left Join Parentesco p On "
-                       "p.Cod = f.CdParentesco Where f.CdFamilia = ? Order by zv_fold(f.Nome), "
-                       "f.Nome"),
-        {family}));
-    if (!relatives.isEmpty())
-        text += QStringLiteral("\nOutros Familiares:\n") + relatives;
-    return text;
+    return familiesOf(db, {family}).texts.value(family);
 }
 
 }  // namespace membersheet

@@ -148,13 +148,19 @@ void TFCeps::offerMemberTransfer(Dataset* member) {
     updateTransfer();
 }
 
-void TFCeps::offerVisitorTransfer() {
-    BtnTransferirVisita->setVisible(true);
+void TFCeps::offerVisitorTransfer(Dataset* visitor) {
+    if (visitor_)
+        disconnect(visitor_, nullptr, this, nullptr);
+    visitor_ = visitor;
+    if (visitor)
+        connect(visitor, &Dataset::stateChanged, this, &TFCeps::updateTransfer);
+    updateTransfer();
 }
 
 void TFCeps::updateTransfer() {
-    // Only a member being added or changed can take the street.
+    // Only a member or visitor being added or changed can take the street.
     BtnTransferir->setVisible(member_ && member_->isEditing());
+    BtnTransferirVisita->setVisible(visitor_ && visitor_->isEditing());
 }
 
 void TFCeps::BtnTransferirClick() {
@@ -165,5 +171,8 @@ void TFCeps::BtnTransferirClick() {
 }
 
 void TFCeps::BtnTransferirVisitaClick() {
-    close();
+    if (!visitor_)
+        return;
+    if (attempt([this] { transferAddress(*tab_.TbCeps, *visitor_); }))
+        close();
 }

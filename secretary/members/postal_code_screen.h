@@ -21,8 +21,10 @@ public:
     // changed: "Transferir Dados" copies the current street into it. The
     // button shows only while that member is being edited.
     void offerMemberTransfer(Dataset* member);
-    // The visitor register's "Transferir Dados" only closes the screen.
-    void offerVisitorTransfer();
+    // The visitor register opened this screen for a visitor being edited:
+    // its "Transferir Dados" copies the current street into that visitor
+    // and closes the screen.
+    void offerVisitorTransfer(Dataset* visitor);
 
     DbMaskEdit* EdtCep;
     QRadioButton* RbOrdemCep;
@@ -45,4 +47,5 @@ private:
 
     TTab& tab_;
     QPointer<Dataset> member_;
+    QPointer<Dataset> visitor_;
 };

@@ -9,6 +9,7 @@
 
 #include "data/dataset.h"
 #include "data/db_error.h"
+#include "data/dialect.h"
 #include "query/day_month_range_picker.h"
 #include "query/lookup_choice_combo.h"
 #include "query/query_refusal.h"
@@ -498,10 +499,17 @@ std::unique_ptr<Report> bandReport(MemberQueryScreen& s, const QueryReportReques
 void ageBands(MemberQueryScreen& s) {
     s.setWindowTitle(QStringLiteral("Lista por Faixa Etária"));
     LookupChoiceCombo* band =
-        s.addLookup(QStringLiteral("faixa"), QStringLiteral("Faixa Etária"),
-                    QStringLiteral("FaixaEtaria"), QStringLiteral("Cod"), QStringLiteral("Nome"));
-    if (band->count() > 0)
-        band->setCurrentIndex(0);
+        s.addLookup(QStringLiteral("faixa"), QString(), QStringLiteral("FaixaEtaria"),
+                    QStringLiteral("Cod"), QStringLiteral("Nome"));
+    // The bands in a grid with its navigator; the members of the one selected.
+    s.showLookupAsGrid(
+        band, {SqlLines{QStringLiteral("Select Cod, Nome"), QStringLiteral("From FaixaEtaria"),
+                        QStringLiteral("Order by ") + Dialect::fold(QStringLiteral("Nome"))},
+               {},
+               QStringLiteral("Cod"),
+               {QStringLiteral("Nome")},
+               {QStringLiteral("Faixa Etária")},
+               /*navigator*/ true});
     s.addCheck(QStringLiteral("todas"), QStringLiteral("Imprimir Todos"));
     s.addCheck(QStringLiteral("separar"), QStringLiteral("Separar por Folha"));
     s.setOnChange(QStringLiteral("todas"), QueryScreen::OnChange::Nothing);

@@ -17,11 +17,22 @@ int wholeYears(const QDate& birth, const QDate& today) {
     return std::max(0, years);
 }
 
-// Months counted forward from `from`, as a calendar adds them (31 January
-// and one month is 28 or 29 February).
+// The date `months` months after `from`, as birthdays fall: the same day of
+// the month, or the 1st of the next month when that month has no such day
+// (29 February and 12 months is 1 March in a year without a 29 February;
+// 31 January and one month is 1 March).
+QDate monthsAfter(const QDate& from, int months) {
+    const QDate firstOfMonth = QDate(from.year(), from.month(), 1).addMonths(months);
+    if (from.day() <= firstOfMonth.daysInMonth())
+        return QDate(firstOfMonth.year(), firstOfMonth.month(), from.day());
+    return firstOfMonth.addMonths(1);
+}
+
+// Whole months from `from` to `to`: the largest n whose monthsAfter() is on
+// or before `to`.
 int monthsForward(const QDate& from, const QDate& to) {
     int months = (to.year() - from.year()) * 12 + to.month() - from.month();
-    if (from.addMonths(months) > to)
+    while (months > 0 && monthsAfter(from, months) > to)
         --months;
     return std::max(0, months);
 }
@@ -53,13 +64,12 @@ Breakdown breakdown(const QDate& birth, const QDate& today) {
     Breakdown b;
     if (!birth.isValid() || birth > today)
         return b;
-    b.years = wholeYears(birth, today);
-    const QDate anniversary = birth.addYears(b.years);
-    // At most 11: a 29 February birthday is reached on 1 March, after the
-    // 28 February that a year of months ends on.
-    b.months = std::min(11, monthsForward(anniversary, today));
-    b.days = int(anniversary.addMonths(b.months).daysTo(today));
+    // One count of months gives the years, the months and the days left, so
+    // the totals always agree with the breakdown.
     b.totalMonths = monthsForward(birth, today);
+    b.years = b.totalMonths / 12;
+    b.months = b.totalMonths % 12;
+    b.days = int(monthsAfter(birth, b.totalMonths).daysTo(today));
     b.totalDays = birth.daysTo(today);
     return b;
 }

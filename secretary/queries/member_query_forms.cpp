@@ -10,9 +10,11 @@
 #include "database/tab.h"
 #include "members/family_list_rows.h"
 #include "members/family_report.h"
+#include "members/register_links.h"
 
 #include "data/dataset.h"
 #include "data/db_error.h"
+#include "data/dialect.h"
 #include "query/date_range_picker.h"
 #include "query/day_month_range_picker.h"
 #include "query/lookup_choice_combo.h"
@@ -24,11 +26,14 @@
 #include "ui/write_access.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <initializer_list>
 
@@ -150,7 +155,8 @@ void deadArchive(MemberQueryScreen& s) {
         .column(QStringLiteral("Fone"))
         .column(QStringLiteral("Celular"))
         .rowField(QStringLiteral("Data Remoção"), QStringLiteral("DataExclusao"), 90)
-        .rowField(QStringLiteral("Removido por"), QStringLiteral("CdRem_ocao"), 160)
+        .rowField(QStringLiteral("Removido por +"), QStringLiteral("CdRem_ocao"), 160,
+                  openerOf(RegisterIds::Remocao))
         .rowField(QStringLiteral("Obs. Remoção"), QStringLiteral("ObsRem"), 200)
         .report(QStringLiteral("Imprimir"), [&s](const QueryReportRequest& r) {
             return s.listReport(QStringLiteral("Cadastros no Arquivo Morto"))
@@ -893,9 +899,13 @@ void photoList(MemberQueryScreen& s) {
         .column(QStringLiteral("Nome"), QString(), 260)
         .column(QStringLiteral("Fone"))
         .column(QStringLiteral("Celular"))
-        .report(
-            QStringLiteral("Relatório"),
-            [&s](const QueryReportRequest& r) { return photoCards(s, r); }, noRecordsMessage());
+        // "Relatório" on an empty list does nothing.
+        .report(QStringLiteral("Relatório"),
+                [&s](const QueryReportRequest& r) -> std::unique_ptr<Report> {
+                    if (r.rows.isEmpty())
+                        return nullptr;
+                    return photoCards(s, r);
+                });
 }
 
 // --- ministries -----------------------------------------------------------------------
@@ -1017,9 +1027,15 @@ void functionsQuery(MemberQueryScreen& s) {
         main->clearChoice();
         second->clear();
         member->clearChoice();
-        s.search();
+        s.search(QStringLiteral("tudo"));
     });
+    // On opening: the current ministries; "Ver Tudo" and the choices
+    // include the former ones.
     s.setCondition([](const Choices&) {
+        return QueryCondition(SqlCondition(QStringLiteral("CdFuncEcles1 > ?"), {0})
+                                  .andAlso(SqlCondition::equals(QStringLiteral("Ativo"), true)));
+    });
+    s.addSearch(QStringLiteral("tudo"), [](const Choices&) {
         return QueryCondition(SqlCondition(QStringLiteral("CdFuncEcles1 > ?"), {0}));
     });
     s.addSearch(QStringLiteral("principal"), [](const Choices& c) {
@@ -1148,23 +1164,62 @@ void mainFunction(MemberQueryScreen& s) {
     s.addCheck(QStringLiteral("separar"), QStringLiteral("Separar Páginas"));
     s.setOnChange(QStringLiteral("todas"), QueryScreen::OnChange::Nothing);
     s.setOnChange(QStringLiteral("separar"), QueryScreen::OnChange::Nothing);
+    // "Imprimir" opens the panel of the six contents; "Visualizar" previews
+    // the one chosen, "Sair" hides the panel.
+    auto* panel = new QGroupBox(&s);
+    panel->setObjectName(QStringLiteral("PnlImprimir"));
+    auto* panelLayout = new QHBoxLayout(panel);
+    auto* choice = new QGroupBox(QStringLiteral(" Registro - Nome - Função Principal  +  "), panel);
+    choice->setObjectName(QStringLiteral("conteudo"));
+    auto* choiceLayout = new QVBoxLayout(choice);
+    auto* choiceGroup = new QButtonGroup(choice);
+    for (int i = 0; i < contents.size(); ++i) {
+        auto* radio = new QRadioButton(QString::fromUtf8(contents.at(i).caption), choice);
+        choiceGroup->addButton(radio, i);
+        choiceLayout->addWidget(radio);
+    }
+    choiceGroup->button(0)->setChecked(true);
+    panelLayout->addWidget(choice, 1);
+    auto* buttons = new QVBoxLayout;
+    auto* view = new QPushButton(QStringLiteral("Visualizar"), panel);
+    view->setObjectName(QStringLiteral("BtnVisualizar"));
+    auto* leave = new QPushButton(QStringLiteral("Sair"), panel);
+    leave->setObjectName(QStringLiteral("BtnSairPainel"));
+    buttons->addWidget(view);
+    buttons->addWidget(leave);
+    buttons->addStretch();
+    panelLayout->addLayout(buttons);
+    panel->hide();
+    s.body()->insertWidget(1, panel);
+    QObject::connect(view, &QPushButton::clicked, &s,
+                     [&s, choiceGroup] { s.ToolPrintClick(qMax(0, choiceGroup->checkedId())); });
+    QObject::connect(leave, &QPushButton::clicked, panel, &QWidget::hide);
+    s.setPrintChoice([panel] { panel->show(); });
     for (const Content& content : contents) {
         const auto columns = content.columns;
         list->report(
             QString::fromUtf8(content.caption), [&s, columns](const QueryReportRequest& r) {
                 ListReportBuilder builder =
                     s.listReport(QStringLiteral("Consulta Membros por Função Principal"));
+                // The widest content fits the landscape page (277 mm):
+                // 85 mm for number, name and function, 189 mm for the rest.
                 const bool wide = columns.size() > 4;
                 builder.landscape(wide)
                     .fontSize(8)
                     .column(QStringLiteral("Reg:"), kRegistro, 12, QStringLiteral("00000"))
-                    .column(QStringLiteral("Nome:"), QStringLiteral("Nome"), 55)
-                    .column(QStringLiteral("Func. Ecles:"), QStringLiteral("Func_1"), 32);
+                    .column(QStringLiteral("Nome:"), QStringLiteral("Nome"), 45)
+                    .column(QStringLiteral("Func. Ecles:"), QStringLiteral("Func_1"), 28);
                 for (const auto& [caption, field] : columns) {
                     const QString name = QString::fromUtf8(field);
                     const bool date = name.startsWith(QLatin1String("Data"));
-                    builder.column(QString::fromUtf8(caption), name,
-                                   date ? 20 : (name == QLatin1String("Endereco") ? 50 : 28),
+                    const bool place =
+                        name == QLatin1String("Bair_ro") || name == QLatin1String("Cida_de");
+                    const double width = date                                ? 20
+                                         : name == QLatin1String("Endereco") ? 45
+                                         : place                             ? 26
+                                         : name == QLatin1String("Email")    ? 60
+                                                                             : 24;
+                    builder.column(QString::fromUtf8(caption), name, width,
                                    date ? QStringLiteral("dd/MM/yyyy") : QString());
                 }
                 const QVariant chosen = r.choices.key(QStringLiteral("funcao"));
@@ -1184,8 +1239,17 @@ void mainFunction(MemberQueryScreen& s) {
 
 void byCity(MemberQueryScreen& s) {
     s.setWindowTitle(QStringLiteral("Consulta de Membro por Cidade"));
-    s.addLookup(QStringLiteral("cidade"), QStringLiteral("Cidade"), QStringLiteral("Cidade"),
-                QStringLiteral("Cod"), QStringLiteral("Nome"));
+    // The cities in a grid; the members of the one selected below.
+    LookupChoiceCombo* cities =
+        s.addLookup(QStringLiteral("cidade"), QString(), QStringLiteral("Cidade"),
+                    QStringLiteral("Cod"), QStringLiteral("Nome"));
+    s.showLookupAsGrid(
+        cities, {SqlLines{QStringLiteral("Select Cod, Nome, UF"), QStringLiteral("From Cidade"),
+                          QStringLiteral("Order by ") + Dialect::fold(QStringLiteral("Nome"))},
+                 {},
+                 QStringLiteral("Cod"),
+                 {QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("UF")},
+                 {QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("UF")}});
     s.setCondition([](const Choices& c) {
         const QVariant city = c.key(QStringLiteral("cidade"));
         return QueryCondition(
@@ -1217,11 +1281,18 @@ void byCity(MemberQueryScreen& s) {
 void families(MemberQueryScreen& s) {
     s.setWindowTitle(QStringLiteral("Consulta de Famílias"));
     LookupChoiceCombo* leaders =
-        s.addLookup(QStringLiteral("lider"), QStringLiteral("Lider de Familia"),
-                    QStringLiteral("Membros"), QStringLiteral("Registro"), QStringLiteral("Nome"),
-                    QString(), SqlCondition::equals(QStringLiteral("LiderFamilia"), true));
-    if (leaders->count() > 0)
-        leaders->setCurrentIndex(0);
+        s.addLookup(QStringLiteral("lider"), QString(), QStringLiteral("Membros"),
+                    QStringLiteral("Registro"), QStringLiteral("Nome"), QString(),
+                    SqlCondition::equals(QStringLiteral("LiderFamilia"), true));
+    // The family leaders in a grid; the family of the one selected below.
+    s.showLookupAsGrid(
+        leaders, {SqlLines{QStringLiteral("Select Registro, Nome"), QStringLiteral("From Membros"),
+                           QStringLiteral("Where LiderFamilia = ?"),
+                           QStringLiteral("Order by ") + Dialect::fold(QStringLiteral("Nome"))},
+                  {true},
+                  QStringLiteral("Registro"),
+                  {QStringLiteral("Nome")},
+                  {QStringLiteral("Lider de Familia")}});
     s.setCondition([](const Choices& c) {
         const QVariant leader = c.key(QStringLiteral("lider"));
         // The family is the leader's; a leader with none has nobody listed.

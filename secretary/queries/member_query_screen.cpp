@@ -7,11 +7,14 @@
 
 #include "data/app_settings.h"
 #include "data/dataset.h"
+#include "data/db_error.h"
 #include "query/lookup_choice_combo.h"
 #include "query/query_list.h"
 #include "report/report.h"
 #include "report/report_source.h"
 #include "report/secretary_report_header.h"
+#include "ui/db_grid.h"
+#include "ui/db_navigator.h"
 #include "ui/desktop.h"
 
 #include "report/dataset_report_source.h"
@@ -22,6 +25,7 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -150,6 +154,47 @@ std::unique_ptr<Report> MemberQueryScreen::columnsReport(
     report->setLabelLayout(layout);
     report->setSource(std::move(rows));
     return report;
+}
+
+DbGrid* MemberQueryScreen::showLookupAsGrid(LookupChoiceCombo* lookup, const ChoiceGrid& grid) {
+    lookup->hide();
+    auto* rows = new Dataset(database(), this);
+    rows->sql() = grid.rows;
+    rows->setParams(grid.params);
+    for (int i = 0; i < grid.fields.size() && i < grid.captions.size(); ++i)
+        rows->setCaption(grid.fields.at(i), grid.captions.at(i));
+    auto* box = new QWidget(this);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new DbGrid(box);
+    view->setObjectName(lookup->objectName() + QStringLiteral("Grid"));
+    view->setMinimumHeight(150);
+    layout->addWidget(view);
+    if (grid.navigator) {
+        auto* nav = new DbNavigator(DbNavigator::Buttons(DbNavigator::kMoveButtons), box);
+        nav->setObjectName(lookup->objectName() + QStringLiteral("Navigator"));
+        nav->bind(rows);
+        layout->addWidget(nav);
+    }
+    addChoiceWidget(box);
+    try {
+        rows->open();
+    } catch (const DbError& error) {
+        showDbError(error);
+    }
+    view->bind(rows, grid.fields);
+    // The row selected is the choice, and the list below follows it.
+    setOnChange(lookup->objectName(), OnChange::Search);
+    const QString key = grid.keyField;
+    lookup->setKey(rows->isEmpty() ? QVariant() : rows->value(key));
+    connect(rows, &Dataset::currentChanged, lookup, [rows, lookup, key] {
+        const QVariant chosen = rows->isEmpty() ? QVariant() : rows->value(key);
+        if (chosen == lookup->key())
+            return;
+        lookup->setKey(chosen);
+        emit lookup->chosen();
+    });
+    return view;
 }
 
 QComboBox* MemberQueryScreen::addNameJump(const QString& name, const QString& caption) {

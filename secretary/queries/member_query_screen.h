@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/sql_lines.h"
 #include "query/query_screen.h"
 #include "report/church_identity.h"
 #include "report/list_report_builder.h"
@@ -11,6 +12,9 @@
 
 #include <functional>
 #include <memory>
+
+class DbGrid;
+class LookupChoiceCombo;
 
 class PrintableDocument;
 class QComboBox;
@@ -68,6 +72,20 @@ public:
     // A drop-down of the names listed that moves the list to the one picked
     // (choice `name`, filled after every search; it never searches itself).
     QComboBox* addNameJump(const QString& name, const QString& caption);
+
+    // A read-only grid in place of a lookup choice: the rows of `rows` (the
+    // lookup's key in `keyField`), `fields` shown with `captions`; the row
+    // selected is the choice, and moving it searches again (the list
+    // below follows the row). With a navigator (first, prior, next, last) when asked.
+    struct ChoiceGrid {
+        SqlLines rows;
+        QVariantList params;
+        QString keyField;
+        QStringList fields;
+        QStringList captions;
+        bool navigator = false;
+    };
+    DbGrid* showLookupAsGrid(LookupChoiceCombo* lookup, const ChoiceGrid& grid);
 
     // A tool button that drops down its entries.
     using MenuEntry = QPair<QString, std::function<void()>>;

@@ -34,6 +34,8 @@ void installMemberQueryScreens() {
             if (query && query->onRequest && !variant.isEmpty())
                 query->onRequest(variant);
         };
+        // The age-band list keeps no entry in "Janelas".
+        screen.listedInWindows = id != QLatin1String("TFFaixaEtaria");
         ScreenRegistry::define(id, screen);
     }
 }

@@ -140,10 +140,12 @@ TFAgenda::TFAgenda(TTab& tab, QWidget* parent)
         date->setFocus();
     });
     // Done exactly when the conclusion date is filled.
-    area->beforeSave([](Dataset& t) {
+    area->beforeSave([this](Dataset& t) {
+        saving_ = true;
         t.setValue(QStringLiteral("Realizado"), !t.value(QStringLiteral("DataOk")).isNull());
     });
     area->afterSave([this](Dataset&) {
+        saving_ = false;
         LbStatus->setText(QStringLiteral("Alterações salvas!"));
         refreshCount();
     });
@@ -153,6 +155,12 @@ TFAgenda::TFAgenda(TTab& tab, QWidget* parent)
         Grade->setEnabled(browsing);
         if (tasks_->state() == Dataset::State::Edit)
             LbStatus->setText(QStringLiteral("Alterando dados da tarefa!"));
+        // Leaving a row being typed without saving it: cancelled.
+        if (browsing && wasEditing_ && !saving_)
+            LbStatus->setText(QStringLiteral("Alteração cancelada!"));
+        if (!browsing)
+            saving_ = false;
+        wasEditing_ = !browsing;
     });
 
     auto* statusLine = new QHBoxLayout;

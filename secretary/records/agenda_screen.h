@@ -56,6 +56,9 @@ private:
 
     TTab& tab_;
     Dataset* tasks_;
+    // For the status line: a row was being typed, and it is being saved.
+    bool wasEditing_ = false;
+    bool saving_ = false;
 };
 
 // "Lançamento Multipo de Tarefas": a task repeated every so many days,

@@ -185,18 +185,32 @@ void TFIgrejas::report() {
     line({{QStringLiteral("Telefone:"), QStringLiteral("Fone")},
           {QStringLiteral("Site:"), QStringLiteral("Site")},
           {QStringLiteral("E-mail:"), QStringLiteral("Email")}});
-    line({{QStringLiteral("Pastor:"), QStringLiteral("Pastor")},
-          {QStringLiteral("Fone:"), QStringLiteral("PrFone")},
-          {QStringLiteral("Celular:"), QStringLiteral("PrCelular")}});
-    line({{QStringLiteral("E-mail:"), QStringLiteral("PrEmail")},
-          {QStringLiteral("Secretario:"), QStringLiteral("Secretario")},
-          {QStringLiteral("Fone:"), QStringLiteral("SecFone")}});
-    line({{QStringLiteral("Celular"), QStringLiteral("SecCelular")},
-          {QStringLiteral("E-mail:"), QStringLiteral("SecEmail")},
-          {QStringLiteral("Tesoureiro:"), QStringLiteral("Tesoureiro")}});
-    line({{QStringLiteral("Fone:"), QStringLiteral("TesFone")},
-          {QStringLiteral("Celular:"), QStringLiteral("TesCelular")},
-          {QStringLiteral("E-mail:"), QStringLiteral("TesEmail")}});
+    // Each person's name, phones and e-mail on the person's own line.
+    const auto person = [&d, &y](const QString& caption, const QString& name, const QString& prefix,
+                                 const QString& cellCaption) {
+        const struct {
+            QString caption;
+            QString field;
+            double captionWidth;
+            double fieldWidth;
+        } parts[] = {{caption, name, 20, 37},
+                     {QStringLiteral("Fone:"), prefix + QStringLiteral("Fone"), 9, 25},
+                     {cellCaption, prefix + QStringLiteral("Celular"), 13, 25},
+                     {QStringLiteral("E-mail:"), prefix + QStringLiteral("Email"), 12, 49}};
+        double x = 0;
+        for (const auto& part : parts) {
+            d.add(ReportItem::text(part.caption, {x, y, part.captionWidth, 5}).bold());
+            d.add(ReportItem::field(part.field, {x + part.captionWidth, y, part.fieldWidth, 5}));
+            x += part.captionWidth + part.fieldWidth;
+        }
+        y += 5.5;
+    };
+    person(QStringLiteral("Pastor:"), QStringLiteral("Pastor"), QStringLiteral("Pr"),
+           QStringLiteral("Celular:"));
+    person(QStringLiteral("Secretario:"), QStringLiteral("Secretario"), QStringLiteral("Sec"),
+           QStringLiteral("Celular"));
+    person(QStringLiteral("Tesoureiro:"), QStringLiteral("Tesoureiro"), QStringLiteral("Tes"),
+           QStringLiteral("Celular:"));
     d.add(ReportItem::line({0, y}, {190, y}));
     doc.setSource(std::make_shared<MemoryReportSource>(every()));
     desktop().preview(doc, this);

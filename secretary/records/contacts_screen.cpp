@@ -23,7 +23,6 @@ ContactBookSetup TFContatos::setupFor(TTab& tab) {
     s.openCidade = openerOf(RegisterIds::Cidade);
     s.openActivity = openerOf(QStringLiteral("TFContatosAtiv"));
     s.stateLookup = QStringLiteral("U_F");
-    s.exactFindsWholeValue = false;
     s.withRegistrationDate = true;
     s.withCounters = true;
     s.obsInGeneralList = false;

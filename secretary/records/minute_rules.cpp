@@ -22,12 +22,41 @@ QString missingDateMessage() {
     return QStringLiteral("Defina a data da ata.");
 }
 
+QString numberNotGivenMessage() {
+    return QStringLiteral(
+        "Não foi possível dar um número à ata: outras estações estão salvando atas do mesmo ano. "
+        "A ata não foi salva; tente de novo.");
+}
+
+namespace {
+
+// Inside the save's transaction: a second workstation saving a minute of the
+// same year waits here until this save ends, then counts the number this one
+// took. SQLite's transaction already holds the write lock (BEGIN IMMEDIATE).
+void lockYear(Database& db, int year) {
+    constexpr int kMinutesLock = 0x5a560a7a;
+    if (db.engine() == Engine::PostgreSQL)
+        db.exec(QStringLiteral("SELECT pg_advisory_xact_lock(?, ?)"), {kMinutesLock, year});
+}
+
+// Whether a refused save clashed on the year's number.
+bool numberClash(const DbError& e) {
+    if (e.failure() == DbFailure::UniqueKey)
+        return true;
+    const QString said = e.detail().toLower();
+    return said.contains(QLatin1String("atas_anonum")) ||
+           said.contains(QLatin1String("atas.ano, atas.num"));
+}
+
+}  // namespace
+
 void beforeSave(Dataset& atas, const QVariant& proposedNumber) {
     Database& db = atas.database();
     const QDate date = atas.value(QStringLiteral("Data")).toDate();
     if (!date.isValid())
         throw RuleError(missingDateMessage(), QStringLiteral("Data"));
     const int year = date.year();
+    lockYear(db, year);
     const bool inserting = atas.state() == Dataset::State::Insert;
     const QVariant cod = atas.value(QStringLiteral("Cod"));
     const QVariant typed = atas.value(QStringLiteral("Num"));
@@ -68,19 +97,21 @@ void save(Dataset& atas, const QVariant& proposedNumber) {
         ~Restore() { ds.beforePost = hook; }
     } restore{atas, previous};
 
-    constexpr int kAttempts = 3;
+    // The year's lock makes a clash rare (a minute written by another
+    // program, a server that lost the lock); the save then counts again.
+    constexpr int kAttempts = 10;
     for (int attempt = 1;; ++attempt) {
         try {
             atas.post();
             return;
         } catch (const StaleRowError&) {
             throw;
-        } catch (const DbError&) {
-            // The number was free when counted, and another workstation
-            // wrote it before this save did: count again. The typed values
-            // are back in the row as they were before post().
-            if (attempt >= kAttempts)
+        } catch (const DbError& e) {
+            // The typed values are back in the row as they were before post().
+            if (!numberClash(e))
                 throw;
+            if (attempt >= kAttempts)
+                throw DbError(numberNotGivenMessage(), e.detail(), e.failure());
         }
     }
 }

@@ -18,6 +18,8 @@ int nextNumber(Database& db, int year);
 // "A ata nº 3 de 2025 já existe."
 QString numberTakenMessage(int number, int year);
 QString missingDateMessage();
+// The refusal of a save that could not get a free number.
+QString numberNotGivenMessage();
 
 // Before a minute is written (it runs inside the save's transaction): Ano
 // becomes the year of Data; a new minute that still has the number it was
@@ -27,9 +29,11 @@ QString missingDateMessage();
 // refused (RuleError on "Num").
 void beforeSave(Dataset& atas, const QVariant& proposedNumber);
 
-// Saves the current minute with beforeSave(); when another workstation
-// took the same number in the meantime the save is tried again, with the
-// next number. Throws what post() throws.
+// Saves the current minute with beforeSave(), which holds the year's lock
+// (so workstations saving minutes of one year at once number them one after
+// the other); should another workstation still take the same number, the
+// save is tried again with the next one. Throws what post() throws, or
+// numberNotGivenMessage() when no number could be had.
 void save(Dataset& atas, const QVariant& proposedNumber);
 
 }  // namespace minutes

@@ -334,7 +334,7 @@ Screen* TFMenu::openScreen(const QString& id, const QString& variant) {
     sub->setObjectName(QStringLiteral("Sub") + id);
     sub->setWindowIcon(windowIcon());
     open_.insert(id, sub);
-    addWindowEntry(id, sub, screen);
+    addWindowEntry(id, sub, screen, def->listedInWindows);
     // Esc or the screen's own "Sair" close the screen; its frame goes with it.
     connect(screen, &Screen::closed, sub, &QMdiSubWindow::close, Qt::QueuedConnection);
     screen->show();
@@ -348,13 +348,16 @@ Screen* TFMenu::openScreen(const QString& id, const QString& variant) {
     return screen;
 }
 
-void TFMenu::addWindowEntry(const QString& id, QMdiSubWindow* sub, Screen* screen) {
-    auto* entry = new QAction(screen->windowTitle(), windowsMenu_);
-    entry->setObjectName(QStringLiteral("Janela") + id);
-    windowsMenu_->addAction(entry);
-    connect(entry, &QAction::triggered, this, [this, sub] { bringForward(sub); });
-    connect(screen, &QWidget::windowTitleChanged, entry, &QAction::setText);
-    const QPointer<QAction> guard(entry);
+void TFMenu::addWindowEntry(const QString& id, QMdiSubWindow* sub, Screen* screen, bool listed) {
+    QPointer<QAction> guard;
+    if (listed) {
+        auto* entry = new QAction(screen->windowTitle(), windowsMenu_);
+        entry->setObjectName(QStringLiteral("Janela") + id);
+        windowsMenu_->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, sub] { bringForward(sub); });
+        connect(screen, &QWidget::windowTitleChanged, entry, &QAction::setText);
+        guard = entry;
+    }
     const auto remove = [this, id, sub, guard] {
         if (open_.value(id) == sub)
             open_.remove(id);

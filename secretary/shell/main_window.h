@@ -92,7 +92,8 @@ private:
     // Closes every open screen; false when one of them stayed open (its
     // user chose to go back and save).
     bool screensClosed();
-    void addWindowEntry(const QString& id, QMdiSubWindow* sub, Screen* screen);
+    // The screen's entry in "Janelas" (when `listed`) and what its closing clears.
+    void addWindowEntry(const QString& id, QMdiSubWindow* sub, Screen* screen, bool listed);
     void bringForward(QMdiSubWindow* sub);
 
     TTab& tab_;

@@ -26,6 +26,8 @@ struct ScreenDef {
     // request asked for ("Etiqueta": the birthday screen shows its labels
     // button). Optional.
     std::function<void(Screen& screen, const QString& variant)> request;
+    // Whether the open screen has its entry in "Janelas" (a few do not).
+    bool listedInWindows = true;
 };
 
 template <class S>

@@ -59,11 +59,17 @@ QString writeNewTextFile(const QString& folder, const QString& baseName, const Q
 void EmailBatch::setAddresses(const QStringList& addresses) {
     addresses_ = addresses;
     position_ = 0;
+    sent_ = 0;
 }
 
 QStringList EmailBatch::take(int count) {
     QStringList out;
     while (out.size() < count && position_ < addresses_.size())
         out << addresses_.at(position_++);
+    sent_ += int(out.size());
     return out;
+}
+
+void EmailBatch::startAt(int position) {
+    position_ = qBound(0, position, int(addresses_.size()));
 }

@@ -34,10 +34,15 @@ public:
     void setAddresses(const QStringList& addresses);
     // Up to `count` addresses from where the last batch stopped (none at the end).
     QStringList take(int count);
-    int sent() const { return position_; }
+    // The next batch starts at this address (the row chosen in the list).
+    void startAt(int position);
+    int position() const { return position_; }
+    // Addresses taken since the list was set.
+    int sent() const { return sent_; }
     bool isEmpty() const { return addresses_.isEmpty(); }
 
 private:
     QStringList addresses_;
     int position_ = 0;
+    int sent_ = 0;
 };

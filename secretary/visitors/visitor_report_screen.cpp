@@ -15,7 +15,9 @@
 #include "query/query_refusal.h"
 #include "report/dataset_report_source.h"
 #include "report/list_report_builder.h"
+#include "report/report.h"
 #include "report/report_source.h"
+#include "report/secretary_report_header.h"
 #include "ui/db_date_edit.h"
 #include "ui/desktop.h"
 
@@ -28,6 +30,8 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,30 +53,108 @@ void addPlaceLookups(Dataset& rows) {
                       QStringLiteral("Cod"), QStringLiteral("UF"));
 }
 
-// Each visitor of the list followed by its activities in date order.
-std::shared_ptr<MemoryReportSource> withActivities(const Dataset& visitors) {
+// The visitors of the list, one row each, with their activities in date
+// order as lines of "Atividades" ("dd/MM/yyyy  activity") when asked for.
+std::shared_ptr<MemoryReportSource> visitorRows(const Dataset& visitors, bool activities,
+                                                int* mostActivities) {
     auto out = std::make_shared<MemoryReportSource>();
     const QStringList fields = visitors.fieldNames();
+    *mostActivities = 0;
     for (int row = 0; row < visitors.recordCount(); ++row) {
         QVariantMap v;
         for (const QString& f : fields)
             v.insert(f, visitors.valueAt(row, visitors.fieldIndex(f)));
-        QSqlQuery q = visitors.database().exec(
-            QStringLiteral(
-                "SELECT Data, Atividade FROM VisitaAtiv WHERE CdVisita = ? ORDER BY Data"),
-            {v.value(QStringLiteral("Cod"))});
-        bool any = false;
-        while (q.next()) {
-            QVariantMap a = v;
-            a.insert(QStringLiteral("AtivData"), q.value(0).toDate());
-            a.insert(QStringLiteral("Atividade"), q.value(1));
-            out->appendRow(a);
-            any = true;
+        if (activities) {
+            QSqlQuery q = visitors.database().exec(
+                QStringLiteral(
+                    "SELECT Data, Atividade FROM VisitaAtiv WHERE CdVisita = ? ORDER BY Data"),
+                {v.value(QStringLiteral("Cod"))});
+            QStringList lines;
+            while (q.next())
+                lines << q.value(0).toDate().toString(kDate) + QStringLiteral("  ") +
+                             q.value(1).toString();
+            *mostActivities = std::max(*mostActivities, int(lines.size()));
+            v.insert(QStringLiteral("Atividades"), lines.join(QLatin1Char('\n')));
         }
-        if (!any)
-            out->appendRow(v);
+        out->appendRow(v);
     }
     return out;
+}
+
+// "Visitantes" and "Atividades": each visitor with every field, two visitors
+// side by side, under the secretary's header ("Registros: " counts them).
+std::unique_ptr<Report> visitorCards(const ChurchIdentity& church, const QueryReportRequest& r,
+                                     bool activities) {
+    int mostActivities = 0;
+    auto rows = visitorRows(r.rows, activities, &mostActivities);
+    auto report = std::make_unique<Report>(kTitle);
+    report->setMargins(QMarginsF(10, 5, 10, 10));
+    SecretaryHeaderOptions options;
+    options.subtitle = r.description;
+    setSecretaryReportHeader(*report, church, kTitle, options);
+    constexpr double kGap = 4;
+    constexpr double kLine = 4.4;
+    constexpr double kType = 8;
+    const double width = (report->contentWidth() - kGap) / 2;
+    Band& d = report->detail();
+    double y = 0.5;
+    const auto caption = [&d](const QString& text, double x, double y0, double w) {
+        d.add(ReportItem::text(text, {x, y0, w, kLine}).bold().fontSize(kType));
+    };
+    enum Look { Plain, Bold, Wrapped };
+    const auto field = [&d](const QString& name, double x, double y0, double w, Look look = Plain,
+                            const QString& format = QString(), double h = 4.4) {
+        ReportItem item = ReportItem::field(name, {x, y0, w, h}, format).fontSize(kType);
+        if (look == Bold)
+            item.bold();
+        if (look == Wrapped)
+            item.wrapped();
+        d.add(std::move(item));
+    };
+    caption(QStringLiteral("Cod:"), 0, y, 8);
+    field(QStringLiteral("Cod"), 8, y, 12);
+    field(QStringLiteral("Nome"), 20, y, width - 20, Bold);
+    y += kLine;
+    field(QStringLiteral("Endereco"), 0, y, width);
+    y += kLine;
+    caption(QStringLiteral("Bairro:"), 0, y, 12);
+    field(QStringLiteral("Bair_ro"), 12, y, width - 12);
+    y += kLine;
+    caption(QStringLiteral("Cidade:"), 0, y, 12);
+    field(QStringLiteral("Cida_de"), 12, y, width - 48);
+    caption(QStringLiteral("UF:"), width - 36, y, 6);
+    field(QStringLiteral("U_F"), width - 30, y, 7);
+    caption(QStringLiteral("Cep:"), width - 23, y, 7);
+    field(QStringLiteral("Cep"), width - 16, y, 16);
+    y += kLine;
+    caption(QStringLiteral("Fone:"), 0, y, 9);
+    field(QStringLiteral("Fone"), 9, y, width / 2 - 9);
+    caption(QStringLiteral("Celular:"), width / 2, y, 13);
+    field(QStringLiteral("Celular"), width / 2 + 13, y, width / 2 - 13);
+    y += kLine;
+    caption(QStringLiteral("Data Nasc.:"), 0, y, 17);
+    field(QStringLiteral("DataNasc"), 17, y, width / 2 - 17, Plain, kDate);
+    caption(QStringLiteral("Data Cad.:"), width / 2, y, 16);
+    field(QStringLiteral("DataCad"), width / 2 + 16, y, width / 2 - 16, Plain, kDate);
+    y += kLine;
+    caption(QStringLiteral("Obs"), 0, y, 8);
+    field(QStringLiteral("Obs"), 8, y, width - 8, Wrapped, QString(), 2 * kLine);
+    y += 2 * kLine;  // the whole note, on two lines when it is long
+    if (activities && mostActivities > 0) {
+        // Every visitor's box is as tall as the longest list of activities,
+        // so the two columns keep their rows level.
+        const double height = mostActivities * kLine;
+        field(QStringLiteral("Atividades"), 4, y, width - 4, Wrapped, QString(), height);
+        y += height;
+    }
+    d.add(ReportItem::line({0, y + 0.5}, {width, y + 0.5}));
+    d.setHeight(y + 1.5);
+    LabelLayout layout;
+    layout.columns = 2;
+    layout.columnGap = kGap;
+    report->setLabelLayout(layout);
+    report->setSource(std::move(rows));
+    return report;
 }
 
 }  // namespace
@@ -165,15 +247,7 @@ TFVisitasRel::TFVisitasRel(TTab& tab, QWidget* parent) : QueryScreen(tab.db(), p
         .column(QStringLiteral("DataCad"), QStringLiteral("DataCad"), 90)
         .column(QStringLiteral("DataNasc"), QStringLiteral("DataNasc"), 90)
         .report(QStringLiteral("Atividades"),
-                [header](const QueryReportRequest& r) {
-                    return header(r)
-                        .groupBy(QStringLiteral("Cod"), QString(), QStringLiteral("Nome"))
-                        .column(QStringLiteral("Endereço"), QStringLiteral("Endereco"), 60)
-                        .column(QStringLiteral("Fone"), QStringLiteral("Fone"), 25)
-                        .column(QStringLiteral("Data"), QStringLiteral("AtivData"), 22, kDate)
-                        .column(QStringLiteral("Atividade"), QStringLiteral("Atividade"), 80)
-                        .build(withActivities(r.rows));
-                })
+                [church](const QueryReportRequest& r) { return visitorCards(church, r, true); })
         .report(QStringLiteral("Nome"),
                 [header](const QueryReportRequest& r) {
                     return header(r)
@@ -185,23 +259,7 @@ TFVisitasRel::TFVisitasRel(TTab& tab, QWidget* parent) : QueryScreen(tab.db(), p
                         .build(std::make_shared<DatasetReportSource>(r.rows));
                 })
         .report(QStringLiteral("Visitantes"),
-                [header](const QueryReportRequest& r) {
-                    return header(r)
-                        .landscape()
-                        .column(QStringLiteral("Cod"), QStringLiteral("Cod"), 12)
-                        .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 50)
-                        .column(QStringLiteral("Endereço"), QStringLiteral("Endereco"), 45)
-                        .column(QStringLiteral("Bairro"), QStringLiteral("Bair_ro"), 28)
-                        .column(QStringLiteral("Cidade"), QStringLiteral("Cida_de"), 28)
-                        .column(QStringLiteral("UF"), QStringLiteral("U_F"), 8)
-                        .column(QStringLiteral("Cep"), QStringLiteral("Cep"), 18)
-                        .column(QStringLiteral("Fone"), QStringLiteral("Fone"), 22)
-                        .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 22)
-                        .column(QStringLiteral("Data Nasc."), QStringLiteral("DataNasc"), 20, kDate)
-                        .column(QStringLiteral("Data Cad.:"), QStringLiteral("DataCad"), 20, kDate)
-                        .column(QStringLiteral("Obs"), QStringLiteral("Obs"), 40)
-                        .build(std::make_shared<DatasetReportSource>(r.rows));
-                })
+                [church](const QueryReportRequest& r) { return visitorCards(church, r, false); })
         .report(QStringLiteral("Data"), [header](const QueryReportRequest& r) {
             return header(r)
                 .column(QStringLiteral("Codigo"), QStringLiteral("Cod"), 15)

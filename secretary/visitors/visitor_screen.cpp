@@ -5,8 +5,11 @@
 #include "database/tab.h"
 #include "members/member_rules.h"
 #include "members/member_screen.h"
+#include "members/postal_code_screen.h"
 #include "members/register_links.h"
 #include "shell/screen_registry.h"
+
+#include "register/link_label.h"
 
 #include "data/db_error.h"
 #include "ui/db_date_edit.h"
@@ -17,6 +20,7 @@
 #include "ui/write_access.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,6 +30,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -106,7 +111,7 @@ TFVisitas::TFVisitas(TTab& tab, QWidget* parent)
     body()->removeWidget(area);
     sides->addWidget(area, 3);
     area->addShown(QStringLiteral("Codigo"), QStringLiteral("Cod"));
-    area->addText(QStringLiteral("Nome"), QStringLiteral("Nome"));
+    DbLineEdit* name = area->addText(QStringLiteral("Nome"), QStringLiteral("Nome"));
     area->addChoice(QStringLiteral("Sexo"), QStringLiteral("CdSexo"), Choice(tab.TbSexo));
     area->addChoice(QStringLiteral("Estado Civil"), QStringLiteral("CdEstadoCivil"),
                     Choice(tab.TbEstadoCivil));
@@ -116,7 +121,18 @@ TFVisitas::TFVisitas(TTab& tab, QWidget* parent)
     area->addChoice(QStringLiteral("Cidade +"), QStringLiteral("CdCidade"),
                     Choice(tab.TbCidade).opening(openerOf(RegisterIds::Cidade)));
     area->addShown(QStringLiteral("UF"), QStringLiteral("U_F"));
-    area->addText(QStringLiteral("CEP"), QStringLiteral("Cep"));
+    area->addText(QStringLiteral("CEP +"), QStringLiteral("Cep"));
+    // "CEP +" opens the postal codes, whose "Transferir Dados" writes the
+    // street into the visitor being edited.
+    if (QWidget* cepCaption = area->captionOf(QStringLiteral("Cep"))) {
+        // Drawn as the other captions that open a register.
+        const LinkLabel look(QString(), this);
+        cepCaption->setCursor(look.cursor());
+        cepCaption->setPalette(look.palette());
+        cepCaption->setFont(look.font());
+        cepCaption->installEventFilter(this);
+        cepCaption_ = cepCaption;
+    }
     // Who the visitor is and where they live in the first column; the dates,
     // the contacts and the situation in the next.
     area->startNextColumn();
@@ -244,7 +260,24 @@ TFVisitas::TFVisitas(TTab& tab, QWidget* parent)
     texto->layout()->addWidget(BtnGerarLista);
     connect(BtnGerarLista, &QPushButton::clicked, this, &TFVisitas::BtnGerarListaClick);
 
-    // Quick jump: the chosen name becomes the current visitor.
+    // Quick jump: entered, it shows the current visitor; left, it is
+    // emptied; while "Nome" is typed it follows the first name that starts
+    // with the text.
+    CmbPesquisa->installEventFilter(this);
+    connect(name, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        const QString wanted = typed.trimmed();
+        if (wanted.isEmpty())
+            return;
+        const int nome = names_->fieldIndex(QStringLiteral("Nome"));
+        const int cod = names_->fieldIndex(QStringLiteral("Cod"));
+        for (int row = 0; row < names_->recordCount(); ++row) {
+            if (names_->valueAt(row, nome).toString().startsWith(wanted, Qt::CaseInsensitive)) {
+                CmbPesquisa->setKey(names_->valueAt(row, cod));
+                return;
+            }
+        }
+    });
+    // The chosen name becomes the current visitor.
     connect(CmbPesquisa, &DbLookupCombo::keyPicked, this, [this](const QVariant& cod) {
         if (mainArea()->save())
             attempt([this, &cod] { visitors_->locate(QStringLiteral("Cod"), cod); });
@@ -268,6 +301,28 @@ TFVisitas::TFVisitas(TTab& tab, QWidget* parent)
     resize(1000, 700);
 }
 
+bool TFVisitas::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cepCaption_ && event->type() == QEvent::MouseButtonRelease) {
+        LblCepClick();
+        return true;
+    }
+    if (watched == CmbPesquisa) {
+        if (event->type() == QEvent::FocusIn)
+            CmbPesquisa->setKey(visitors_->value(QStringLiteral("Cod")));
+        else if (event->type() == QEvent::FocusOut)
+            CmbPesquisa->setKey(QVariant());
+    }
+    return RegisterScreen::eventFilter(watched, event);
+}
+
+void TFVisitas::LblCepClick() {
+    ScreenHost* host = screenHost();
+    if (!host)
+        return;
+    if (auto* ceps = qobject_cast<TFCeps*>(host->openScreen(RegisterIds::Ceps)))
+        ceps->offerVisitorTransfer(visitors_);
+}
+
 void TFVisitas::readLists() {
     attempt([this] {
         names_->close();
@@ -280,8 +335,13 @@ void TFVisitas::readLists() {
     for (int row = 0; row < emails_->recordCount(); ++row)
         addresses << emails_->valueAt(row, emails_->fieldIndex(QStringLiteral("Email"))).toString();
     const int sent = batch_.sent();
+    const int position = batch_.position();
     batch_.setAddresses(addresses);
     batch_.take(sent);  // a save between two batches goes on where it stopped
+    batch_.startAt(position);
+    if (!emails_->isEmpty())
+        emails_->moveTo(qMin(position, emails_->recordCount() - 1));
+    listRowShown_ = emails_->recNo();
     showCount();
 }
 
@@ -313,11 +373,16 @@ void TFVisitas::BtnEnviarClick() {
         EdAssunto->setFocus();
         return;
     }
+    // The batch starts at the row chosen in the list; left where the last
+    // batch put it, it goes on after that batch (none once past the end).
+    if (emails_->recNo() != listRowShown_)
+        batch_.startAt(emails_->recNo());
     const QStringList taken = batch_.take(EdQtdEnvio->value());
     EdListaEnvio->setText(taken.join(maillinks::kSeparator));
     EdEnviados->setText(QString::number(batch_.sent()));
     if (!emails_->isEmpty())
-        emails_->moveTo(qMin(batch_.sent(), emails_->recordCount() - 1));
+        emails_->moveTo(qMin(batch_.position(), emails_->recordCount() - 1));
+    listRowShown_ = emails_->recNo();
     desktop().openUrl(maillinks::blindCopies(EdAssunto->text(), taken));
 }
 
@@ -358,7 +423,17 @@ TFVisitaSitu::TFVisitaSitu(TTab& tab, QWidget* parent)
     DbNavigator* nav =
         area->setNavigator(DbNavigator::Buttons(DbNavigator::kMoveButtons) | DbNavigator::Insert |
                            DbNavigator::Delete | DbNavigator::Post | DbNavigator::Cancel);
-    Q_UNUSED(nav);
+    for (const auto& [which, hint] : QList<QPair<DbNavigator::Button, QString>>{
+             {DbNavigator::First, QStringLiteral("Início")},
+             {DbNavigator::Prior, QStringLiteral("Anterior")},
+             {DbNavigator::Next, QStringLiteral("Próximo")},
+             {DbNavigator::Last, QStringLiteral("Final")},
+             {DbNavigator::Insert, QStringLiteral("Novo")},
+             {DbNavigator::Delete, QStringLiteral("Delete")},
+             {DbNavigator::Post, QStringLiteral("Salvar")},
+             {DbNavigator::Cancel, QStringLiteral("Cancelar")}})
+        if (QToolButton* button = nav->button(which))
+            button->setToolTip(hint);
     refreshWhenLeaving(tab.TbVisitaSitu);
 
     // The visitors whose situation is the one of the visitor shown in the

@@ -52,6 +52,12 @@ public:
     // Opened by the member register for a member being added.
     void offerTransfer();
 
+    // "CEP +": the postal codes, offering their street to the visitor.
+    void LblCepClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void readLists();
     void showCount();
@@ -62,6 +68,8 @@ private:
     Dataset* names_;
     Dataset* emails_;
     EmailBatch batch_;
+    int listRowShown_ = 0;
+    QWidget* cepCaption_ = nullptr;  // the e-mail list's row after the last batch
 };
 
 // "Cadastro: Situação de Visitantes".

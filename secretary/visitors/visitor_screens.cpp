@@ -18,5 +18,6 @@ void installVisitorScreens() {
     ScreenRegistry::define(QStringLiteral("TFVisitasRel"),
                            ScreenDef{ScreenKind::Mdi, &makeScreen<TFVisitasRel>, nullptr});
     ScreenRegistry::define(QStringLiteral("TFExportaVisitas"),
-                           ScreenDef{ScreenKind::Mdi, &makeScreen<TFExportaVisitas>, nullptr});
+                           ScreenDef{ScreenKind::Mdi, &makeScreen<TFExportaVisitas>, nullptr,
+                                     /*listedInWindows*/ false});
 }

@@ -48,20 +48,15 @@ SqlCondition textCondition(const QString& field, Form form, const QString& text)
             column = known;
     if (column.isEmpty())
         throw RuleError(QStringLiteral("Escolha um campo!"), kField);
-    const QString like = Dialect::fold(column) + QStringLiteral(" like ? escape '\\'");
     switch (form) {
         case Form::Contains:
-            return SqlCondition(like, {likePattern(text, MatchForm::Contains)});
+            return textMatch(column, MatchForm::Contains, text);
         case Form::FirstLetters:
-            return SqlCondition(like, {likePattern(text, MatchForm::StartsWith)});
+            return textMatch(column, MatchForm::StartsWith, text);
         case Form::LastLetters:
-            return SqlCondition(like, {likePattern(text, MatchForm::EndsWith)});
-        case Form::Exactly: {
-            // The text as a word: a blank just before it or just after it.
-            const QString word = likePattern(text, MatchForm::Exactly);
-            return SqlCondition(like, {QStringLiteral("% ") + word + QLatin1Char('%')})
-                .orElse(SqlCondition(like, {QLatin1Char('%') + word + QStringLiteral(" %")}));
-        }
+            return textMatch(column, MatchForm::EndsWith, text);
+        case Form::Exactly:
+            return textMatch(column, MatchForm::Exactly, text);
     }
     return {};
 }

@@ -20,7 +20,6 @@ ContactBookSetup supplierBook() {
     setup.openCidade = openCidadeRegister;
     setup.openActivity = openFornecedorAtividadeRegister;
     setup.stateLookup = QStringLiteral("UF_Est");
-    setup.exactFindsWholeValue = true;
     setup.church = treasuryChurch(*Tab->TbZelvara);
     return setup;
 }

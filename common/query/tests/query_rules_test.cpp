@@ -1,3 +1,4 @@
+#include "data/text_fold.h"
 #include "query/calendar_month.h"
 #include "query/date_range.h"
 #include "query/day_month_key.h"
@@ -97,8 +98,14 @@ private slots:
             << contains << QStringLiteral("JOSÉ") << QList<int>{2};
         QTest::newRow("exactly, whole name only")
             << exactly << QStringLiteral("josé da silva") << QList<int>{2};
-        QTest::newRow("exactly is not a prefix")
-            << exactly << QStringLiteral("José") << QList<int>{};
+        QTest::newRow("exactly: a word at the start")
+            << exactly << QStringLiteral("José") << QList<int>{2};
+        QTest::newRow("exactly: a word after a blank")
+            << exactly << QStringLiteral("DESCONTO") << QList<int>{3, 8};
+        QTest::newRow("exactly is not part of a word")
+            << exactly << QStringLiteral("ilv") << QList<int>{};
+        QTest::newRow("exactly: no blank beside it")
+            << exactly << QStringLiteral("ana") << QList<int>{};
         QTest::newRow("ends with") << ends << QStringLiteral("DESCONTO") << QList<int>{3, 8};
         QTest::newRow("starts with is not contains")
             << starts << QStringLiteral("maria") << QList<int>{};
@@ -115,6 +122,36 @@ private slots:
         if (typed.trimmed().size() > 1)  // what was typed travels as a value only
             QVERIFY(!c.text.contains(typed.trimmed()));
         QCOMPARE(codesWhere(db, c.whereLine(), c.params), codes);
+    }
+
+    void foldingTakesEveryMarkOffOnBothEngines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("Portuguese") << QStringLiteral("ÉRICA Conceição Ângela Ñ")
+                                    << QStringLiteral("erica conceicao angela n");
+        QTest::newRow("Ÿ and ÿ") << QStringLiteral("ŸVONNE ÿ") << QStringLiteral("yvonne y");
+        QTest::newRow("macrons and carons") << QStringLiteral("Ā ā Ē ē Ō ō Ū ū Š š Ž ž")
+                                            << QStringLiteral("a a e e o o u u s s z z");
+        QTest::newRow("letters without a decomposition")
+            << QStringLiteral("ŁUKASZ Øyvind ÆSA Œuvre straße Đorđe")
+            << QStringLiteral("lukasz oyvind aesa oeuvre strasse dorde");
+        QTest::newRow("marks typed apart")
+            << QStringLiteral("Jose\u0301 Ana\u0303") << QStringLiteral("jose ana");
+        QTest::newRow("plain text and signs kept")
+            << QStringLiteral("O'Brien 50% a_b") << QStringLiteral("o'brien 50% a_b");
+    }
+    void foldingTakesEveryMarkOffOnBothEngines() {
+        QFETCH(QString, text);
+        QFETCH(QString, folded);
+        Database& db = fresh();
+        QCOMPARE(foldText(text), folded);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT zv_fold(?)"), {text}).toString(), folded);
+        // A name typed without its marks is found.
+        db.exec(QStringLiteral("INSERT INTO Lanc (Nome) VALUES (?)"), {text});
+        const SqlCondition c = textMatch(QStringLiteral("Nome"), MatchForm::Contains, folded);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Nome FROM Lanc ") + c.whereLine(), c.params)
+                     .toString(),
+                 text);
     }
 
     void conditionsCombineWithTheirValuesInOrder() {

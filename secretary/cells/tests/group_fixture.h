@@ -25,6 +25,8 @@ public:
     }
     void close() { tab_.reset(); }
     TTab& tab() { return *tab_; }
+    // A second connection's settings (another workstation).
+    ConnectionSettings settings() const { return testDb_.settings(); }
     Database& db() { return tab_->db(); }
 
     QVariant insert(const QString& table, const QVariantMap& values, const QString& key = "Cod") {

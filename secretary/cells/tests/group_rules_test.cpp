@@ -2,11 +2,20 @@
 #include "cells/attendance.h"
 #include "cells/group_data.h"
 #include "cells/group_sheet_rows.h"
+#include "database/step9_group_keys.h"
 #include "group_fixture.h"
+#include "group_worker.h"
 
 #include "data/db_error.h"
+#include "data/testing/ini_file.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 // The rules of cells and classes, each case run over both declarations.
 class GroupRulesTest : public QObject {
@@ -44,6 +53,10 @@ private slots:
     void chartOfNothingCountedShowsZeroPercent();
     void sheetRowsListParticipantsThenFriends_data() { addModelRows(); }
     void sheetRowsListParticipantsThenFriends();
+    void twoWorkstationsLaunchAndCallTheRollOnce_data() { addModelRows(); }
+    void twoWorkstationsLaunchAndCallTheRollOnce();
+    void rowsWrittenTwiceAreMergedKeepingTheMarkedOne_data() { addModelRows(); }
+    void rowsWrittenTwiceAreMergedKeepingTheMarkedOne();
 
 private:
     GroupFixture fx;
@@ -235,6 +248,20 @@ void GroupRulesTest::launchingTwiceCreatesNothingTheSecondTime() {
         grouprules::launchMeetings(fx.db(), m, {a}, {QDateTime(QDate(2024, 3, 5), QTime(20, 0))}),
         1);
     QCOMPARE(fx.count(m.meetingTable, m.groupKey + " = ?", {a}), 3);
+
+    // A meeting typed at a moment the group already has is refused in words.
+    auto data = openData(fx.db(), m);
+    QVERIFY(data->moveToGroup(a));
+    data->meetings().append();
+    data->meetings().setValue("Data", weeks.first());
+    try {
+        data->meetings().post();
+        QFAIL("a second meeting at the same moment was saved");
+    } catch (const RuleError& e) {
+        QCOMPARE(e.message(), QString("Já existe uma reunião nesta data e hora!"));
+    }
+    data->meetings().cancel();
+    QCOMPARE(fx.count(m.meetingTable, m.groupKey + " = ?", {a}), 3);
 }
 
 void GroupRulesTest::aLaunchThatFailsMidwayLeavesNoMeeting() {
@@ -381,21 +408,26 @@ void GroupRulesTest::groupDeletionIsRefusedWhileItHoldsAnything() {
     const GroupModel& m = modelOfRow(cells);
     const QString members =
         "Existe Membros Cadastrados nesta " + m.noun + ", não é possível deletar!";
-    const QString holds =
-        "A " + m.nounLower + " tem participantes, amigos ou reuniões: remova-os antes.";
+    const QString holds = "A " + m.nounLower + " ainda tem %1: remova-os antes de deletá-la.";
     const int withMember = fx.group(m, "A");
     fx.participant(m, withMember, fx.member("Ana"), /*active*/ false);
     const int withFriend = fx.group(m, "B");
     fx.friendOf(m, withFriend, "Amigo");
     const int withMeeting = fx.group(m, "C");
-    fx.meeting(m, withMeeting, QDateTime(QDate(2024, 3, 5), QTime(19, 30)));
+    const int meeting = fx.meeting(m, withMeeting, QDateTime(QDate(2024, 3, 5), QTime(19, 30)));
+    fx.meeting(m, withMeeting, QDateTime(QDate(2024, 3, 12), QTime(19, 30)));
+    const int visitor = fx.friendOf(m, withMeeting, "Visitante");
+    fx.friendMark(m, withMeeting, meeting, visitor, rollcall::kPresent);
     const int empty = fx.group(m, "D");
     auto data = openData(fx.db(), m);
 
     const struct {
         int group;
         QString message;
-    } cases[] = {{withMember, members}, {withFriend, holds}, {withMeeting, holds}};
+    } cases[] = {
+        {withMember, members},
+        {withFriend, holds.arg("1 amigo frequentador")},
+        {withMeeting, holds.arg("1 amigo frequentador, 2 reuniões e 1 registro de chamada")}};
     for (const auto& c : cases) {
         QVERIFY(data->moveToGroup(c.group));
         try {
@@ -541,5 +573,110 @@ void GroupRulesTest::sheetRowsListParticipantsThenFriends() {
     QCOMPARE(s.people.at(2).isFriend, true);
 }
 
-QTEST_GUILESS_MAIN(GroupRulesTest)
+void GroupRulesTest::twoWorkstationsLaunchAndCallTheRollOnce() {
+    QFETCH(bool, cells);
+    const GroupModel& m = modelOfRow(cells);
+    constexpr int kGroups = 4, kMembers = 30, kFriends = 3, kRounds = 4;
+    for (int g = 0; g < kGroups; ++g) {
+        const int group = fx.group(m, QString("Grupo %1").arg(g));
+        for (int i = 0; i < kMembers; ++i)
+            fx.participant(m, group, fx.member(QString("Membro %1 %2").arg(g).arg(i)));
+        for (int i = 0; i < kFriends; ++i)
+            fx.friendOf(m, group, QString("Amigo %1 %2").arg(g).arg(i));
+    }
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("worker.ini");
+    writeIniFile(ini, databaseIniValues(fx.settings()));
+
+    std::vector<std::unique_ptr<QProcess>> workers;
+    for (int i = 0; i < 2; ++i) {
+        auto w = std::make_unique<QProcess>();
+        w->start(QCoreApplication::applicationFilePath(),
+                 {groupworker::kFlag, ini, cells ? "cells" : "classes", QString::number(kRounds)});
+        QVERIFY(w->waitForStarted());
+        QVERIFY(w->waitForReadyRead(30000));
+        QCOMPARE(QString::fromUtf8(w->readLine()).trimmed(), QString("ready"));
+        workers.push_back(std::move(w));
+    }
+    // Both start at once.
+    for (auto& w : workers)
+        w->write("go\n");
+    for (auto& w : workers)
+        QVERIFY(w->waitForBytesWritten());
+    for (auto& w : workers) {
+        QVERIFY(w->waitForFinished(60000));
+        const QString said = QString::fromUtf8(w->readAllStandardOutput()).trimmed();
+        QVERIFY2(w->exitCode() == 0 && said == "ok",
+                 qPrintable(said + QString::fromUtf8(w->readAllStandardError())));
+    }
+    const int meetings = kGroups * kRounds * 4;
+    QCOMPARE(fx.count(m.meetingTable), meetings);
+    QCOMPARE(fx.count(m.memberMarkTable), meetings * kMembers);
+    QCOMPARE(fx.count(m.friendMarkTable), meetings * kFriends);
+    // The keys refuse a second row whoever writes it.
+    QSqlQuery first = fx.db().exec(
+        QString("SELECT %1, CdData, CdMembro, Cod FROM %2").arg(m.groupKey, m.memberMarkTable));
+    QVERIFY(first.next());
+    const int group = first.value(0).toInt(), meeting = first.value(1).toInt();
+    const int member = first.value(2).toInt();
+    first.finish();
+    QVERIFY_THROWS_EXCEPTION(DbError, fx.memberMark(m, group, meeting, member, 0));
+    QVERIFY_THROWS_EXCEPTION(DbError, fx.meeting(m, group, groupworker::roundMoments(0).first()));
+}
+
+void GroupRulesTest::rowsWrittenTwiceAreMergedKeepingTheMarkedOne() {
+    QFETCH(bool, cells);
+    const GroupModel& m = modelOfRow(cells);
+    // A database from before the keys.
+    for (const GroupModel* each : {&GroupModel::cells(), &GroupModel::classes()}) {
+        for (const QString& index :
+             {each->meetingTable + "_Momento", each->memberMarkTable + "_Pessoa",
+              each->friendMarkTable + "_Pessoa"})
+            fx.db().exec("DROP INDEX " + index);
+    }
+    const int g = fx.group(m, "Grupo");
+    const int ana = fx.member("Ana"), bia = fx.member("Bia");
+    const int amigo = fx.friendOf(m, g, "Amigo");
+    const QDateTime at(QDate(2024, 3, 5), QTime(19, 30));
+    const int d1 = fx.meeting(m, g, at);
+    const int d2 = fx.meeting(m, g, at);  // the same meeting twice
+    const int d3 = fx.meeting(m, g, at);
+    const int other = fx.meeting(m, g, at.addDays(7));
+    fx.memberMark(m, g, d1, ana, rollcall::kUnmarked);
+    fx.memberMark(m, g, d1, bia, rollcall::kUnmarked);
+    fx.memberMark(m, g, d2, ana, rollcall::kPresent);  // the marked one: d2 stays
+    fx.memberMark(m, g, d2, bia, rollcall::kUnmarked);
+    fx.memberMark(m, g, d3, bia, rollcall::kUnmarked);
+    fx.friendMark(m, g, d1, amigo, rollcall::kUnmarked);
+    fx.friendMark(m, g, d3, amigo, rollcall::kExcused);
+    fx.memberMark(m, g, other, ana, rollcall::kUnmarked);  // written twice, none marked
+    fx.memberMark(m, g, other, ana, rollcall::kUnmarked);
+
+    {
+        Transaction t(fx.db());
+        step9::apply(fx.db());
+        t.commit();
+    }
+    QCOMPARE(fx.count(m.meetingTable), 2);
+    QCOMPARE(fx.count(m.meetingTable, "Cod = ?", {d2}), 1);
+    QCOMPARE(fx.count(m.memberMarkTable, "CdData = ?", {d2}), 2);
+    QCOMPARE(fx.count(m.memberMarkTable, "CdData = ? AND CdMembro = ? AND CdChamada = ?",
+                      {d2, ana, rollcall::kPresent}),
+             1);
+    QCOMPARE(fx.count(m.friendMarkTable, "CdData = ? AND CdChamada = ?", {d2, rollcall::kExcused}),
+             1);
+    QCOMPARE(fx.count(m.friendMarkTable), 1);
+    QCOMPARE(fx.count(m.memberMarkTable, "CdData = ?", {other}), 1);
+    QVERIFY_THROWS_EXCEPTION(DbError, fx.meeting(m, g, at));
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() > 1 && args.at(1) == QLatin1String(groupworker::kFlag))
+        return groupworker::run(args.mid(2));
+    GroupRulesTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "group_rules_test.moc"

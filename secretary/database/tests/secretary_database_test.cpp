@@ -1,4 +1,5 @@
 #include "database/membership_schema.h"
+#include "database/step12_name_fold.h"
 #include "database/tab.h"
 
 #include "data/app_settings.h"
@@ -371,6 +372,31 @@ private slots:
         QCOMPARE(second.db().scalar(QStringLiteral("SELECT count(*) FROM Bairro")).toInt(), 1);
         QCOMPARE(second.db().scalar(QStringLiteral("SELECT count(*) FROM Sexo")).toInt(), 2);
         QCOMPARE(second.db().scalar(QStringLiteral("SELECT count(*) FROM Orvel")).toInt(), 1);
+    }
+
+    // A server whose folding changed: the members' kept folded names are
+    // folded again by the upgrade.
+    void upgradingFoldsTheKeptMemberNamesAgain() {
+        if (db().engine() != Engine::PostgreSQL)
+            QSKIP("SQLite keeps no folded names");
+        // The folding of an older program: lower case only.
+        db().exec(
+            QStringLiteral("CREATE OR REPLACE FUNCTION zv_fold(text) RETURNS text AS "
+                           "$$ SELECT lower($1) $$ LANGUAGE sql IMMUTABLE STRICT"));
+        insert(QStringLiteral("INSERT INTO Membros (Nome, CdSexo, CdSituEcl1) VALUES (?, 1, 1)"),
+               {QStringLiteral("ŸVONNE ŁUKASZ STRAẞE")}, QStringLiteral("Registro"));
+        QCOMPARE(db().scalar(QStringLiteral("SELECT NomeFold FROM Membros")).toString(),
+                 QStringLiteral("ÿvonne łukasz straße"));
+        // The next start puts the present folding back, then the step runs.
+        Database again;
+        again.open(tdb.settings(), false);
+        {
+            Transaction t(again);
+            step12::apply(again);
+            t.commit();
+        }
+        QCOMPARE(again.scalar(QStringLiteral("SELECT NomeFold FROM Membros")).toString(),
+                 QStringLiteral("yvonne lukasz strasse"));
     }
 
     void aDatabaseThatCannotBeOpenedIsNamedAndLeftAlone() {

@@ -554,8 +554,9 @@ void MemberRulesTest::searchFindsTextsAsTyped_data() {
                                    << QStringList{"Ana Paula", "Anair"};
     QTest::newRow("last letters") << "Nome" << int(MemberSearch::Mode::EndsWith) << "silva"
                                   << QStringList{"Maria Ana Silva", "Removido da Silva"};
-    QTest::newRow("exactly a word") << "Nome" << int(MemberSearch::Mode::Word) << "ANA"
-                                    << QStringList{"Ana Paula", "Maria Ana Silva"};
+    QTest::newRow("exactly: the text beside a blank")
+        << "Nome" << int(MemberSearch::Mode::Word) << "ANA"
+        << QStringList{"Ana Paula", "Maria Ana Silva", "Mariana Souza"};
     QTest::newRow("the dead archive too")
         << "Nome" << contains << "removido" << QStringList{"Removido da Silva"};
     QTest::newRow("another column")

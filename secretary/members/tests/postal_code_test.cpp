@@ -36,7 +36,7 @@ private slots:
     void orderAndStreetFinder();
     void transferCopiesTheStreetIntoTheMember();
     void transferIsOfferedOnlyWhileTheMemberIsEdited();
-    void visitorTransferOnlyCloses();
+    void visitorTransferCopiesTheStreetIntoTheVisitor();
     void captionsAndPictureOpenWhatTheyName();
 
 private:
@@ -269,18 +269,27 @@ void PostalCodeTest::transferIsOfferedOnlyWhileTheMemberIsEdited() {
     QCOMPARE(members->text(QStringLiteral("Cep")), QString());
 }
 
-void PostalCodeTest::visitorTransferOnlyCloses() {
+void PostalCodeTest::visitorTransferCopiesTheStreetIntoTheVisitor() {
     ScriptedDesktop desk;
+    Dataset visitor(fx_.db());
+    visitor.setTable(QStringLiteral("Visita"));
+    visitor.open();
     auto* screen = new TFCeps(fx_.tab(), nullptr);
     screen->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<TFCeps> alive(screen);
-    screen->offerVisitorTransfer();
+    screen->offerVisitorTransfer(&visitor);
     QVERIFY(showActive(screen));
+    QVERIFY(!screen->BtnTransferirVisita->isVisible());  // nobody being edited
+    visitor.append();
+    visitor.setValue(QStringLiteral("Nome"), QStringLiteral("Visitante"));
     QVERIFY(screen->BtnTransferirVisita->isVisible());
     QVERIFY(!screen->BtnTransferir->isVisible());
+    const QString street = Tab->TbCeps->text(QStringLiteral("Nome"));
     QTest::mouseClick(screen->BtnTransferirVisita, Qt::LeftButton);
     QTRY_VERIFY(!alive);
-    QCOMPARE(fx_.count(QStringLiteral("Ceps")), 2);
+    QCOMPARE(visitor.text(QStringLiteral("Endereco")), street);
+    QVERIFY(!visitor.text(QStringLiteral("Cep")).isEmpty());
+    QCOMPARE(fx_.count(QStringLiteral("Visita")), 0);  // the visitor's own save stores it
     QVERIFY(desk.messages().isEmpty());
 }
 

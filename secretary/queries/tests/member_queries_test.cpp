@@ -21,6 +21,10 @@
 #include "ui/testing/typing.h"
 #include "ui/testing/windows.h"
 
+#include "register/link_label.h"
+#include "ui/db_grid.h"
+#include "ui/db_navigator.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,6 +131,11 @@ private slots:
     void ministriesExportAndOrdering();
     void labelSheetsFromThePdf();
     void identificationLabelsCarryTheYear();
+    void situationPickersOpenOnTheFirstSituationByName();
+    void theDeadArchiveLinksTheRemovalReasons();
+    void thePhotoListPrintsNothingWhenEmpty();
+    void citiesLeadersAndBandsAreChosenInGrids();
+    void theWidestMainFunctionContentFitsThePage();
     void reportsPrintTheirTitlesAndRows();
     void memberSheetsForEveryListedMember();
 
@@ -653,8 +662,27 @@ void MemberQueriesTest::calculatorCountsCalendarTime_data() {
     QTest::newRow("November into January")
         << QDate(2023, 11, 20) << QDate(2024, 1, 25)
         << QStringLiteral("0 anos, 2 meses e 5 dias = (2 meses ou 66 dias)");
-    QTest::newRow("end of a month") << QDate(2024, 1, 31) << QDate(2024, 3, 1)
-                                    << QStringLiteral("0 anos, 1 mês e 1 dia = (1 mês ou 30 dias)");
+    QTest::newRow("end of a month: 31 February is 1 March")
+        << QDate(2024, 1, 31) << QDate(2024, 3, 1)
+        << QStringLiteral("0 anos, 1 mês e 0 dias = (1 mês ou 30 dias)");
+    QTest::newRow("end of a month, the day before")
+        << QDate(2024, 1, 31) << QDate(2024, 2, 29)
+        << QStringLiteral("0 anos, 0 meses e 29 dias = (0 meses ou 29 dias)");
+    QTest::newRow("29 February, on 28 February of a common year")
+        << QDate(2000, 2, 29) << QDate(2001, 2, 28)
+        << QStringLiteral("0 anos, 11 meses e 30 dias = (11 meses ou 365 dias)");
+    QTest::newRow("29 February, on 1 March of a common year")
+        << QDate(2000, 2, 29) << QDate(2001, 3, 1)
+        << QStringLiteral("1 ano, 0 meses e 0 dias = (12 meses ou 366 dias)");
+    QTest::newRow("29 February, thirty years less a day")
+        << QDate(2000, 2, 29) << QDate(2030, 2, 28)
+        << QStringLiteral("29 anos, 11 meses e 30 dias = (359 meses ou 10957 dias)");
+    QTest::newRow("29 February, on the next 29 February")
+        << QDate(2000, 2, 29) << QDate(2004, 2, 29)
+        << QStringLiteral("4 anos, 0 meses e 0 dias = (48 meses ou 1461 dias)");
+    QTest::newRow("29 February, on 28 February of a leap year")
+        << QDate(2000, 2, 29) << QDate(2004, 2, 28)
+        << QStringLiteral("3 anos, 11 meses e 30 dias = (47 meses ou 1460 dias)");
     QTest::newRow("today") << QDate(2024, 5, 5) << QDate(2024, 5, 5)
                            << QStringLiteral("0 anos, 0 meses e 0 dias = (0 meses ou 0 dias)");
 }
@@ -663,7 +691,12 @@ void MemberQueriesTest::calculatorCountsCalendarTime() {
     QFETCH(QDate, birth);
     QFETCH(QDate, today);
     QFETCH(QString, text);
-    QCOMPARE(memberage::describe(memberage::breakdown(birth, today)), text);
+    const memberage::Breakdown b = memberage::breakdown(birth, today);
+    QCOMPARE(memberage::describe(b), text);
+    // One count: the totals agree with the breakdown and the age shown.
+    QCOMPARE(b.totalMonths, b.years * 12 + b.months);
+    QCOMPARE(b.years, memberage::calendarAge(birth, today));
+    QVERIFY(b.days >= 0 && b.days <= 30);
 }
 
 void MemberQueriesTest::calculatorRefusesImpossibleAndFutureDates() {
@@ -754,6 +787,17 @@ void MemberQueriesTest::ministriesExportAndOrdering() {
     };
     QCOMPARE(members(), (QStringList{"Bruno Lima", "Ana Souza"}));
 
+    // "Consulta Membros por Funcão Eclesiástica" opens on the current
+    // ministries; "Ver Tudo" includes the former ones.
+    {
+        auto byFunction = open("TFConsFuncoes");
+        const Dataset& listed = *byFunction->list()->dataset();
+        QVERIFY(byFunction->search());
+        QCOMPARE(listed.recordCount(), 3);
+        QVERIFY(byFunction->search("tudo"));
+        QCOMPARE(listed.recordCount(), 4);
+    }
+
     screen->ToolExportClick();
     QCOMPARE(desk_->openedUrls().size(), 1);
     XlsxReader sheet;
@@ -818,6 +862,86 @@ void MemberQueriesTest::labelSheetsFromThePdf() {
     const QString firstLine = pdftest::lineWith(pdftest::pdfText(threePdf), "Ana Souza");
     QVERIFY2(firstLine.contains("Bruno Lima") && firstLine.contains("Carla Dias"),
              qPrintable(firstLine));
+}
+
+void MemberQueriesTest::citiesLeadersAndBandsAreChosenInGrids() {
+    db_->exec(QStringLiteral("INSERT INTO Cidade (Nome, UF) VALUES (?, ?)"),
+              {QStringLiteral("Anápolis"), QStringLiteral("GO")});
+    const struct {
+        const char* screen;
+        const char* grid;
+        const char* row;  // the name chosen in the grid
+        QStringList listed;
+    } cases[] = {{"TFMembrosCidade", "cidadeGrid", "Goiânia", {"Ana Souza"}},
+                 {"TFConsFamilias", "liderGrid", "Ana Souza", {"Ana Souza", "Bruno Lima"}}};
+    for (const auto& c : cases) {
+        auto screen = open(c.screen);
+        screen->show();  // the choices search once the screen is shown
+        QVERIFY(screen->search());
+        auto* grid = screen->findChild<DbGrid*>(QLatin1String(c.grid));
+        QVERIFY2(grid && grid->isVisibleTo(screen.get()), c.screen);
+        Dataset* rows = grid->dataset();
+        QVERIFY(rows->locate(QStringLiteral("Nome"), QString::fromUtf8(c.row)));
+        const Dataset& listed = *screen->list()->dataset();
+        QStringList names;
+        for (int row = 0; row < listed.recordCount(); ++row)
+            names << listed.valueAt(row, listed.fieldIndex("Nome")).toString();
+        QVERIFY2(names == c.listed, c.screen);
+    }
+    // The cities in name order, with their state.
+    auto cities = open("TFMembrosCidade");
+    Dataset* rows = cities->findChild<DbGrid*>("cidadeGrid")->dataset();
+    QCOMPARE(rows->valueAt(0, rows->fieldIndex("Nome")).toString(), QStringLiteral("Anápolis"));
+    QCOMPARE(rows->valueAt(0, rows->fieldIndex("UF")).toString(), QStringLiteral("GO"));
+    // The age bands with their navigator.
+    auto bands = open("TFFaixaEtaria");
+    QVERIFY(bands->findChild<DbGrid*>("faixaGrid"));
+    QVERIFY(bands->findChild<DbNavigator*>("faixaNavigator"));
+}
+
+void MemberQueriesTest::thePhotoListPrintsNothingWhenEmpty() {
+    auto screen = open("TFListaFoto");
+    screen->ToolPrintClick(0);  // nothing searched: nothing listed
+    QVERIFY(desk_->documents().isEmpty());
+    ZV_VERIFY_NO_MESSAGE(*desk_);
+}
+
+void MemberQueriesTest::theDeadArchiveLinksTheRemovalReasons() {
+    auto screen = open("TFArquivoMorto");
+    LinkLabel* removal = nullptr;
+    for (LinkLabel* link : screen->findChildren<LinkLabel*>())
+        if (link->text() == QStringLiteral("Removido por +"))
+            removal = link;
+    QVERIFY(removal);  // a link to the removal reasons' register
+}
+
+void MemberQueriesTest::situationPickersOpenOnTheFirstSituationByName() {
+    for (const char* id : {"TFEtiqMembros", "TFAniversariantes"}) {
+        auto screen = open(id);
+        auto* situations = screen->choices().widgetAs<LookupChoiceCombo>("situacao");
+        QVERIFY(situations);
+        QCOMPARE(situations->currentText(), QStringLiteral("Crianças"));
+    }
+}
+
+void MemberQueriesTest::theWidestMainFunctionContentFitsThePage() {
+    addMember(QStringLiteral("Zacarias Largo"), true, 1, 1,
+              {{"Endereco", "Rua das Palmeiras Reais, 1234"},
+               {"Fone", "(62) 3333-4444"},
+               {"Celular", "(62) 99999-8888"},
+               {"FoneComercial", "(62) 3555-6666"},
+               {"DataNascimento", QDate(1980, 3, 15)}});
+    auto screen = open("TFMembrosFuncaoPrincipal");
+    QVERIFY(screen->search());
+    screen->ToolPrintClick(0);  // "End - Bairro - Cidade - Telefones - Celular - Fone Serv - ..."
+    QCOMPARE(desk_->documents().size(), 1);
+    const QString pdf = desk_->documents().at(0).pdfPath;
+    const QSizeF page = pdftest::pageSize(pdf);
+    QVERIFY(page.width() > page.height());  // landscape
+    const QString line = pdftest::lineWith(pdftest::pdfText(pdf), "Zacarias");
+    for (const char* shown :
+         {"Rua das Palmeiras", "(62) 3333-4444", "(62) 99999-8888", "(62) 3555-6666", "15/03/1980"})
+        QVERIFY2(line.contains(QLatin1String(shown)), qPrintable(line));
 }
 
 void MemberQueriesTest::identificationLabelsCarryTheYear() {

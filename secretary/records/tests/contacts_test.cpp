@@ -298,6 +298,13 @@ void ContactsTest::tasksAreDoneWhenTheirConclusionDateIsFilled() {
     QCOMPARE(shownColumn(screen.tasks(), "Atividade"), QStringList({"Depois"}));
     QCOMPARE(screen.LbStatus->text(), QStringLiteral("Visualizando tarefas do dia 20/06/2025"));
 
+    // A new task given up.
+    QVERIFY(screen.mainArea()->startNew());
+    QCOMPARE(screen.LbStatus->text(), QStringLiteral("Inerindo nova tarefa!"));
+    screen.mainArea()->cancelEdit();
+    QCOMPARE(screen.LbStatus->text(), QStringLiteral("Alteração cancelada!"));
+    QCOMPARE(fx_.scalar("SELECT COUNT(*) FROM Agenda").toInt(), 3);
+
     // A new task typed on the screen, pending until it is done.
     QVERIFY(screen.mainArea()->startNew());
     QCOMPARE(screen.LbStatus->text(), QStringLiteral("Inerindo nova tarefa!"));
@@ -310,6 +317,7 @@ void ContactsTest::tasksAreDoneWhenTheirConclusionDateIsFilled() {
     QCOMPARE(fx_.scalar("SELECT Hora FROM Agenda WHERE Atividade = 'Ensaio'").toTime(),
              QTime(19, 30));
     QCOMPARE(fx_.scalar("SELECT Realizado FROM Agenda WHERE Atividade = 'Ensaio'").toBool(), false);
+    QCOMPARE(screen.LbStatus->text(), QStringLiteral("Alterações salvas!"));
 
     screen.ToolImprimirClick();
     ZV_VERIFY_NO_MESSAGE(*desk_);
@@ -386,7 +394,13 @@ void ContactsTest::churchLabelsAndRegister() {
                         {"Endereco", "Rua 1"},
                         {"CEP", "50000-000"},
                         {"CdCidade", recife},
-                        {"Missao", "Missão Sul"}});
+                        {"Missao", "Missão Sul"},
+                        {"PrEmail", "abel@a.org"},
+                        {"Secretario", "Sec. Clara"},
+                        {"SecCelular", "81 9999-0001"},
+                        {"SecEmail", "clara@a.org"},
+                        {"Tesoureiro", "Tes. Davi"},
+                        {"TesEmail", "davi@a.org"}});
     fx_.add("Igrejas", {{"Nome", "Igreja B"}, {"Pastor", "Pr. Bento"}});
     TFIgrejas screen(fx_.tab());
     QVERIFY(zvtest::showActive(&screen));
@@ -407,6 +421,15 @@ void ContactsTest::churchLabelsAndRegister() {
     const QString reg = pdftest::pdfText(desk_->documents().last().pdfPath);
     QVERIFY(reg.contains("CADASTRO DE IGREJAS"));
     QVERIFY(pdftest::lineWith(reg, "Missão:").contains("Missão Sul"));
+    // Each person's details on the person's own line.
+    for (const auto& [who, details] : QList<std::pair<QString, QStringList>>{
+             {"Pastor:", {"Pr. Abel", "abel@a.org"}},
+             {"Secretario:", {"Sec. Clara", "81 9999-0001", "clara@a.org"}},
+             {"Tesoureiro:", {"Tes. Davi", "davi@a.org"}}}) {
+        const QString line = pdftest::lineWith(reg, who);
+        for (const QString& detail : details)
+            QVERIFY2(line.contains(detail), qPrintable(line));
+    }
     QVERIFY(reg.contains("Igreja B"));
 }
 
@@ -422,7 +445,7 @@ void ContactsTest::contactsAreFoundByWordAndByActivity() {
     QVERIFY(text);
     screen.findChild<QRadioButton*>("RbForma3")->click();  // "Exatamente"
     for (const auto& [typed, found] : QList<std::pair<QString, QStringList>>{
-             {"SILVA", {"Maria da Silva"}}, {"DA", {"Maria da Silva"}}}) {
+             {"SILVA", {"Maria da Silva", "Silva"}}, {"DA", {"Maria da Silva"}}}) {
         text->setText(typed);
         screen.BtnPesquisaClick();
         QCOMPARE(shownColumn(screen.generalResults(), "Nome"), found);

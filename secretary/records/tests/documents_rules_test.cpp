@@ -11,8 +11,15 @@
 #include "report/report.h"
 #include "report/testing/pdf_text.h"
 
+#include "data/testing/ini_file.h"
+
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -26,6 +33,39 @@ QVariant addMinute(Dataset& atas, const QDate& date, const QString& text = QStri
     atas.setValue(QStringLiteral("Ata"), text);
     minutes::save(atas, proposed);
     return atas.value(QStringLiteral("Cod"));
+}
+
+// This test started again as another workstation that saves one minute of
+// 2025: it opens the database the ini file names, starts the minute with the
+// number then proposed, says "ready", saves when it reads a line and says
+// the number the minute got.
+constexpr char kSaverFlag[] = "--minute-saver";
+
+int runMinuteSaver(const QString& ini) {
+    QTextStream out(stdout);
+    try {
+        Database db;
+        db.open(ConnectionSettings::fromIni(ini, QString()), false);
+        db.setSchema(&doctest::schema());
+        Dataset atas(db);
+        atas.setTable(QStringLiteral("Atas"));
+        atas.open();
+        atas.append();
+        const int proposed = minutes::nextNumber(db, 2025);
+        atas.setValue(QStringLiteral("Data"), QDate(2025, 8, 3));
+        atas.setValue(QStringLiteral("Num"), proposed);
+        out << "ready\n";
+        out.flush();
+        QTextStream(stdin).readLine();
+        minutes::save(atas, proposed);
+        out << atas.value(QStringLiteral("Num")).toInt() << '\n';
+        return 0;
+    } catch (const DbError& e) {
+        out << e.text() << '\n';
+    } catch (const RuleError& e) {
+        out << e.message() << '\n';
+    }
+    return 1;
 }
 
 ChurchIdentity church() {
@@ -48,6 +88,7 @@ private slots:
 
     void minutesAreNumberedWithinTheirYear();
     void twoWorkstationsAddingAtOnceGetDifferentNumbers();
+    void fiveWorkstationsSavingAtOnceAllGetANumber();
     void aTypedNumberOfAnotherMinuteIsRefused();
     void theTableKeepsOneMinutePerNumberAndYear();
     void upgradingRenumbersMinutesNumberedTwice();
@@ -119,6 +160,36 @@ void DocumentsRulesTest::twoWorkstationsAddingAtOnceGetDifferentNumbers() {
     QCOMPARE(fx_.column(QStringLiteral("SELECT Num FROM Atas WHERE Ano = 2025 ORDER BY Num")),
              QStringList({"1", "2"}));
     QCOMPARE(there.value(QStringLiteral("Num")).toInt(), 2);
+}
+
+void DocumentsRulesTest::fiveWorkstationsSavingAtOnceAllGetANumber() {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("saver.ini");
+    writeIniFile(ini, databaseIniValues(fx_.testDb().settings()));
+    std::vector<std::unique_ptr<QProcess>> savers;
+    for (int i = 0; i < 5; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->start(QCoreApplication::applicationFilePath(), {kSaverFlag, ini});
+        QVERIFY(p->waitForStarted());
+        QVERIFY(p->waitForReadyRead(30000));
+        QCOMPARE(QString::fromUtf8(p->readLine()).trimmed(), QStringLiteral("ready"));
+        savers.push_back(std::move(p));
+    }
+    for (auto& p : savers)
+        p->write("go\n");
+    for (auto& p : savers)
+        QVERIFY(p->waitForBytesWritten());
+    QStringList numbers;
+    for (auto& p : savers) {
+        QVERIFY(p->waitForFinished(60000));
+        const QString said = QString::fromUtf8(p->readAllStandardOutput()).trimmed();
+        QVERIFY2(p->exitCode() == 0, qPrintable(said));
+        numbers << said;
+    }
+    numbers.sort();
+    QCOMPARE(numbers, QStringList({"1", "2", "3", "4", "5"}));
+    QCOMPARE(fx_.column(QStringLiteral("SELECT Num FROM Atas WHERE Ano = 2025 ORDER BY Num")),
+             numbers);
 }
 
 void DocumentsRulesTest::aTypedNumberOfAnotherMinuteIsRefused() {
@@ -328,5 +399,13 @@ void DocumentsRulesTest::recordPrintsReadBack() {
              QStringLiteral("29/02 Dia bissexto"));
 }
 
-QTEST_MAIN(DocumentsRulesTest)
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String(kSaverFlag))
+        return runMinuteSaver(args.at(2));
+    DocumentsRulesTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "documents_rules_test.moc"

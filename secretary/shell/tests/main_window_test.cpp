@@ -186,7 +186,11 @@ private slots:
             });
             desk.clearRecord();
             choose(item.path + QStringList{item.caption});
-            const QStringList opened = windowEntries();
+            QStringList opened = windowEntries();
+            // A screen without a "Janelas" entry is found among those shown.
+            if (!ScreenRegistry::find(item.screen)->listedInWindows)
+                for (QMdiSubWindow* sub : visibleScreens())
+                    opened << sub->widget()->windowTitle();
             const QStringList said = desk.messageTexts();
             if (said == QStringList{"Em construção."}) {
                 QVERIFY2(opened.isEmpty() && modalCaption.isEmpty(), qPrintable(where));
@@ -291,6 +295,29 @@ private slots:
         choose({"Cadastro", "Membros"});
         QCOMPARE(FakeScreen::made, 3);
         QCOMPARE(windowEntries(), QStringList({"Familias", "Cadastro de Membros"}));
+        ZV_VERIFY_NO_MESSAGE(desk);
+    }
+
+    // The visitors' export and the age-band list keep no "Janelas" entry,
+    // yet open once and come forward like every screen.
+    void twoScreensAreNotListedInJanelas() {
+        ScriptedDesktop desk;
+        window();
+        choose({"Relatórios", "Faixa Etária"});
+        QPointer<Screen> bands = menu->openedScreen("TFFaixaEtaria");
+        QVERIFY(bands);
+        choose({"Relatórios", "Exporta Visita"});
+        QVERIFY(menu->openedScreen("TFExportaVisitas"));
+        QCOMPARE(windowEntries(), QStringList{});
+        choose({"Relatórios", "Faixa Etária"});
+        QCOMPARE(menu->openedScreen("TFFaixaEtaria"), bands.data());
+        QCOMPARE(menu->workspace()->currentSubWindow()->widget(), bands.data());
+        bands->close();
+        QTRY_VERIFY(bands.isNull());
+        QVERIFY(!menu->openedScreen("TFFaixaEtaria"));
+        choose({"Relatórios", "Faixa Etária"});
+        QVERIFY(menu->openedScreen("TFFaixaEtaria"));
+        QCOMPARE(windowEntries(), QStringList{});
         ZV_VERIFY_NO_MESSAGE(desk);
     }
 

@@ -9,6 +9,8 @@
 #include "data/db_error.h"
 #include "members/member_register.h"
 #include "members/member_screen.h"
+#include "members/postal_code_screen.h"
+#include "members/register_links.h"
 #include "query/query_list.h"
 #include "register/register_area.h"
 #include "report/testing/pdf_text.h"
@@ -64,6 +66,9 @@ private slots:
     void batchesTakeTheNextAddresses();
     void theReportScreenSearchesPrintsAndLabels();
     void theExportScreenShowsTheWholeRegister();
+    void theSituationRegisterNamesItsNavigatorButtons();
+    void theQuickJumpShowsTheVisitorAndFollowsTheTypedName();
+    void postalCodesGiveTheirStreetToTheVisitorBeingEdited();
     void aVisitorIsHandedToTheMemberBeingAdded();
 
 private:
@@ -158,9 +163,10 @@ void VisitorsTest::reportSearches_data() {
     QTest::newRow("situation") << int(By::Situation) << none << none << QVariant(2) << "" << 0 << ""
                                << QStringList{"ANAIR", "Bruno"}
                                << "Pesquisa por situação: Frequente";
-    QTest::newRow("Exatamente: the word, never the whole value")
+    QTest::newRow("Exatamente: the whole value or the text beside a blank")
         << int(By::Text) << none << none << none << "Nome" << int(Form::Exactly) << "ana"
-        << QStringList{"ANA PAULA", "MARIA ANA SILVA"} << "Pesquisa por Campo: Nome, Texto: ana";
+        << QStringList{"ANA", "ANA PAULA", "MARIA ANA SILVA"}
+        << "Pesquisa por Campo: Nome, Texto: ana";
     QTest::newRow("Primeira Letra, a pattern typed is plain text")
         << int(By::Text) << none << none << none << "Obs" << int(Form::FirstLetters) << "50%"
         << QStringList{"ANA"} << "Pesquisa por Campo: Obs, Texto: 50%";
@@ -398,6 +404,13 @@ void VisitorsTest::batchesTakeTheNextAddresses() {
     QCOMPARE(QUrlQuery(desk_->openedUrls().last()).queryItemValue("Subject", QUrl::FullyDecoded),
              QStringLiteral("Convite & café"));
 
+    // A row chosen in the list: the next batch starts there.
+    screen.emailList()->moveTo(1);
+    screen.BtnEnviarClick();
+    QCOMPARE(QUrlQuery(desk_->openedUrls().last()).queryItemValue("bcc", QUrl::FullyDecoded),
+             QStringLiteral("b@x.com; c@x.com"));
+    QCOMPARE(screen.EdEnviados->text(), QStringLiteral("7"));
+
     screen.BtnGerarListaClick();
     QCOMPARE(screen.MemoEmails->toPlainText(),
              QStringLiteral("a@x.com\nb@x.com\nc@x.com\nd@x.com\ne@x.com"));
@@ -417,7 +430,11 @@ void VisitorsTest::theReportScreenSearchesPrintsAndLabels() {
     const QVariant ana = visitor("Ana", {{"Endereco", "Rua A, 1"},
                                          {"CdBairro", centro},
                                          {"CdCidade", recife},
-                                         {"Cep", "50000-000"}});
+                                         {"Cep", "50000-000"},
+                                         {"Celular", "81 98888-7777"},
+                                         {"DataNasc", QDate(1990, 4, 5)},
+                                         {"DataCad", QDate(2024, 12, 1)},
+                                         {"Obs", "obs da ana, que vem às quintas com a família"}});
     visitor("Bia");
     visitor("Caio");
     fx_.add("VisitaAtiv",
@@ -465,18 +482,67 @@ void VisitorsTest::theReportScreenSearchesPrintsAndLabels() {
     const int two = pdf.indexOf("Segunda");
     const int three = pdf.indexOf("Terceira");
     QVERIFY(one > 0 && one < two && two < three);
-    QVERIFY(pdf.indexOf("Bia") > three);
+    QVERIFY(pdf.contains("Bia"));
+    // Every field of the visitor, none cut; "Registros: " counts visitors.
+    for (const char* shown :
+         {"Cod:", "Rua A, 1", "Centro", "Recife", "PE", "50000-000", "81 98888-7777", "05/04/1990",
+          "Data Cad.:", "01/12/2024", "que vem às quintas com a família"})
+        QVERIFY2(pdf.simplified().contains(QString::fromUtf8(shown)), shown);
+    QVERIFY(pdf.contains("Registros: 2"));
+    // "Visitantes": the same entries two a row, without the activities.
+    screen.ToolPrintClick(2);
+    const QString cards = pdftest::pdfText(desk_->documents().last().pdfPath);
+    QVERIFY2(pdftest::lineWith(cards, "Ana").contains("Bia"), qPrintable(cards));
+    QVERIFY(cards.simplified().contains("que vem às quintas com a família"));
+    QVERIFY(!cards.contains("Primeira"));
+    QCOMPARE(desk_->documents().size(), 2);
+    desk_->clearRecord();
     // Nothing is summed per visitor, so no group ends with a bare "Total".
     QVERIFY2(pdftest::lineWith(pdf, QStringLiteral("Total")).isEmpty(), qPrintable(pdf));
 
     screen.printLabels(2);
-    QCOMPARE(desk_->documents().size(), 2);
+    QCOMPARE(desk_->documents().size(), 1);
     const QString labels = desk_->documents().last().pdfPath;
     QCOMPARE(pdftest::pageSize(labels).toSize(), QSize(612, 792));  // Letter, in points
     const QString text = pdftest::pdfText(labels);
     QVERIFY(text.contains(QStringLiteral("Rua A, 1")));
     QVERIFY(text.contains(QStringLiteral("Centro")));
     QVERIFY(pdftest::lineWith(text, "50000-000").simplified().startsWith("50000-000 Recife - PE"));
+}
+
+void VisitorsTest::theQuickJumpShowsTheVisitorAndFollowsTheTypedName() {
+    visitor("Ana");
+    visitor("Bruno");
+    visitor("Beatriz");
+    TFVisitas screen(fx_.tab());
+    QVERIFY(zvtest::showActive(&screen));
+    QCOMPARE(screen.visitors()->text("Nome"), QStringLiteral("Beatriz"));  // the last one
+    QCOMPARE(screen.CmbPesquisa->currentText(), QString());
+    screen.CmbPesquisa->setFocus();
+    QCOMPARE(screen.CmbPesquisa->currentText(), QStringLiteral("Beatriz"));
+    auto* name = screen.findChild<DbLineEdit*>("EdtNome");
+    QVERIFY(name);
+    name->setFocus();
+    QCOMPARE(screen.CmbPesquisa->currentText(), QString());
+    // Typing a name: the index follows the first name starting with it.
+    name->selectAll();
+    zvtest::typeText(QStringLiteral("br"));
+    QCOMPARE(screen.CmbPesquisa->currentText(), QStringLiteral("Bruno"));
+    screen.mainArea()->cancelEdit();
+    QCOMPARE(fx_.column("SELECT Nome FROM Visita ORDER BY Nome"),
+             QStringList({"Ana", "Beatriz", "Bruno"}));
+}
+
+void VisitorsTest::theSituationRegisterNamesItsNavigatorButtons() {
+    TFVisitaSitu screen(fx_.tab());
+    auto* nav = screen.findChild<DbNavigator*>();
+    QVERIFY(nav);
+    QStringList hints;
+    for (QToolButton* b : nav->findChildren<QToolButton*>())
+        if (!b->isHidden())
+            hints << b->toolTip();
+    QCOMPARE(hints, QStringList({"Início", "Anterior", "Próximo", "Final", "Novo", "Delete",
+                                 "Salvar", "Cancelar"}));
 }
 
 void VisitorsTest::theExportScreenShowsTheWholeRegister() {
@@ -547,6 +613,38 @@ void VisitorsTest::aVisitorIsHandedToTheMemberBeingAdded() {
     // Opened from its menu entry, the button stays hidden.
     auto* plain = qobject_cast<TFVisitas*>(host.openScreen("TFVisitas"));
     QVERIFY(plain && !plain->BtnTransfDados->isVisible());
+}
+
+void VisitorsTest::postalCodesGiveTheirStreetToTheVisitorBeingEdited() {
+    const QVariant centro = fx_.add("Bairro", {{"Nome", "Centro"}});
+    const QVariant recife = fx_.add("Cidade", {{"Nome", "Recife"}, {"UF", "PE"}});
+    fx_.add("Ceps",
+            {{"Cep", "50010-000"},
+             {"Nome", "Rua da Aurora"},
+             {"CdBairro", centro},
+             {"CdCidade", recife}},
+            "Cep");
+    ScreenRegistry::define(RegisterIds::Ceps,
+                           ScreenDef{ScreenKind::Mdi, &makeScreen<TFCeps>, nullptr});
+    TestHost host(fx_.tab());
+    auto* visits = qobject_cast<TFVisitas*>(host.openScreen("TFVisitas"));
+    QVERIFY(visits);
+    QVERIFY(visits->mainArea()->startNew());
+    visits->visitors()->setValue("Nome", QStringLiteral("Visitante Novo"));
+    QCOMPARE(visits->mainArea()->captionOf("Cep")->property("text").toString(),
+             QStringLiteral("CEP +"));
+    QTest::mouseClick(visits->mainArea()->captionOf("Cep"), Qt::LeftButton);
+    auto* ceps = qobject_cast<TFCeps*>(host.openedScreen(RegisterIds::Ceps));
+    QVERIFY(ceps);
+    QVERIFY(ceps->BtnTransferirVisita->isVisible());
+    QVERIFY(Tab->TbCeps->locate("Cep", "50010-000"));
+    QTest::mouseClick(ceps->BtnTransferirVisita, Qt::LeftButton);
+    QTRY_VERIFY(!host.openedScreen(RegisterIds::Ceps));
+    QVERIFY(visits->mainArea()->save());
+    QCOMPARE(fx_.column("SELECT Endereco || ' ' || Cep FROM Visita"),
+             QStringList({"Rua da Aurora 50010-000"}));
+    QCOMPARE(fx_.scalar("SELECT CdCidade FROM Visita").toInt(), recife.toInt());
+    ZV_VERIFY_NO_MESSAGE(*desk_);
 }
 
 QTEST_MAIN(VisitorsTest)
