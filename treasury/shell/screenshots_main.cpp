@@ -105,7 +105,7 @@ int main(int argc, char* argv[]) {
                                                   "ORDER BY DataIni DESC"),
                                    {QDate::currentDate()})
                            .toInt();
-    SystemInit::confirmMonth(tab.db(), period, 1500.0);
+    SystemInit::confirmMonth(tab.db(), period, 1500.0, SystemInit::firstActiveDepartment(tab.db()));
     addSampleEntries(tab.db());
 
     int taken = 0;

@@ -298,6 +298,51 @@ private slots:
         VERIFY_BOOKS(db());
     }
 
+    // A book started before any department existed keeps its opening balance
+    // under no department: that row, and an inactive department with money,
+    // can give; a department of no money that is no longer active cannot.
+    void transferOffersEveryBalanceWithMoney() {
+        const int velho = book->department(QStringLiteral("Velho"));
+        db().exec(QStringLiteral("UPDATE DepartSaldo SET CdDepart = 0 WHERE CdDepart = ?"),
+                  {missoes});
+        db().exec(QStringLiteral("INSERT INTO DepartSaldo (CdPeriodo, CdMes, CdDepart, SaldoIni, "
+                                 "Entradas, Saidas, TransCred, TransDebi) VALUES (?, 1, ?, 0, "
+                                 "0, 0, 0, 0)"),
+                  {jan, velho});
+        db().exec(QStringLiteral("UPDATE Depart SET Ativo = ? WHERE Cod IN (?, ?)"),
+                  {false, velho, missoes});
+        TFDepTransf form(*tab);
+        QStringList giving;
+        for (int i = 0; i < form.CbDepDebi->count(); ++i)
+            giving << form.CbDepDebi->itemText(i);
+        QVERIFY2(giving.contains(QStringLiteral("(Sem departamento)")),
+                 qPrintable(giving.join('|')));
+        QVERIFY(giving.contains(QStringLiteral("Jovens")));
+        QVERIFY(!giving.contains(QStringLiteral("Velho")));
+
+        form.ToolInsert->trigger();
+        form.CbDepDebi->setCurrentIndex(
+            form.CbDepDebi->findText(QStringLiteral("(Sem departamento)")));
+        QCOMPARE(form.EdCdDepDebi->text(), QStringLiteral("0"));
+        QCOMPARE(form.EdSaldoDebi->text(), QStringLiteral("850,00"));
+        form.CbDepCred->setCurrentIndex(form.CbDepCred->findText(QStringLiteral("Jovens")));
+        form.EdValor->setFocus();
+        QTest::keyClicks(form.EdValor, QStringLiteral("850"));
+        form.EdMotivo->setText(QStringLiteral("Saldo inicial"));
+        form.ToolPost->trigger();
+        ZV_VERIFY_NO_MESSAGE(*desk);
+        QCOMPARE(book->money(QStringLiteral("SELECT TransDebi FROM DepartSaldo WHERE CdPeriodo = ? "
+                                            "AND CdDepart = 0"),
+                             {jan})
+                     .format(),
+                 QStringLiteral("950,00"));
+        // Given all it had, the row is offered no more.
+        giving.clear();
+        for (int i = 0; i < form.CbDepDebi->count(); ++i)
+            giving << form.CbDepDebi->itemText(i);
+        QVERIFY(!giving.contains(QStringLiteral("(Sem departamento)")));
+    }
+
     // "Sim" to the closing question saves: a refused transfer says why and
     // the screen stays open with it.
     // Both screens without a tool bar have a "Sair" that closes them.

@@ -344,6 +344,7 @@ void MainWindowTest::periodGate() {
     QFETCH(QString, item);
     QFETCH(QString, screen);
     QFETCH(bool, periodStaysOpen);
+    f.addDepartment(QStringLiteral("Geral"), true);
     watch(screen);
     TFMenu menu(kMaker);
     menu.setLoginOnShow(false);
