@@ -5,6 +5,8 @@
 #include "ui/formats.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QToolTip>
 #include <QValidator>
 
 namespace {
@@ -122,6 +124,24 @@ void DbLineEdit::onTextChanged(const QString& typed) {
         }
     }
     link_->write(v);
+}
+
+QString DbLineEdit::limitText(int size) {
+    return QStringLiteral("Este campo aceita no máximo %1 caracteres.").arg(size);
+}
+
+void DbLineEdit::keyPressEvent(QKeyEvent* event) {
+    // QLineEdit drops a character beyond maxLength without a sign; the user
+    // would go on typing and lose the end of a phone number or a name.
+    const bool typesText = !event->text().isEmpty() && event->text().at(0).isPrint() &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool full =
+        !isReadOnly() && maxLength() < 32767 && text().size() >= maxLength() && !hasSelectedText();
+    QLineEdit::keyPressEvent(event);
+    if (typesText && full) {
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), limitText(maxLength()), this);
+        emit limitReached(maxLength());
+    }
 }
 
 void DbLineEdit::focusOutEvent(QFocusEvent* event) {

@@ -1,5 +1,6 @@
 #include "database/membership_schema.h"
 
+#include "data/phone_columns.h"
 #include "schema_columns.h"
 #include "step1_tables.h"
 #include "step3_name_search.h"
@@ -35,6 +36,8 @@ Schema buildSchema() {
     step4::extendSchema(schema);
     step6::extendSchema(schema);
     step7::extendSchema(schema);
+    // Step 10: the phone columns hold "(48) 99999-1111".
+    PhoneColumns::widenIn(schema);
     return schema;
 }
 
@@ -55,5 +58,6 @@ QList<Migration> membershipMigrations() {
         {5, QStringLiteral("Índices das chamadas de células e classes"), &step5::apply},
         {6, QStringLiteral("Patrimônio"), &step6::apply},
         {7, QStringLiteral("Visitantes, aconselhamento e presença nos cultos"), &step7::apply},
+        {10, QStringLiteral("Telefones com DDD e nove dígitos"), &PhoneColumns::widen},
     };
 }

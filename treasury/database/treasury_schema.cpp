@@ -1,5 +1,6 @@
 #include "treasury_schema.h"
 
+#include "data/phone_columns.h"
 #include "step1_tables.h"
 #include "step2_bank.h"
 #include "step3_payables.h"
@@ -20,6 +21,8 @@ Schema buildSchema() {
     step4::extendSchema(schema);
     step5::extendSchema(schema);
     step6::extendSchema(schema);
+    // Step 8: the phone columns hold "(48) 99999-1111".
+    PhoneColumns::widenIn(schema);
     return schema;
 }
 
@@ -39,5 +42,6 @@ QList<Migration> treasuryMigrations() {
         {5, QStringLiteral("Resumos e listagens"), &step5::apply},
         {6, QStringLiteral("Chave das linhas do holerite e número único do patrimônio"),
          &step6::apply},
+        {8, QStringLiteral("Telefones com DDD e nove dígitos"), &PhoneColumns::widen},
     };
 }
