@@ -5,6 +5,7 @@
 #include "data/app_settings.h"
 #include "data/database.h"
 #include "data/dataset.h"
+#include "data/export_folder.h"
 #include "database/cash_period.h"
 #include "database/tab.h"
 #include "database/treasury_church.h"
@@ -390,7 +391,7 @@ void TFReFechaCx::ExportClick(int list) {
     progress_->show();
     QString saved;
     QString error;
-    const bool ok = exportSheetTable(table, TTab::programSettings().exportFolder(), name,
+    const bool ok = exportSheetTable(table, preparedExportFolder(TTab::programSettings()), name,
                                      QDateTime::currentDateTime(), &saved, &error,
                                      [this](int written) { progress_->setValue(written); });
     progress_->hide();
