@@ -436,15 +436,26 @@ private slots:
 
         desk->answer(Desktop::Yes);
         QTest::mouseClick(form.BtnLiberar, Qt::LeftButton);
-        QCOMPARE(texts(desk->messages()),
-                 QStringList{QStringLiteral(
-                     "Você Deseja Realmente Fazer o EXTORNO a Partir do mês de Janeiro ?")});
+        QCOMPARE(
+            texts(desk->messages()),
+            QStringList({QStringLiteral("Você Deseja Realmente Fazer o EXTORNO a Partir do mês de "
+                                        "Janeiro ?"),
+                         QStringLiteral("Extorno concluído a partir do mês de Janeiro: 1 "
+                                        "crédito(s) e 1 débito(s) voltaram a aguardar "
+                                        "confirmação e 2 mês(es) foram reabertos. Corrija os "
+                                        "lançamentos, confirme-os e feche os meses "
+                                        "novamente.")}));
+        QCOMPARE(desk->lastMessage().kind, Desktop::Kind::Information);
         QCOMPARE(
             book->count(QStringLiteral("SELECT COUNT(*) FROM CaixaFech WHERE Ok = ?"), {false}), 2);
         QCOMPARE(
             book->count(QStringLiteral("SELECT COUNT(*) FROM Creditos WHERE Baixa = ?"), {true}),
             0);
-        QCOMPARE(form.GridMeses->model()->rowCount(), 0);
+        // The months are shown as they stand now, January reopened and chosen.
+        QCOMPARE(form.GridMeses->model()->rowCount(), 2);
+        QCOMPARE(rowTexts(form.GridMeses, 0), QStringList({"Janeiro", "01/01/2024", "31/01/2024",
+                                                           "1.000,00", "0,00", "0,00", "0,00"}));
+        QCOMPARE(form.TbCaixaFech->asInt(QStringLiteral("CdPeriodo")), jan);
         QCOMPARE(form.GridCreditos->model()->rowCount(), 0);
         QCOMPARE(tab->TbCaixaFech->asInt(QStringLiteral("CdPeriodo")), jan);
         VERIFY_BOOKS(db());
