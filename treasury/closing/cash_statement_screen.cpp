@@ -132,10 +132,14 @@ TFReFechaCx::TFReFechaCx(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab)
                  2),
         QString());
     auto* chartPage = new QWidget(this);
-    chartArea_ = new QVBoxLayout(chartPage);
+    auto* chartPageLayout = new QVBoxLayout(chartPage);
     printChart_ = new QCheckBox(QStringLiteral("Imprimir o gráfico com o relatório"), chartPage);
     printChart_->setObjectName(QStringLiteral("ImprimirGrafico"));
-    chartArea_->addWidget(printChart_);
+    chartPageLayout->addWidget(printChart_);
+    // Side by side: stacked, the two charts made the window taller than a
+    // 1366 x 768 screen leaves once a period was listed.
+    chartArea_ = new QHBoxLayout;
+    chartPageLayout->addLayout(chartArea_, 1);
     pages_->addTab(chartPage, QStringLiteral("Gráficos"));
     root->addWidget(pages_, 1);
 

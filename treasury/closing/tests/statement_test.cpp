@@ -250,9 +250,14 @@ private slots:
         donor->setCurrentIndex(donor->findText(QStringLiteral("Ana Souza")));
         QMetaObject::invokeMethod(donor, "chosen");
         QCOMPARE(congregation->currentText(), QStringLiteral("Sede"));
+        const int height = screen.height();
         screen.findChild<QPushButton*>(QStringLiteral("Listar"))->click();
         QVERIFY(screen.statement().has_value());
         QCOMPARE(screen.statement()->finalBalance, Money::fromDouble(70));
+        // The charts made for the period do not make the window taller.
+        QCoreApplication::processEvents();
+        QCOMPARE(screen.height(), height);
+        QVERIFY(screen.minimumSizeHint().height() <= 640);
         QCOMPARE(screen.findChild<QLabel*>(QStringLiteral("PeriodoConsulta"))->text(),
                  QStringLiteral("Março : 01/03/2024  a  31/03/2024"));
 
