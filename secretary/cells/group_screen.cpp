@@ -599,7 +599,7 @@ QWidget* GroupScreen::buildMeetingsPage() {
         0, 2);
     auto* foot = new QHBoxLayout;
     foot->addWidget(named(new QLabel(rollcall::legend()), QStringLiteral("LblLegenda")));
-    BtnImprimirLista = named(new QPushButton(QStringLiteral("Imrpimir Lista de Chamada")),
+    BtnImprimirLista = named(new QPushButton(QStringLiteral("Imprimir Lista de Chamada")),
                              QStringLiteral("BtnImprimirLista"));
     connect(BtnImprimirLista, &QPushButton::clicked, this,
             [this] { PrintSheet(GroupSheetKind::MeetingRollCall, false); });
