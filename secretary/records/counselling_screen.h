@@ -37,6 +37,8 @@ public:
     QRadioButton* RbTodosMembros;
 
     void BtnEntrarClick();
+    // Said beside the entry: who may enter.
+    static QString accessNote();
     void CmbMembroChange(const QVariant& registro);
     void FiltroChange();
     // Hides the records and forgets who entered.

@@ -182,6 +182,10 @@ void ContactsTest::counsellingEntry() {
     TFAconselhamento screen(fx_.tab());
     QVERIFY(zvtest::showActive(&screen));
     QVERIFY(!screen.PnRegistros->isVisible());
+    // Who may enter is said before anyone tries.
+    auto* who = screen.findChild<QLabel*>(QStringLiteral("LbQuemEntra"));
+    QVERIFY(who && who->isVisible());
+    QCOMPARE(who->text(), TFAconselhamento::accessNote());
 
     enter(screen, name, password);
     QCOMPARE(screen.PnRegistros->isVisible(), enters);
