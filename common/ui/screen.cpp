@@ -11,10 +11,12 @@
 #include <QChildEvent>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -168,6 +170,27 @@ void Screen::discardChanges() {
     for (const QPointer<Dataset>& d : watched_)
         if (d && d->isEditing())
             d->cancel();
+}
+
+int Screen::titleWidth() const {
+    // Window managers draw titles in a bold face of about the desktop's size;
+    // the icon, the three buttons and the frame take the rest.
+    constexpr int kFrameAndButtons = 150;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(windowTitle()) + kFrameAndButtons;
+}
+
+void Screen::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (widenedToTitle_ || !isWindow())
+        return;
+    widenedToTitle_ = true;
+    const QScreen* shownOn = screen();
+    const int room = shownOn ? shownOn->availableGeometry().width() : 1366;
+    const int wanted = qMin(titleWidth(), room);
+    if (width() < wanted && maximumWidth() >= wanted)
+        resize(wanted, height());
 }
 
 void Screen::closeEvent(QCloseEvent* event) {

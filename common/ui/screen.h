@@ -59,6 +59,12 @@ public:
     // Saves the row; on refusal the message is shown and the row stays in edit.
     bool post(Dataset& dataset);
 
+    // --- size -----------------------------------------------------------------
+    // The width a window frame needs to show this screen's title whole, with
+    // its icon and buttons ("Cadastro de D… tos" otherwise). A screen of its
+    // own is made that wide when first shown; an MDI host widens the frame.
+    int titleWidth() const;
+
 signals:
     // The screen agreed to close (after the question, if any).
     void closed();
@@ -71,6 +77,7 @@ protected:
     virtual void discardChanges();
 
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void childEvent(QChildEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,6 +96,7 @@ private:
     bool escapeCloses_ = true;
     bool askToSave_ = true;
     bool closing_ = false;
+    bool widenedToTitle_ = false;
 };
 
 // The same messages for code outside a Screen (a control, a navigator): the

@@ -336,6 +336,9 @@ Screen* TFMenu::openScreen(const QString& id, const QString& variant) {
     sub->show();
     if (sized)
         sub->resize(asked + (sub->size() - screen->size()));
+    // A narrow register still shows its own title whole.
+    if (sub->width() < screen->titleWidth() && screen->titleWidth() < workspace_->width())
+        sub->resize(screen->titleWidth(), sub->height());
     workspace_->placeSubWindow(sub);
     workspace_->setActiveSubWindow(sub);
     if (def->request)

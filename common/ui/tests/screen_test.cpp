@@ -280,6 +280,24 @@ private slots:
     }
 
     // The secretary shows the same screens inside MDI sub-windows.
+    // A narrow screen of its own opens wide enough for its title; a wide one
+    // keeps its width.
+    void aScreenIsAsWideAsItsTitle() {
+        Screen narrow;
+        narrow.setWindowTitle(QStringLiteral("Cadastro de Departamentos"));
+        narrow.resize(120, 200);
+        QVERIFY(zvtest::showActive(&narrow));
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        QVERIFY(narrow.width() > QFontMetrics(bold).horizontalAdvance(narrow.windowTitle()));
+        QCOMPARE(narrow.width(), narrow.titleWidth());
+        Screen wide;
+        wide.setWindowTitle(QStringLiteral("Bairro"));
+        wide.resize(700, 200);
+        QVERIFY(zvtest::showActive(&wide));
+        QCOMPARE(wide.width(), 700);
+    }
+
     void insideAnMdiSubWindow() {
         ScriptedDesktop desk;
         QMdiArea area;
