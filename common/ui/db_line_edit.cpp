@@ -84,8 +84,12 @@ void DbLineEdit::showValue() {
         shown = formats::amount(v);
     else
         shown = v.toString();
-    if (text() != shown)
+    if (text() != shown) {
         setText(shown);
+        // A text longer than the box shows its start, not its end.
+        if (!hasFocus())
+            setCursorPosition(0);
+    }
 }
 
 void DbLineEdit::onTextChanged(const QString& typed) {

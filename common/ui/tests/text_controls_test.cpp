@@ -120,9 +120,12 @@ private slots:
         screen->name->setText(QStringLiteral("Sebastiãoz"));
         people->post();
         QCOMPARE(fx.stored(QStringLiteral("CdGrupo"), QStringLiteral("Sebastiãoz")).toInt(), 1);
-        // A value set from elsewhere is cut the same way.
+        // A value set from elsewhere is cut the same way; an edit without
+        // the focus shows the start of its text.
+        screen->group->setFocus();
         people->setValue(QStringLiteral("Nome"), QStringLiteral("Bartolomeu de Gusmão"));
         QCOMPARE(screen->name->text(), QStringLiteral("Bartolomeu"));
+        QCOMPARE(screen->name->cursorPosition(), 0);
         people->cancel();
     }
 
