@@ -631,6 +631,9 @@ QGroupBox* GroupScreen::buildLauncher(QWidget* parent) {
                              QStringLiteral("ChkSemana%1").arg(w + 1));
         EdtSemana[w] = named(new QLineEdit, QStringLiteral("EdtSemana%1").arg(w + 1));
         EdtSemana[w]->setInputMask(kMomentMask);
+        // Wide enough for day and time together ("01/2027 09:00" hid the day).
+        EdtSemana[w]->setMinimumWidth(
+            EdtSemana[w]->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00")) + 16);
         EdtSemana[w]->installEventFilter(this);
         form->addWidget(ChkSemana[w], 2 + w, 0);
         form->addWidget(EdtSemana[w], 2 + w, 1);
