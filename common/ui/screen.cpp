@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -191,6 +192,26 @@ void Screen::showEvent(QShowEvent* event) {
     const int wanted = qMin(titleWidth(), room);
     if (width() < wanted && maximumWidth() >= wanted)
         resize(wanted, height());
+}
+
+void Screen::keepOnScreen() {
+    if (!isWindow() || !screen())
+        return;
+    if (layout())
+        layout()->activate();
+    const QRect room = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int frameExtra = frame.height() - height();
+    if (frame.height() > room.height())
+        resize(width(), qMax(minimumHeight(), room.height() - frameExtra));
+    QRect now = frameGeometry();
+    QPoint to = now.topLeft();
+    if (now.bottom() > room.bottom())
+        to.setY(qMax(room.top(), room.bottom() - now.height() + 1));
+    if (now.right() > room.right())
+        to.setX(qMax(room.left(), room.right() - now.width() + 1));
+    if (to != now.topLeft())
+        move(to);
 }
 
 void Screen::closeEvent(QCloseEvent* event) {

@@ -64,6 +64,9 @@ public:
     // its icon and buttons ("Cadastro de D… tos" otherwise). A screen of its
     // own is made that wide when first shown; an MDI host widens the frame.
     int titleWidth() const;
+    // A screen of its own that grew (a panel shown) is moved, and made
+    // shorter if need be, so that it stays inside the screen it is on.
+    void keepOnScreen();
 
 signals:
     // The screen agreed to close (after the question, if any).

@@ -298,6 +298,24 @@ private slots:
         QCOMPARE(wide.width(), 700);
     }
 
+    // A screen that grows past the bottom of the screen comes back inside it.
+    void aGrownScreenStaysOnTheScreen() {
+        Screen grown;
+        auto* layout = new QVBoxLayout(&grown);
+        auto* panel = new QWidget;
+        panel->setMinimumHeight(200);
+        layout->addWidget(panel);
+        QVERIFY(zvtest::showActive(&grown));
+        const QRect room = grown.screen()->availableGeometry();
+        grown.move(room.left() + 10, room.bottom() - 120);
+        grown.keepOnScreen();
+        QVERIFY2(grown.frameGeometry().bottom() <= room.bottom(),
+                 qPrintable(QStringLiteral("%1 > %2")
+                                .arg(grown.frameGeometry().bottom())
+                                .arg(room.bottom())));
+        QVERIFY(grown.frameGeometry().top() >= room.top());
+    }
+
     void insideAnMdiSubWindow() {
         ScriptedDesktop desk;
         QMdiArea area;
