@@ -86,8 +86,8 @@ void DbLineEdit::showValue() {
         shown = v.toString();
     if (text() != shown) {
         setText(shown);
-        // A text longer than the box shows its start, not its end.
-        if (!hasFocus())
+        // A shown-only text longer than the box shows its start, not its end.
+        if (isReadOnly())
             setCursorPosition(0);
     }
 }

@@ -120,12 +120,15 @@ private slots:
         screen->name->setText(QStringLiteral("Sebastiãoz"));
         people->post();
         QCOMPARE(fx.stored(QStringLiteral("CdGrupo"), QStringLiteral("Sebastiãoz")).toInt(), 1);
-        // A value set from elsewhere is cut the same way; an edit without
-        // the focus shows the start of its text.
-        screen->group->setFocus();
+        // A value set from elsewhere is cut the same way.
         people->setValue(QStringLiteral("Nome"), QStringLiteral("Bartolomeu de Gusmão"));
         QCOMPARE(screen->name->text(), QStringLiteral("Bartolomeu"));
+        // A shown-only edit shows the start of a text longer than itself.
+        screen->name->setFieldReadOnly(true);
+        people->setValue(QStringLiteral("Nome"), QStringLiteral("Sebastiana"));
+        QCOMPARE(screen->name->text(), QStringLiteral("Sebastiana"));
         QCOMPARE(screen->name->cursorPosition(), 0);
+        screen->name->setFieldReadOnly(false);
         people->cancel();
     }
 
