@@ -10,8 +10,8 @@
 #include <QCheckBox>
 #include <QChildEvent>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMdiSubWindow>

@@ -309,10 +309,10 @@ private slots:
         const QRect room = grown.screen()->availableGeometry();
         grown.move(room.left() + 10, room.bottom() - 120);
         grown.keepOnScreen();
-        QVERIFY2(grown.frameGeometry().bottom() <= room.bottom(),
-                 qPrintable(QStringLiteral("%1 > %2")
-                                .arg(grown.frameGeometry().bottom())
-                                .arg(room.bottom())));
+        QVERIFY2(
+            grown.frameGeometry().bottom() <= room.bottom(),
+            qPrintable(
+                QStringLiteral("%1 > %2").arg(grown.frameGeometry().bottom()).arg(room.bottom())));
         QVERIFY(grown.frameGeometry().top() >= room.top());
     }
 
