@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the two programs (no tests, no benchmarks) and packs them with
-# their desktop entries and icons into one Debian package:
+# their desktop entries, icons, manual pages, copyright and changelog into
+# one Debian package:
 #   scripts/package.sh          ->  <build>/package/zelvara_<version>_<arch>.deb
 # Install it with: sudo apt install ./build/package/zelvara_*.deb
 set -euo pipefail
@@ -9,7 +10,7 @@ build_dir=${BUILD_DIR:-build}
 export BUILD_DIR=$build_dir
 
 scripts/setup.sh
-scripts/build.sh Zelvara Orvel_Sec zv_icons
+scripts/build.sh Zelvara Orvel_Sec zv_icons zv_package_docs
 
 out=$build_dir/package
 rm -f "$out"/zelvara_*.deb

@@ -11,7 +11,7 @@ packages=(
     poppler-utils libbenchmark-dev postgresql
     pkg-config cmake ninja-build g++ make libgl-dev
     unzip xauth xvfb
-    desktop-file-utils dpkg-dev
+    desktop-file-utils dpkg-dev lintian man-db
 )
 
 # One query for all; packages dpkg has never heard of are simply absent from
@@ -35,7 +35,36 @@ else
     exit 1
 fi
 
+# Another install (an update window, unattended-upgrades, a second run of
+# this script) holds the package manager's lock: wait for it to finish
+# instead of failing, for up to a quarter of an hour.
+lock_wait=${ZV_SETUP_LOCK_WAIT:-900}
+package_manager_busy() {
+    local comm name
+    for comm in /proc/[0-9]*/comm; do
+        read -r name <"$comm" 2>/dev/null || continue
+        case $name in
+            apt | apt-get | aptitude | dpkg | unattended-upgr*) return 0 ;;
+        esac
+    done
+    return 1
+}
+waited=0
+while package_manager_busy; do
+    if [ "$waited" -eq 0 ]; then
+        echo "setup: another package installation is running; waiting for it to finish"
+    fi
+    if [ "$waited" -ge "$lock_wait" ]; then
+        echo "setup: the package manager is still busy after ${lock_wait} s; try again later." >&2
+        exit 1
+    fi
+    sleep 5
+    waited=$((waited + 5))
+done
+# apt itself waits too, should the lock be taken between the check and the run.
+apt_wait=(-o "DPkg::Lock::Timeout=$lock_wait")
+
 echo "setup: installing ${missing[*]}"
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${apt_wait[@]}" update -q
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -q --no-install-recommends "${missing[@]}"
+    apt-get "${apt_wait[@]}" install -y -q --no-install-recommends "${missing[@]}"

@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     Tab = &tab;
     if (!StartUp::openDatabase(tab, settings))
         return 1;
-    if (!StartUp::ensureFirstMaster(tab.db(), settings))
+    if (!StartUp::ensureFirstMaster(tab, settings))
         return 0;
 
     TFMenu menu(tab, MakerAddresses::fromSettings(settings), settings.siblingsFolder(),

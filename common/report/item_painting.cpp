@@ -118,15 +118,33 @@ void drawLine(const ItemPaintEnv& env, const QRectF& box, Qt::Alignment alignmen
                 text);
         return;
     }
-    if (tooWide)
+    if (tooWide) {
         qCWarning(lcReportFit, "cut off: \"%s\" needs %.1f mm, has %.1f mm", qPrintable(text),
                   width / env.dotsPerMm, box.width() / env.dotsPerMm);
-    clipTo(env, tooWide ? &box : nullptr);
+        // Shortened to its place ("1.234.5…") rather than clipped: a clipped
+        // text keeps its hidden letters in the file, past the column and maybe
+        // into the margin, where a reader of the PDF still finds them.
+        const QString shown = metrics.elidedText(text, Qt::ElideRight, box.width());
+        const double shownWidth = metrics.horizontalAdvance(shown);
+        if (alignment & Qt::AlignRight)
+            x = box.right() - shownWidth;
+        else if (alignment & Qt::AlignHCenter)
+            x = box.left() + (box.width() - shownWidth) / 2;
+        else
+            x = box.left();
+        clipTo(env, &box);
+        env.painter->drawText(QPointF(x, baseline), shown);
+        if (state.drawn)
+            state.drawn->emplace_back(
+                QRectF(x, baseline - metrics.ascent(), shownWidth, metrics.height()), text);
+        return;
+    }
+    clipTo(env, nullptr);
     env.painter->drawText(QPointF(x, baseline), text);
     if (state.drawn) {
         const double drawnWidth = surelyFits ? metrics.horizontalAdvance(text) : width;
-        const QRectF ink(x, baseline - metrics.ascent(), drawnWidth, metrics.height());
-        state.drawn->emplace_back(tooWide ? ink.intersected(box) : ink, text);
+        state.drawn->emplace_back(
+            QRectF(x, baseline - metrics.ascent(), drawnWidth, metrics.height()), text);
     }
 }
 

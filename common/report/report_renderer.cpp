@@ -4,6 +4,8 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QSet>
+#include <QTransform>
 
 namespace {
 
@@ -27,6 +29,30 @@ void warnOfOverlaps(const std::vector<std::pair<QRectF, QString>>& drawn, double
                 qCWarning(lcReportFit, "overlap: \"%s\" and \"%s\"", qPrintable(drawn[i].second),
                           qPrintable(drawn[j].second));
         }
+}
+
+// How much narrower the report must be drawn so that no item reaches past
+// the right margin: a band declared wider than the page (columns adding up to
+// more than the printable width) would otherwise print to the paper's edge,
+// where a printer cuts it off. 1 when everything fits.
+double horizontalFit(const ReportPages& laidOut) {
+    double factor = 1;
+    QSet<const Band*> seen;
+    for (const LaidOutPage& page : laidOut.pages)
+        for (const PlacedBand& placed : page.bands) {
+            if (placed.width <= 0 || seen.contains(placed.band))
+                continue;
+            seen.insert(placed.band);
+            double right = 0;
+            for (const ReportItem& item : placed.band->items()) {
+                const QRectF& place = item.place();
+                right = std::max(right, place.width() > 0 ? place.right()
+                                                          : std::max(place.left(), placed.width));
+            }
+            if (right > placed.width + 0.01)
+                factor = std::min(factor, placed.width / right);
+        }
+    return factor;
 }
 
 }  // namespace
@@ -63,10 +89,16 @@ int Report::render(QPagedPaintDevice& device) {
     // where it was laid out on the sheet.
     const QMarginsF actual = device.pageLayout().margins(QPageLayout::Millimeter);
     const QPointF shift(margins_.left() - actual.left(), margins_.top() - actual.top());
+    const double fit = horizontalFit(laidOut);
+    if (fit < 1)
+        qCInfo(lcReportFit, "wider than the page: drawn at %.1f%% of its width", fit * 100);
 
     for (std::size_t page = 0; page < laidOut.pages.size(); ++page) {
         if (page > 0 && !device.newPage())
             break;
+        // Narrowed from the left margin, which stays where it is.
+        if (fit < 1)
+            painter.setWorldTransform(QTransform::fromScale(fit, 1));
         for (const PlacedBand& placed : laidOut.pages[page].bands) {
             drawn.clear();
             for (const ReportItem& item : placed.band->items())

@@ -78,15 +78,12 @@ void DbGrid::bind(Dataset* dataset, const QStringList& fields) {
     fittedToRows_ = false;
     userResized_ = false;
     wanted_.clear();
-    if (givenWidths_.isEmpty())
-        fitColumns();
-    else
-        setColumnWidths(givenWidths_);
+    fitColumns();
     followDataset();
 }
 
 void DbGrid::fitColumns() {
-    if (!givenWidths_.isEmpty() || fittedToRows_ || userResized_ || !model_)
+    if (fittedToRows_ || userResized_ || !model_)
         return;
     // Once rows have been measured the widths stay, so that they do not jump
     // as the user moves through the rows or lists again.
@@ -98,7 +95,12 @@ void DbGrid::fitColumns() {
     wanted_.clear();
     for (int c = 0; c < model_->columnCount(); ++c) {
         const int wanted = qMax(header->sectionSizeHint(c), firstRowsWidth(c));
-        wanted_ << qBound(kNarrowest, wanted + kPadding, kWidest);
+        int width = qBound(kNarrowest, wanted + kPadding, kWidest);
+        // A width the screen gives is the least the column gets: the rows
+        // that arrive later may ask for more ("06/1…", "Maria d…").
+        if (c < givenWidths_.size())
+            width = qMax(width, qMax(givenWidths_.at(c), header->sectionSizeHint(c)));
+        wanted_ << width;
     }
     updateGeometry();
     applyFit();
@@ -120,7 +122,7 @@ int DbGrid::firstRowsWidth(int column) const {
 }
 
 void DbGrid::applyFit() {
-    if (wanted_.isEmpty() || userResized_ || !givenWidths_.isEmpty())
+    if (wanted_.isEmpty() || userResized_)
         return;
     // When the columns want more than the list's width, the widest give way
     // (down to their caption) so that every column stays in view.
@@ -171,11 +173,12 @@ void DbGrid::resizeEvent(QResizeEvent* event) {
 
 void DbGrid::setColumnWidths(const QList<int>& widths) {
     givenWidths_ = widths;
-    // Never narrower than the column's caption.
-    const int columns = model_ ? model_->columnCount() : 0;
-    for (int i = 0; i < widths.size(); ++i)
-        setColumnWidth(i, i < columns ? qMax(widths.at(i), horizontalHeader()->sectionSizeHint(i))
-                                      : widths.at(i));
+    if (!model_)
+        return;
+    // Measured again with these as the least widths, never narrower than a
+    // column's caption.
+    fittedToRows_ = false;
+    fitColumns();
 }
 
 void DbGrid::setRowTextColor(std::function<QColor(int)> colorOf) {

@@ -23,11 +23,11 @@ public:
     Dataset* dataset() const { return dataset_; }
     DatasetModel* datasetModel() const { return model_; }
 
-    // Widths in pixels, column by column, before or after bind(), never
-    // narrower than a column's caption. Without
-    // them each column is made as wide as its caption and the first rows it
-    // shows ask (within reason), when it is bound and when its first rows
-    // arrive.
+    // Each column is made as wide as its caption and the first rows it shows
+    // ask (within reason), when it is bound and again when its first rows
+    // arrive; when the columns want more than the list's width, the widest
+    // give way so that every one stays in view. The widths given here (in
+    // pixels, before or after bind()) are the least each column gets.
     void setColumnWidths(const QList<int>& widths);
     // The text colour of a row (an inactive kind drawn in red); an invalid
     // colour keeps the normal one.

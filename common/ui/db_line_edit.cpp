@@ -5,6 +5,8 @@
 #include "ui/formats.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QToolTip>
 #include <QValidator>
 
 namespace {
@@ -86,8 +88,12 @@ void DbLineEdit::showValue() {
                 : formats::amount(v);
     else
         shown = v.toString();
-    if (text() != shown)
+    if (text() != shown) {
         setText(shown);
+        // A shown-only text longer than the box shows its start, not its end.
+        if (isReadOnly())
+            setCursorPosition(0);
+    }
 }
 
 void DbLineEdit::onTextChanged(const QString& typed) {
@@ -126,6 +132,24 @@ void DbLineEdit::onTextChanged(const QString& typed) {
         }
     }
     link_->write(v);
+}
+
+QString DbLineEdit::limitText(int size) {
+    return QStringLiteral("Este campo aceita no máximo %1 caracteres.").arg(size);
+}
+
+void DbLineEdit::keyPressEvent(QKeyEvent* event) {
+    // QLineEdit drops a character beyond maxLength without a sign; the user
+    // would go on typing and lose the end of a phone number or a name.
+    const bool typesText = !event->text().isEmpty() && event->text().at(0).isPrint() &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool full =
+        !isReadOnly() && maxLength() < 32767 && text().size() >= maxLength() && !hasSelectedText();
+    QLineEdit::keyPressEvent(event);
+    if (typesText && full) {
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), limitText(maxLength()), this);
+        emit limitReached(maxLength());
+    }
 }
 
 void DbLineEdit::focusOutEvent(QFocusEvent* event) {

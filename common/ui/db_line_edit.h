@@ -6,8 +6,9 @@ class Dataset;
 class FieldLink;
 
 // A line edit bound to one field: text columns (at most the column's width:
-// longer text is cut, never refused), code columns (digits only) and, shown
-// read-only, any other field in its display format.
+// typing stops there, and a key pressed on a full edit shows the limit
+// beside it), code columns (digits only) and, shown read-only, any other
+// field in its display format.
 class DbLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -22,12 +23,18 @@ public:
     // Letters typed become capitals (a state's two letters).
     void setUpperCase(bool upper);
 
+    // "Este campo aceita no máximo 12 caracteres."
+    static QString limitText(int size);
+
 signals:
     // The focus left the edit (for checks made on leaving a field).
     void exited();
+    // A character was typed into a full edit (the limit is shown beside it).
+    void limitReached(int size);
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showValue();

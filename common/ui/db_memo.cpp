@@ -1,9 +1,11 @@
 #include "ui/db_memo.h"
 
 #include "data/dataset.h"
+#include "ui/db_line_edit.h"
 #include "ui/field_link.h"
 
 #include <QTextCursor>
+#include <QToolTip>
 
 DbMemo::DbMemo(QWidget* parent)
     : QPlainTextEdit(parent), link_(new FieldLink(this, [this] { showValue(); })) {
@@ -42,6 +44,9 @@ void DbMemo::onTextChanged() {
         c.setPosition(cursor);
         setTextCursor(c);
         cutting_ = false;
+        // Said where the user types, as a full line edit does.
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), DbLineEdit::limitText(info->size),
+                           this);
     }
     link_->write(typed.isEmpty() ? QVariant() : QVariant(typed));
 }

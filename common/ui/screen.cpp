@@ -10,11 +10,14 @@
 #include <QCheckBox>
 #include <QChildEvent>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -168,6 +171,47 @@ void Screen::discardChanges() {
     for (const QPointer<Dataset>& d : watched_)
         if (d && d->isEditing())
             d->cancel();
+}
+
+int Screen::titleWidth() const {
+    // Window managers draw titles in a bold face of about the desktop's size;
+    // the icon, the three buttons and the frame take the rest.
+    constexpr int kFrameAndButtons = 150;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(windowTitle()) + kFrameAndButtons;
+}
+
+void Screen::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (widenedToTitle_ || !isWindow())
+        return;
+    widenedToTitle_ = true;
+    const QScreen* shownOn = screen();
+    const int room = shownOn ? shownOn->availableGeometry().width() : 1366;
+    const int wanted = qMin(titleWidth(), room);
+    if (width() < wanted && maximumWidth() >= wanted)
+        resize(wanted, height());
+}
+
+void Screen::keepOnScreen() {
+    if (!isWindow() || !screen())
+        return;
+    if (layout())
+        layout()->activate();
+    const QRect room = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int frameExtra = frame.height() - height();
+    if (frame.height() > room.height())
+        resize(width(), qMax(minimumHeight(), room.height() - frameExtra));
+    QRect now = frameGeometry();
+    QPoint to = now.topLeft();
+    if (now.bottom() > room.bottom())
+        to.setY(qMax(room.top(), room.bottom() - now.height() + 1));
+    if (now.right() > room.right())
+        to.setX(qMax(room.left(), room.right() - now.width() + 1));
+    if (to != now.topLeft())
+        move(to);
 }
 
 void Screen::closeEvent(QCloseEvent* event) {

@@ -59,6 +59,15 @@ public:
     // Saves the row; on refusal the message is shown and the row stays in edit.
     bool post(Dataset& dataset);
 
+    // --- size -----------------------------------------------------------------
+    // The width a window frame needs to show this screen's title whole, with
+    // its icon and buttons ("Cadastro de D… tos" otherwise). A screen of its
+    // own is made that wide when first shown; an MDI host widens the frame.
+    int titleWidth() const;
+    // A screen of its own that grew (a panel shown) is moved, and made
+    // shorter if need be, so that it stays inside the screen it is on.
+    void keepOnScreen();
+
 signals:
     // The screen agreed to close (after the question, if any).
     void closed();
@@ -71,6 +80,7 @@ protected:
     virtual void discardChanges();
 
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void childEvent(QChildEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,6 +99,7 @@ private:
     bool escapeCloses_ = true;
     bool askToSave_ = true;
     bool closing_ = false;
+    bool widenedToTitle_ = false;
 };
 
 // The same messages for code outside a Screen (a control, a navigator): the

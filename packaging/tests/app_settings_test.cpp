@@ -1,6 +1,7 @@
 // Where a program finds its settings and keeps its database: beside itself
 // when its folder is writable, in the user's folders when it is installed.
 #include "data/app_settings.h"
+#include "data/export_folder.h"
 #include "data/testing/ini_file.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,7 @@ private slots:
     void databaseFileNamedInTheSettings();
     void environmentVariableWins_data();
     void environmentVariableWins();
+    void exportFolderIsMadeOnlyWhenItIsOurs();
 
 private:
     // The program's folder, writable or not, and a home of the test's own.
@@ -234,6 +236,34 @@ void AppSettingsTest::environmentVariableWins() {
     QCOMPARE(settings.path(), named);
     QCOMPARE(settings.connection().sqliteFile, expand(database));
     QCOMPARE(mode(named), kOwnerOnlyFile);
+}
+
+// A fresh install exports without anyone making "Exportacoes" first, in
+// both places the data may live; a folder named in the settings (a network
+// share) is never made in its place.
+void AppSettingsTest::exportFolderIsMadeOnlyWhenItIsOurs() {
+    for (const bool writable : {true, false}) {
+        place(QStringLiteral("Zelvara"), writable);
+        const Program p = program(QStringLiteral("Zelvara"));
+        const AppSettings settings(p.ini, QString::fromLatin1(kVariable), p.database,
+                                   folder->path());
+        const QString made =
+            expand(QStringLiteral("%1/Exportacoes")
+                       .arg(writable ? QStringLiteral("<prog>") : QStringLiteral("<data>")));
+        QVERIFY(!QFileInfo::exists(made));
+        QCOMPARE(preparedExportFolder(settings), made);
+        QVERIFY2(QFileInfo(made).isDir(), qPrintable(made));
+        QFile::setPermissions(folder->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner);
+    }
+    const QString share = elsewhere->filePath(QStringLiteral("rede/Exportacoes"));
+    const QString ini = elsewhere->filePath(QStringLiteral("Zelvara.ini"));
+    writeIniFile(ini, {{"Folders/Export", share}});
+    qputenv(kVariable, ini.toLocal8Bit());
+    const AppSettings named(QStringLiteral("Zelvara.ini"), QString::fromLatin1(kVariable),
+                            QStringLiteral("Zelvara-dados.db"), folder->path());
+    QCOMPARE(preparedExportFolder(named), share);
+    QVERIFY(!QFileInfo::exists(share));
 }
 
 int main(int argc, char* argv[]) {

@@ -41,9 +41,14 @@ for entry in zelvara orvel-sec; do
         installs '-rw-r--r--' "usr/share/icons/hicolor/${size}x$size/apps/$entry.png"
     done
 done
+for program in Zelvara Orvel_Sec; do
+    installs '-rw-r--r--' "usr/share/man/man1/$program.1.gz"
+done
+installs '-rw-r--r--' usr/share/doc/zelvara/copyright
+installs '-rw-r--r--' usr/share/doc/zelvara/changelog.gz
 # Nothing of the build (tests, benchmarks, libraries) goes with it.
 others=$(awk '$1 !~ /^d/ { print $NF }' <<<"$listing" |
-    grep -vE '^\./usr/(bin/(Zelvara|Orvel_Sec)|share/applications/[a-z-]+\.desktop|share/icons/hicolor/[0-9]+x[0-9]+/apps/[a-z-]+\.png)$' || true)
+    grep -vE '^\./usr/(bin/(Zelvara|Orvel_Sec)|share/applications/[a-z-]+\.desktop|share/icons/hicolor/[0-9]+x[0-9]+/apps/[a-z-]+\.png|share/man/man1/(Zelvara|Orvel_Sec)\.1\.gz|share/doc/zelvara/(copyright|changelog\.gz))$' || true)
 [ -z "$others" ] || fail "the package also installs: $others"
 
 root=$work/root
@@ -120,6 +125,32 @@ grep -qxF poppler-utils <<<"$depends$recommends" && fail "the package asks for p
 for pkg in $depends; do
     dpkg-query -W "$pkg" >/dev/null 2>&1 || fail "Depends names $pkg, which is not a package installed here"
 done
+
+# --- documents ----------------------------------------------------------------
+# The changelog's newest entry is this version; each manual page names its
+# settings file and variable.
+zcat "$root/usr/share/doc/zelvara/changelog.gz" | head -1 | grep -q "^zelvara ($version) " ||
+    fail "the changelog does not begin with version $version"
+check_manual() {  # <program> <settings file> <variable>
+    local text
+    text=$(MANWIDTH=80 man -l "$root/usr/share/man/man1/$1.1.gz" 2>&1) || fail "man cannot show $1(1)"
+    for needle in "$1" "$2" "$3" "[Database]"; do
+        grep -qF -- "$needle" <<<"$text" || fail "$1(1) does not mention $needle"
+    done
+}
+check_manual Zelvara Zelvara.ini ZELVARA_INI
+check_manual Orvel_Sec Orvel.ini ORVEL_INI
+
+# --- lintian ------------------------------------------------------------------
+# Debian's own checks: no error and no warning (notes are allowed).
+if command -v lintian >/dev/null 2>&1; then
+    if ! lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1; then
+        cat "$work/lintian.log" >&2
+        fail "lintian finds errors or warnings"
+    fi
+else
+    fail "lintian is not installed (scripts/setup.sh installs it)"
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "package_test: $failures failure(s); package contents:" >&2

@@ -33,8 +33,8 @@ QString launchedText() {
 
 QString leadershipQuestion() {
     return QStringLiteral(
-        "Deseja Inclur o mesmbros da licerança na lista de Participantes?\n"
-        "Serão incluidos apenas se ainda não estiverem cadastrados!");
+        "Deseja Incluir os membros da liderança na lista de Participantes?\n"
+        "Serão incluídos apenas se ainda não estiverem cadastrados!");
 }
 
 QString invalidMomentText() {

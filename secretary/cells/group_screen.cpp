@@ -601,7 +601,7 @@ QWidget* GroupScreen::buildMeetingsPage() {
         0, 2);
     auto* foot = new QHBoxLayout;
     foot->addWidget(named(new QLabel(rollcall::legend()), QStringLiteral("LblLegenda")));
-    BtnImprimirLista = named(new QPushButton(QStringLiteral("Imrpimir Lista de Chamada")),
+    BtnImprimirLista = named(new QPushButton(QStringLiteral("Imprimir Lista de Chamada")),
                              QStringLiteral("BtnImprimirLista"));
     connect(BtnImprimirLista, &QPushButton::clicked, this,
             [this] { PrintSheet(GroupSheetKind::MeetingRollCall, false); });
@@ -633,6 +633,9 @@ QGroupBox* GroupScreen::buildLauncher(QWidget* parent) {
                              QStringLiteral("ChkSemana%1").arg(w + 1));
         EdtSemana[w] = named(new QLineEdit, QStringLiteral("EdtSemana%1").arg(w + 1));
         EdtSemana[w]->setInputMask(kMomentMask);
+        // Wide enough for day and time together ("01/2027 09:00" hid the day).
+        EdtSemana[w]->setMinimumWidth(
+            EdtSemana[w]->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00")) + 16);
         EdtSemana[w]->installEventFilter(this);
         form->addWidget(ChkSemana[w], 2 + w, 0);
         form->addWidget(EdtSemana[w], 2 + w, 1);

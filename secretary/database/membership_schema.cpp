@@ -1,5 +1,6 @@
 #include "database/membership_schema.h"
 
+#include "data/phone_columns.h"
 #include "schema_columns.h"
 #include "step11_counselling.h"
 #include "step12_name_fold.h"
@@ -39,6 +40,8 @@ Schema buildSchema() {
     step4::extendSchema(schema);
     step6::extendSchema(schema);
     step7::extendSchema(schema);
+    // Step 10: the phone columns hold "(48) 99999-1111".
+    PhoneColumns::widenIn(schema);
     step11::extendSchema(schema);
     step13::extendSchema(schema);
     return schema;
@@ -63,6 +66,7 @@ QList<Migration> membershipMigrations() {
         {7, QStringLiteral("Visitantes, aconselhamento e presença nos cultos"), &step7::apply},
         {9, QStringLiteral("Uma reunião por grupo e horário, uma chamada por pessoa e reunião"),
          &step9::apply},
+        {10, QStringLiteral("Telefones com DDD e nove dígitos"), &PhoneColumns::widen},
         {11, QStringLiteral("Aconselhamento selado, da conta do pastor"), &step11::apply},
         {12, QStringLiteral("Nome dos membros sem acentos, dobrado de novo"), &step12::apply},
         {13, QStringLiteral("Histórico de alterações"), &step13::apply},

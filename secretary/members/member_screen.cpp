@@ -44,6 +44,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -285,6 +286,10 @@ void TFCadMem::ToolNovoClick() {
     startNewMember(true);
 }
 
+QString TFCadMem::visitorKeyHint() {
+    return QStringLiteral("F5: trazer os dados de um visitante para este novo membro");
+}
+
 void TFCadMem::startNewMember(bool reuseFree) {
     if (members_->isEditing())
         return;
@@ -292,8 +297,15 @@ void TFCadMem::startNewMember(bool reuseFree) {
     if (!attempt([this, reuseFree] { members_->startNew(reuseFree); }))
         return;
     PageControl->setCurrentIndex(General);
-    if (auto* name = findChild<DbLineEdit*>(QStringLiteral("EdtNome")))
+    if (auto* name = findChild<DbLineEdit*>(QStringLiteral("EdtNome"))) {
+        // Nothing else tells the user how a visitor becomes a member.
+        const QString hint = visitorKeyHint();
+        name->setToolTip(hint);
+        name->setPlaceholderText(hint);
         name->setFocus();
+        QStatusTipEvent tip(hint);
+        QCoreApplication::sendEvent(name, &tip);
+    }
     showCounter();
 }
 

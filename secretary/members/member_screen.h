@@ -53,6 +53,8 @@ public:
     void TransferVisitor(const memberrules::VisitorData& visitor);
     // "Copiar Dados" of "Copiar Endereço".
     void CopyAddress(const memberrules::AddressData& address);
+    // Shown in "Nome" and the status bar while a member is being added.
+    static QString visitorKeyHint();
 
     // Tabs, in their order.
     enum Page { General, Personal, Church, Ministries, Family, History, List };

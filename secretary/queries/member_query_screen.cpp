@@ -8,6 +8,7 @@
 #include "data/app_settings.h"
 #include "data/dataset.h"
 #include "data/db_error.h"
+#include "data/export_folder.h"
 #include "query/lookup_choice_combo.h"
 #include "query/query_list.h"
 #include "report/report.h"
@@ -65,7 +66,7 @@ const MemberName kMemberNames[] = {
 
 MemberQueryScreen::MemberQueryScreen(TTab& tab, QWidget* parent)
     : QueryScreen(tab.db(), parent), tab_(tab) {
-    setExportFolder(TTab::programSettings().exportFolder());
+    setExportFolder(preparedExportFolder(TTab::programSettings()));
 }
 
 ChurchIdentity MemberQueryScreen::church() const {

@@ -3,6 +3,7 @@
 #include "database/tab.h"
 
 #include "data/app_settings.h"
+#include "data/export_folder.h"
 #include "ui/desktop.h"
 
 #include <QApplication>
@@ -40,14 +41,7 @@ SpreadsheetExport::SpreadsheetExport(QProgressBar* progress, QWidget* screen)
 QString SpreadsheetExport::folder() const {
     if (!folder_.isEmpty())
         return folder_;
-    const AppSettings settings = TTab::programSettings();
-    const QString folder = settings.exportFolder();
-    // The default folder beside the program is ours to create; a folder the
-    // settings name (a network share, say) is left as it is, so that a share
-    // that is not there is reported instead of replaced by a local folder.
-    if (settings.value(QStringLiteral("Folders/Export")).isEmpty())
-        QDir().mkpath(folder);
-    return folder;
+    return preparedExportFolder(TTab::programSettings());
 }
 
 void SpreadsheetExport::setProgress(int value) {

@@ -425,6 +425,8 @@ TFAgendaLancAniv::TFAgendaLancAniv(TTab& tab, QWidget* parent)
                   QStringLiteral("From Membros"),
                   QStringLiteral("Where CdSituEcl1 = ? and DataNascimento > ?"),
                   QStringLiteral("Order By Nome")});
+    // The columns take their types from the table: dates shown dd/MM/yyyy.
+    members_->setUpdateTable(QStringLiteral("Membros"), QStringLiteral("Registro"));
     grid->bind(members_, {QStringLiteral("Registro"), QStringLiteral("Nome"),
                           QStringLiteral("DataNascimento"), QStringLiteral("Fone"),
                           QStringLiteral("Celular")});

@@ -56,6 +56,11 @@ TFAconselhamento::TFAconselhamento(TTab& tab, QWidget* parent)
     access->addRow(QStringLiteral("Usuário"), EdUsuario);
     access->addRow(QStringLiteral("Senha"), EdSenha);
     access->addRow(QString(), BtnEntrar);
+    // The refusal says only "Dados incorretos!": who may enter is said here.
+    auto* who = new QLabel(accessNote(), PnAcesso);
+    who->setObjectName(QStringLiteral("LbQuemEntra"));
+    who->setWordWrap(true);
+    access->addRow(who);
     body()->addWidget(PnAcesso);
     connect(BtnEntrar, &QPushButton::clicked, this, &TFAconselhamento::BtnEntrarClick);
 
@@ -147,6 +152,12 @@ TFAconselhamento::TFAconselhamento(TTab& tab, QWidget* parent)
                     lockRecords();
             });
     resize(760, 620);
+}
+
+QString TFAconselhamento::accessNote() {
+    return QStringLiteral(
+        "Entram apenas os usuários ativos marcados como Pastor e ligados a um "
+        "membro (número de membro informado no cadastro de usuários).");
 }
 
 void TFAconselhamento::BtnEntrarClick() {

@@ -45,6 +45,8 @@ public:
     SealedMemo* EdHistorico;
 
     void BtnEntrarClick();
+    // Said beside the entry: who may enter.
+    static QString accessNote();
     void CmbMembroChange(const QVariant& registro);
     void FiltroChange();
     // Hides the records, forgets who entered and wipes the key.

@@ -25,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
@@ -329,6 +330,9 @@ Screen* TFMenu::openScreen(const QString& id, const QString& variant) {
     // work area would otherwise trade for the smallest its layout allows.
     const bool sized = screen->testAttribute(Qt::WA_Resized);
     const QSize asked = screen->size();
+    // The screen this one was opened from comes back to the front when this
+    // one closes (the work area would bring the one opened first).
+    const QPointer<QMdiSubWindow> opener = workspace_->activeSubWindow();
     QMdiSubWindow* sub = workspace_->addSubWindow(screen);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(QStringLiteral("Sub") + id);
@@ -337,10 +341,17 @@ Screen* TFMenu::openScreen(const QString& id, const QString& variant) {
     addWindowEntry(id, sub, screen, def->listedInWindows);
     // Esc or the screen's own "Sair" close the screen; its frame goes with it.
     connect(screen, &Screen::closed, sub, &QMdiSubWindow::close, Qt::QueuedConnection);
+    connect(screen, &Screen::closed, this, [this, sub, opener] {
+        if (opener && workspace_->activeSubWindow() == sub)
+            QTimer::singleShot(0, this, [this, opener] { bringForward(opener); });
+    });
     screen->show();
     sub->show();
     if (sized)
         sub->resize(asked + (sub->size() - screen->size()));
+    // A narrow register still shows its own title whole.
+    if (sub->width() < screen->titleWidth() && screen->titleWidth() < workspace_->width())
+        sub->resize(screen->titleWidth(), sub->height());
     workspace_->placeSubWindow(sub);
     workspace_->setActiveSubWindow(sub);
     if (def->request)

@@ -21,6 +21,26 @@ namespace {
 
 const QString kTitle = QStringLiteral("Orvel");
 
+bool firstMaster(Database& db, AppSettings& settings, QWidget* parent) {
+    try {
+        try {
+            if (FirstMaster::createFromSettings(db, settings))
+                return true;
+        } catch (const RuleError& e) {
+            // A name or password of the settings file that the rules refuse:
+            // the person setting the system up types them instead.
+            desktop().warning(e.message(), kTitle, parent);
+        }
+        if (!FirstMaster::needed(db))
+            return true;
+    } catch (const DbError& e) {
+        desktop().error(e.text(), kTitle, parent);
+        return false;
+    }
+    TFPrimeiroAcesso dialog(db, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 }  // namespace
 
 bool openDatabase(TTab& tab, const AppSettings& settings) {
@@ -55,24 +75,20 @@ bool openDatabase(TTab& tab, const AppSettings& settings) {
     return true;
 }
 
-bool ensureFirstMaster(Database& db, AppSettings& settings, QWidget* parent) {
+bool ensureFirstMaster(TTab& tab, AppSettings& settings, QWidget* parent) {
+    if (!firstMaster(tab.db(), settings, parent))
+        return false;
+    // TbOrvel was opened before the first-start step wrote the church.
     try {
-        try {
-            if (FirstMaster::createFromSettings(db, settings))
-                return true;
-        } catch (const RuleError& e) {
-            // A name or password of the settings file that the rules refuse:
-            // the person setting the system up types them instead.
-            desktop().warning(e.message(), QStringLiteral("Orvel"), parent);
-        }
-        if (!FirstMaster::needed(db))
-            return true;
+        if (tab.TbOrvel->isOpen())
+            tab.TbOrvel->refresh();
+        else
+            tab.TbOrvel->open();
     } catch (const DbError& e) {
-        desktop().error(e.text(), QStringLiteral("Orvel"), parent);
+        desktop().error(e.text(), kTitle, parent);
         return false;
     }
-    TFPrimeiroAcesso dialog(db, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return true;
 }
 
 }  // namespace StartUp

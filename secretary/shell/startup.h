@@ -1,7 +1,6 @@
 #pragma once
 
 class AppSettings;
-class Database;
 class TTab;
 class QWidget;
 
@@ -15,7 +14,9 @@ bool openDatabase(TTab& tab, const AppSettings& settings);
 
 // A database without users gets its master user: from the settings file of
 // an unattended install, or typed by the person setting the system up. False
-// when that person gave up (the program ends, nothing is written).
-bool ensureFirstMaster(Database& db, AppSettings& settings, QWidget* parent = nullptr);
+// when that person gave up (the program ends, nothing is written). The
+// settings row of the data module is read again afterwards, so the login, the
+// caption, the letters and every report of this first session show the church.
+bool ensureFirstMaster(TTab& tab, AppSettings& settings, QWidget* parent = nullptr);
 
 }  // namespace StartUp

@@ -8,6 +8,7 @@
 #include "data/app_settings.h"
 #include "data/database.h"
 #include "data/db_error.h"
+#include "data/export_folder.h"
 #include "query/date_range.h"
 #include "query/date_range_picker.h"
 #include "query/day_month_range_picker.h"
@@ -382,7 +383,7 @@ TFExportaVisitas::TFExportaVisitas(TTab& tab, QWidget* parent) : QueryScreen(tab
     setObjectName(QStringLiteral("FExportaVisitas"));
     setWindowTitle(QStringLiteral("Exporta Visitantes"));
     setExportCaption(QStringLiteral("Exportar para Excel"));
-    setExportFolder(TTab::programSettings().exportFolder());
+    setExportFolder(preparedExportFolder(TTab::programSettings()));
     setCondition([](const QueryChoices&) { return QueryCondition(SqlCondition(), QString()); });
     setSearchOnOpen(true);
     QueryList* visits = addList(QStringLiteral("visitas"),

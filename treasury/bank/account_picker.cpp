@@ -94,4 +94,6 @@ void AccountPicker::show(const QVariant& key) {
     EdAgencia->setText(found ? QryAgencia->text(QStringLiteral("Agencia")) : QString());
     EdConta->setText(found ? QryAgencia->text(QStringLiteral("Conta")) : QString());
     EdBanco->setText(found ? QryAgencia->text(QStringLiteral("Ban_co")) : QString());
+    for (QLineEdit* e : {EdAgencia, EdConta, EdBanco})
+        e->setCursorPosition(0);  // the start shown ("Banco do Povo", not "anco do Povo")
 }

@@ -158,6 +158,7 @@ void TFBancoAgencia::showStartPanel() {
         TbPeriodo->last();
     });
     PanelIniciar->show();
+    keepOnScreen();  // the panel makes the window taller
 }
 
 void TFBancoAgencia::BtnConfirmarClick() {

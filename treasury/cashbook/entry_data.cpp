@@ -139,7 +139,9 @@ void EntryData::cancelCurrent() {
     requery();
 }
 
-PeriodSummary EntryData::summary() const {
+PeriodSummary EntryData::summary() {
+    if (const std::optional<CashPeriod> now = CashPeriods::byCaixaCod(db(), period_.caixaFechCod))
+        period_.opening = now->opening;
     return summarizePeriod(db(), period_);
 }
 

@@ -65,7 +65,9 @@ public:
     // The Cod of the free row "Novo" took and that is still being typed, or 0.
     int reusedRowCode() const { return reusedRowCode_; }
 
-    PeriodSummary summary() const;
+    // Read from the database each time, the period's opening balance too:
+    // another workstation may have posted, confirmed or reversed meanwhile.
+    PeriodSummary summary();
     int waitingCount() const;
     ConfirmationResult confirm(const ConfirmationProgress& progress = {});
 

@@ -306,6 +306,7 @@ bool EntryScreen::ToolPostClick() {
         return false;
     }
     showSummary();
+    showReminder();
     return true;
 }
 
@@ -328,6 +329,7 @@ void EntryScreen::ToolDeleteClick() {
     if (!removed)
         desktop().information(entries::noLongerWaitingMessage(), appTitle(), this);
     showSummary();
+    showReminder();
 }
 
 void EntryScreen::ToolCancelClick() {
@@ -376,6 +378,7 @@ void EntryScreen::ToolConfirmClick() {
         desktop().information(QStringLiteral("Confirmação Concluída!"), appTitle(), this);
     ProgressBar->setVisible(false);
     showSummary();
+    showReminder();
 }
 
 void EntryScreen::ToolPrintClick() {
@@ -488,10 +491,19 @@ void EntryScreen::changeEvent(QEvent* event) {
 void EntryScreen::FormActivate() {
     if (!data_->isOpen())
         return;
+    // Another workstation, or a screen opened from here, may have changed
+    // the period since.
+    showSummary();
+    showReminder();
+}
+
+void EntryScreen::showReminder() {
     Dataset* ds = data_->entries();
-    if (ds->isEmpty() || ds->state() == Dataset::State::Insert)
+    if (ds->state() == Dataset::State::Insert)
         return;
-    if (entries::confirmationReminderDue(ds->value(QStringLiteral("Data")).toDate(),
-                                         data_->today()))
-        setWindowTitle(entries::reminderCaption(caption_));
+    // Once nothing old waits (all confirmed), the caption says so no more.
+    const bool due =
+        !ds->isEmpty() && entries::confirmationReminderDue(
+                              ds->value(QStringLiteral("Data")).toDate(), data_->today());
+    setWindowTitle(due ? entries::reminderCaption(caption_) : caption_);
 }

@@ -80,6 +80,8 @@ protected:
 
     void showNotice(const Notice& notice);
     void showSummary();
+    // The caption reminds of old entries waiting, and stops once none does.
+    void showReminder();
     // A code edit beside its drop-down: an empty code sends the focus to the
     // drop-down, an unknown code is refused with `notFound`.
     bool checkCodeOnLeaving(DbLineEdit* code, DbLookupCombo* list, const QString& field,

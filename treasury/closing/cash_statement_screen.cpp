@@ -5,6 +5,7 @@
 #include "data/app_settings.h"
 #include "data/database.h"
 #include "data/dataset.h"
+#include "data/export_folder.h"
 #include "database/cash_period.h"
 #include "database/tab.h"
 #include "database/treasury_church.h"
@@ -135,10 +136,14 @@ TFReFechaCx::TFReFechaCx(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab)
                  2),
         QString());
     auto* chartPage = new QWidget(this);
-    chartArea_ = new QVBoxLayout(chartPage);
+    auto* chartPageLayout = new QVBoxLayout(chartPage);
     printChart_ = new QCheckBox(QStringLiteral("Imprimir o gráfico com o relatório"), chartPage);
     printChart_->setObjectName(QStringLiteral("ImprimirGrafico"));
-    chartArea_->addWidget(printChart_);
+    chartPageLayout->addWidget(printChart_);
+    // Side by side: stacked, the two charts made the window taller than a
+    // 1366 x 768 screen leaves once a period was listed.
+    chartArea_ = new QHBoxLayout;
+    chartPageLayout->addLayout(chartArea_, 1);
     pages_->addTab(chartPage, QStringLiteral("Gráficos"));
     root->addWidget(pages_, 1);
 
@@ -400,7 +405,7 @@ void TFReFechaCx::ExportClick(int list) {
     progress_->show();
     QString saved;
     QString error;
-    const bool ok = exportSheetTable(table, TTab::programSettings().exportFolder(), name,
+    const bool ok = exportSheetTable(table, preparedExportFolder(TTab::programSettings()), name,
                                      QDateTime::currentDateTime(), &saved, &error,
                                      [this](int written) { progress_->setValue(written); });
     progress_->hide();

@@ -17,6 +17,7 @@ class QProgressBar;
 class QStandardItemModel;
 class QTabWidget;
 class QTableView;
+class QHBoxLayout;
 class QVBoxLayout;
 class TTab;
 
@@ -63,7 +64,7 @@ private:
     QTableView* creditView_ = nullptr;
     QTableView* debitView_ = nullptr;
     QTableView* generalView_ = nullptr;
-    QVBoxLayout* chartArea_ = nullptr;
+    QHBoxLayout* chartArea_ = nullptr;
     QPointer<QChartView> balanceChart_;
     QPointer<QChartView> departmentChart_;
     QCheckBox* printChart_ = nullptr;

@@ -67,6 +67,34 @@ void showPeriod(Dataset& balances, int cdPeriodo) {
     balances.open();
 }
 
+Dataset* givingDepartments(TTab& tab, QObject* parent) {
+    const QString saldoFim = QStringLiteral(
+        "COALESCE(s.SaldoIni, 0) + COALESCE(s.Entradas, 0) - COALESCE(s.Saidas, 0) + "
+        "COALESCE(s.TransCred, 0) - COALESCE(s.TransDebi, 0)");
+    auto* q = new Dataset(tab.db(), parent);
+    q->sql().setLines(
+        {QStringLiteral("Select Cod, Nome From Depart Where Ativo = ?"), QStringLiteral("Union"),
+         QStringLiteral("Select s.CdDepart, d.Nome From DepartSaldo s Left Join Depart d On "
+                        "d.Cod = s.CdDepart Where s.CdPeriodo = ? And ") +
+             saldoFim + QStringLiteral(" > 0.00005"),
+         QStringLiteral("Order by 2, 1")});
+    q->setUpdateTable(QStringLiteral("Depart"), QStringLiteral("Cod"));
+    q->setParams({true, 0});
+    q->addCalculated(QStringLiteral("Giver"), ColType::Text, QStringLiteral("Departamento"));
+    q->calcFields = [](Dataset& ds) {
+        ds.setCalculated(QStringLiteral("Giver"),
+                         departmentName(ds.value(QStringLiteral("Nome")).toString(),
+                                        ds.value(QStringLiteral("Cod")).toInt()));
+    };
+    return q;
+}
+
+void showGivers(Dataset& givers, int cdPeriodo) {
+    givers.close();
+    givers.setParams({true, cdPeriodo});
+    givers.open();
+}
+
 Dataset* transferEntry(TTab& tab, QObject* parent) {
     auto* ds = new Dataset(tab.db(), parent);
     ds->setTable(QStringLiteral("DepartTrans"));

@@ -21,6 +21,13 @@ QString departmentName(const QString& name, int cdDepart);
 // Shows the balances of another period (reopens the query).
 void showPeriod(Dataset& balances, int cdPeriodo);
 
+// The departments that may give in a transfer of the period: every active
+// department and every balance row of the period that has money, also one of
+// no department (the opening balance of a book started before any department
+// existed) or of a department made inactive since. Key `Cod`, name `Giver`.
+Dataset* givingDepartments(TTab& tab, QObject* parent);
+void showGivers(Dataset& givers, int cdPeriodo);
+
 // The transfer being entered: DepartTrans rows not yet applied ("Blz = False"),
 // so a saved transfer leaves it at once.
 Dataset* transferEntry(TTab& tab, QObject* parent);

@@ -21,6 +21,17 @@ QString nothingToReverseText() {
     return QStringLiteral("Não Existe Registros Para Extorno!");
 }
 
+QString doneText(const QString& monthName, const Result& r) {
+    return QStringLiteral(
+               "Extorno concluído a partir do mês de %1: %2 crédito(s) e %3 débito(s) "
+               "voltaram a aguardar confirmação e %4 mês(es) foram reabertos. Corrija "
+               "os lançamentos, confirme-os e feche os meses novamente.")
+        .arg(monthName)
+        .arg(r.returned.credits)
+        .arg(r.returned.debits)
+        .arg(r.monthsReopened);
+}
+
 QString questionText(const QString& monthName) {
     return QStringLiteral("Você Deseja Realmente Fazer o EXTORNO a Partir do mês de ") + monthName +
            QStringLiteral(" ?");

@@ -22,6 +22,11 @@ Count confirmedFrom(Database& db, const QDate& firstDay);
 QString nothingToReverseText();
 QString questionText(const QString& monthName);
 
+struct Result;
+// Said when the reversal is done: how many entries wait again, how many
+// months are open, and what comes next.
+QString doneText(const QString& monthName, const Result& result);
+
 struct Result {
     Count returned;          // entries put back to waiting
     int monthsReopened = 0;  // the chosen month and every later one

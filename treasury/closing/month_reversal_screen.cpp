@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 QGroupBox* framed(const QString& caption, DbGrid* grid, QWidget* parent) {
@@ -133,10 +135,19 @@ void TFExtornaMes::BtnLiberarClick() {
     }
     const int caixaCod = TbCaixaFech->asInt(QStringLiteral("Cod"));
     const QString month = TbCaixaFech->text(QStringLiteral("Mes_periodo"));
+    std::optional<MonthReversal::Result> done;
     if (desktop().confirm(MonthReversal::questionText(month), QString(), Desktop::Yes | Desktop::No,
                           this))
-        attempt([&] { MonthReversal::reverseFrom(tab_.db(), caixaCod); });
+        attempt([&] { done = MonthReversal::reverseFrom(tab_.db(), caixaCod); });
     releaseData();
+    if (!done)
+        return;
+    desktop().information(MonthReversal::doneText(month, *done), QString(), this);
+    // The months as they stand now, the chosen one reopened, instead of
+    // empty lists.
+    FormCreate();
+    if (TbCaixaFech->isOpen() && TbCaixaFech->locate(QStringLiteral("Cod"), caixaCod))
+        TbCaixaFechAfterScroll();
 }
 
 void TFExtornaMes::releaseData() {

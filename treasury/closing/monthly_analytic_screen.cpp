@@ -4,6 +4,7 @@
 #include "closing/statement_charts.h"
 #include "data/app_settings.h"
 #include "data/database.h"
+#include "data/export_folder.h"
 #include "database/tab.h"
 #include "database/treasury_church.h"
 #include "export/sheet_table.h"
@@ -255,7 +256,7 @@ void TFAnaliticMensal::BtnExportarClick() {
                       QVariantList{table_->grandTotal.toDouble()});
     QString saved;
     QString error;
-    if (!exportSheetTable(sheet, TTab::programSettings().exportFolder(),
+    if (!exportSheetTable(sheet, preparedExportFolder(TTab::programSettings()),
                           QStringLiteral("Zelvara - Analitico Mensal"),
                           QDateTime::currentDateTime(), &saved, &error)) {
         desktop().error(error, kTitle, this);

@@ -36,11 +36,11 @@ void check(const CashPeriod& open, const TransferInput& t, Money givingBalance) 
     if (!t.valor || *t.valor <= Money())
         throw RuleError(QStringLiteral("O Valor de Movimento deve ser maior que ZERO!"),
                         FieldValor);
-    if (t.cdDepDebi <= 0)
+    if (!t.cdDepDebi || *t.cdDepDebi < 0)
         throw RuleError(QStringLiteral("Qual o Departemto para Débito?"), FieldDebi);
     if (t.cdDepCred <= 0)
         throw RuleError(QStringLiteral("Qual o Departemto para Crédito?"), FieldCred);
-    if (t.cdDepDebi == t.cdDepCred)
+    if (*t.cdDepDebi == t.cdDepCred)
         throw RuleError(QStringLiteral("O Departamento de Débito não pode ser o mesmo de Crédito!"),
                         FieldCred);
     if (t.motivo.trimmed().isEmpty())
@@ -55,6 +55,7 @@ int save(Database& db, const TransferInput& t) {
     if (!open)
         throw RuleError(QStringLiteral("Não existe período aberto no Caixa!"));
     const int period = open->periodo;
+    const int giver = t.cdDepDebi.value_or(-1);
     if (db.engine() == Engine::PostgreSQL) {
         // A closing waits for this transfer (it takes the month's row), and
         // two workstations lock the two balances in the same order, so they
@@ -66,9 +67,9 @@ int save(Database& db, const TransferInput& t) {
             throw RuleError(MonthClosing::alreadyClosedText());
         db.exec(QStringLiteral("SELECT Cod FROM DepartSaldo WHERE CdPeriodo = ? AND CdDepart IN "
                                "(?, ?) ORDER BY CdDepart FOR UPDATE"),
-                {period, t.cdDepDebi, t.cdDepCred});
+                {period, giver, t.cdDepCred});
     }
-    check(*open, t, balance(db, period, t.cdDepDebi));
+    check(*open, t, balance(db, period, giver));
 
     const double valor = t.valor->toDouble();
     // Rounded in the engine, so the stored balance stays on the four-decimal
@@ -78,8 +79,8 @@ int save(Database& db, const TransferInput& t) {
     const int given = db.execAffected(
         QStringLiteral("UPDATE DepartSaldo SET TransDebi = ROUND(CAST(COALESCE(TransDebi, 0) + ? "
                        "AS NUMERIC), 4) WHERE CdPeriodo = ? AND CdDepart = ?"),
-        {valor, period, t.cdDepDebi});
-    if (given != 1 || balance(db, period, t.cdDepDebi) < Money())
+        {valor, period, giver});
+    if (given != 1 || balance(db, period, giver) < Money())
         throw RuleError(insufficientText(), FieldValor);
 
     const int received = db.execAffected(
@@ -92,12 +93,12 @@ int save(Database& db, const TransferInput& t) {
                 {period, open->month, t.cdDepCred, 0.0, valor});
 
     const int cod =
-        db.insertReturning(QStringLiteral("INSERT INTO DepartTrans (CdPeriodo, CdMes, Data, "
-                                          "CdDepDebi, CdDepCred, Motivo, Valor, Blz) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                           {period, open->month, t.date, t.cdDepDebi, t.cdDepCred,
-                            t.motivo.left(50), valor, true},
-                           QStringLiteral("Cod"))
+        db.insertReturning(
+              QStringLiteral("INSERT INTO DepartTrans (CdPeriodo, CdMes, Data, "
+                             "CdDepDebi, CdDepCred, Motivo, Valor, Blz) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+              {period, open->month, t.date, giver, t.cdDepCred, t.motivo.left(50), valor, true},
+              QStringLiteral("Cod"))
             .toInt();
     tx.commit();
     return cod;

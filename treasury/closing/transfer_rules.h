@@ -13,7 +13,8 @@ class Database;
 // A transfer between two departments as the screen holds it before saving.
 struct TransferInput {
     QDate date;
-    int cdDepDebi = 0;  // the department that gives
+    // The department that gives; 0 is the balance of no department.
+    std::optional<int> cdDepDebi;
     int cdDepCred = 0;  // the department that receives
     QString motivo;
     std::optional<Money> valor;

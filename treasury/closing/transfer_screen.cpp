@@ -67,6 +67,8 @@ TFDepTransf::TFDepTransf(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab)
     QrySaldoDep = ClosingData::departmentBalances(tab_, QStringLiteral("Dep_artamento"), this);
     QrySaldoDep->setObjectName(QStringLiteral("QrySaldoDep"));
     QrySaldoDep->setCaption(QStringLiteral("Saldo_Fim"), QStringLiteral("Saldo"));
+    QryDoadores = ClosingData::givingDepartments(tab_, this);
+    QryDoadores->setObjectName(QStringLiteral("QryDoadores"));
 
     auto* main = new QVBoxLayout(this);
     auto* bar = new QToolBar(this);
@@ -102,8 +104,8 @@ TFDepTransf::TFDepTransf(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab)
     CbDepDebi->setObjectName(QStringLiteral("CbDepDebi"));
     CbDepCred = new DbLookupCombo(entry);
     CbDepCred->setObjectName(QStringLiteral("CbDepCred"));
-    for (DbLookupCombo* c : {CbDepDebi, CbDepCred})
-        c->setListSource(tab_.TbDepart, QStringLiteral("Cod"), QStringLiteral("Nome"));
+    CbDepDebi->setListSource(QryDoadores, QStringLiteral("Cod"), QStringLiteral("Giver"));
+    CbDepCred->setListSource(tab_.TbDepart, QStringLiteral("Cod"), QStringLiteral("Nome"));
     CbDepDebi->bind(TbDepTrans, QStringLiteral("CdDepDebi"));
     CbDepCred->bind(TbDepTrans, QStringLiteral("CdDepCred"));
     EdCdDepDebi = amountBox(entry, QStringLiteral("EdCdDepDebi"));
@@ -206,6 +208,7 @@ void TFDepTransf::FormCreate() {
         TbDepTrans->open();
         ClosingData::showPeriod(*QryDepTrans, cdPeriodo);
         ClosingData::showPeriod(*QrySaldoDep, cdPeriodo);
+        ClosingData::showGivers(*QryDoadores, cdPeriodo);
         resetAmounts();
     });
 }
@@ -249,7 +252,8 @@ bool TFDepTransf::ToolPostClick() {
         return true;
     TransferInput t;
     t.date = TbDepTrans->value(QStringLiteral("Data")).toDate();
-    t.cdDepDebi = TbDepTrans->asInt(QStringLiteral("CdDepDebi"));
+    if (const QVariant debi = TbDepTrans->value(QStringLiteral("CdDepDebi")); !debi.isNull())
+        t.cdDepDebi = debi.toInt();
     t.cdDepCred = TbDepTrans->asInt(QStringLiteral("CdDepCred"));
     t.motivo = TbDepTrans->text(QStringLiteral("Motivo"));
     t.valor = amountOf(TbDepTrans->value(QStringLiteral("Valor")));
@@ -269,6 +273,7 @@ bool TFDepTransf::ToolPostClick() {
         TbDepTrans->refresh();
         QryDepTrans->refresh();
         QrySaldoDep->refresh();
+        QryDoadores->refresh();
     });
     return true;
 }
@@ -278,8 +283,9 @@ void TFDepTransf::TbDepTransValueChanged(int field) {
     const int cdPeriodo = period_ ? period_->periodo : 0;
     if (name.compare(QLatin1String("CdDepDebi"), Qt::CaseInsensitive) == 0)
         attempt([&] {
-            saldoDebi_ = Transfers::balance(tab_.db(), cdPeriodo,
-                                            TbDepTrans->asInt(QStringLiteral("CdDepDebi")));
+            const QVariant debi = TbDepTrans->value(QStringLiteral("CdDepDebi"));
+            saldoDebi_ =
+                debi.isNull() ? Money() : Transfers::balance(tab_.db(), cdPeriodo, debi.toInt());
         });
     else if (name.compare(QLatin1String("CdDepCred"), Qt::CaseInsensitive) == 0)
         attempt([&] {
@@ -295,7 +301,7 @@ void TFDepTransf::showAmounts() {
     const std::optional<Money> valor = amountOf(TbDepTrans->value(QStringLiteral("Valor")));
     const QVariant debi = TbDepTrans->value(QStringLiteral("CdDepDebi"));
     const QVariant cred = TbDepTrans->value(QStringLiteral("CdDepCred"));
-    EdCdDepDebi->setText(debi.toInt() > 0 ? debi.toString() : QString());
+    EdCdDepDebi->setText(debi.isNull() ? QString() : debi.toString());
     EdCdDepCred->setText(cred.toInt() > 0 ? cred.toString() : QString());
     EdSaldoDebi->setText(formats::amount(saldoDebi_.toDouble()));
     EdPrevDebi->setText(formats::amount(Transfers::givingForecast(saldoDebi_, valor).toDouble()));

@@ -50,6 +50,8 @@ public:
     Dataset* TbDepTrans;
     Dataset* QryDepTrans;
     Dataset* QrySaldoDep;
+    // What "Departamento para Débito" offers.
+    Dataset* QryDoadores;
 
 protected:
     // "Sim" to the closing question saves the transfer being entered: a

@@ -1,5 +1,6 @@
 #include "treasury_schema.h"
 
+#include "data/phone_columns.h"
 #include "step1_tables.h"
 #include "step2_bank.h"
 #include "step3_payables.h"
@@ -23,6 +24,8 @@ Schema buildSchema() {
     step4::extendSchema(schema);
     step5::extendSchema(schema);
     step6::extendSchema(schema);
+    // Step 8: the phone columns hold "(48) 99999-1111".
+    PhoneColumns::widenIn(schema);
     step9::extendSchema(schema);
     step11::extendSchema(schema);
     return schema;
@@ -45,6 +48,7 @@ QList<Migration> treasuryMigrations() {
         {6, QStringLiteral("Chave das linhas do holerite e número único do patrimônio"),
          &step6::apply},
         {7, QStringLiteral("Valores exatos nas colunas de moeda"), &step7::apply},
+        {8, QStringLiteral("Telefones com DDD e nove dígitos"), &PhoneColumns::widen},
         {9, QStringLiteral("Tentativas de acesso por usuário"), &step9::apply},
         {11, QStringLiteral("Histórico de alterações"), &step11::apply},
     };

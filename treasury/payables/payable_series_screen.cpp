@@ -266,6 +266,7 @@ void TFPgtoPcs::ToolLancarClick() {
         Pgto->refresh();
         showCounter();
     });
+    changes_ = 0;  // launched: nothing is left to conclude
     SpinParcelas->setFocus();
 }
 

@@ -430,6 +430,8 @@ void TFRecibo::changeSelected(const ReceiptChange& what) {
     attempt([this, number, &period, &what] { what.change(tab_.db(), number, *period); });
     attempt([this] { QryRecibo->refresh(); });
     QryReciboAfterScroll();
+    // Not the next button ("Cancelar") once "Lançar no Caixa" is disabled.
+    GridRecibo->setFocus();
 }
 
 void TFRecibo::BtnImprimirClick() {

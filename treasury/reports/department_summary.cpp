@@ -75,14 +75,16 @@ std::unique_ptr<Dataset> allDepartments(Database& db, const Span& span) {
     auto rows = std::make_unique<Dataset>(db);
     const QString name = QStringLiteral("(Select r.Nome From Depart r Where r.Cod = t.CdDepart)");
     rows->sql().setLines(
-        {QStringLiteral("Select t.*, ") + name +
-             QStringLiteral(" as Departamento, (Select m.Nome From Mes m Where m.Cod = t.CdMes) "
-                            "as Mes"),
+        // A balance of no department (a book started before any existed)
+        // is named, not printed as an empty "Departamento:" line.
+        {QStringLiteral("Select t.*, coalesce(") + name +
+             QStringLiteral(", ?) as Departamento, (Select m.Nome From Mes m Where m.Cod = "
+                            "t.CdMes) as Mes"),
          QStringLiteral("From DepartSaldo t"),
          QStringLiteral("Where CdPeriodo >= ? and CdPeriodo <= ?"),
          QStringLiteral("Order by ") + Dialect::fold(QStringLiteral("coalesce(%1, '')").arg(name)) +
              QStringLiteral(", t.CdDepart, t.CdPeriodo")});
-    rows->setParams({span.first, span.last});
+    rows->setParams({QStringLiteral("(Sem departamento)"), span.first, span.last});
     rows->setUpdateTable(QStringLiteral("DepartSaldo"));
     declareBalance(*rows);
     rows->open();

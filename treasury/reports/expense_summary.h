@@ -35,8 +35,8 @@ GroupedQuery byItemWithinGroup();
 EntryRows debits(bool byItem = true);
 
 struct Totals {
-    Money credits;   // "Todal das Entradas:"
-    Money expenses;  // "Todal das Saidas:"
+    Money credits;   // "Total das Entradas:"
+    Money expenses;  // "Total das Saídas:"
     Money balance() const { return credits - expenses; }
 };
 Totals totals(Database& db, const ClosedEntries& filter);

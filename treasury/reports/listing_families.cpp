@@ -222,13 +222,13 @@ void declarePaymentForm(ListingScreen& screen, const PaymentForm& listing) {
 ReferenceMonth creditReferenceMonth() {
     return {QStringLiteral("Creditos"), QStringLiteral("Credito"),
             QStringLiteral("Periodo inválido!"), true,
-            QStringLiteral("Dizimos / Ofertas por Mês/Ano de Refêrencia")};
+            QStringLiteral("Dízimos / Ofertas por Mês/Ano de Referência")};
 }
 
 ReferenceMonth debitReferenceMonth() {
     return {QStringLiteral("Debitos"), QStringLiteral("Debito"),
             QStringLiteral("Período inválido!"), false,
-            QStringLiteral("Pagamentos por Mês/Ano de Refêrencia")};
+            QStringLiteral("Pagamentos por Mês/Ano de Referência")};
 }
 
 void declareReferenceMonth(ListingScreen& screen, const ReferenceMonth& listing) {
@@ -237,7 +237,7 @@ void declareReferenceMonth(ListingScreen& screen, const ReferenceMonth& listing)
     month->setText(screen.today().toString(QStringLiteral("MM/yyyy")));
     month->setToolTip(QStringLiteral("Para consultar o ano todo digite 00 no mês"));
     month->setMaximumWidth(90);
-    screen.addChoice(QStringLiteral("mesref"), month, QStringLiteral("Mês/Ano Refência"));
+    screen.addChoice(QStringLiteral("mesref"), month, QStringLiteral("Mês/Ano Referência"));
     LookupChoiceCombo* donor = nullptr;
     if (listing.byDonor) {
         donor = screen.addLookup(QStringLiteral("doador"), QStringLiteral("Nome Doador"),

@@ -1,6 +1,7 @@
 #include "reports/listing_screen.h"
 
 #include "data/app_settings.h"
+#include "data/export_folder.h"
 #include "database/tab.h"
 #include "report/list_report_builder.h"
 #include "report/report.h"
@@ -11,7 +12,7 @@ ListingScreen::ListingScreen(TTab& tab, const QString& screenClass, const QStrin
     : SummaryScreen(tab, parent) {
     setObjectName(screenClass);
     setWindowTitle(caption);
-    setExportFolder(TTab::programSettings().exportFolder());
+    setExportFolder(preparedExportFolder(TTab::programSettings()));
 }
 
 QDate ListingScreen::today() const {

@@ -124,8 +124,8 @@ TFResumDesp::TFResumDesp(TTab& tab, QWidget* parent) : SummaryScreen(tab, parent
                                          *list(QStringLiteral("geral"))->dataset())));
         Band& summary = report->summary();
         const QList<QPair<QString, Money>> lines = {
-            {QStringLiteral("Todal das Entradas:"), t.credits},
-            {QStringLiteral("Todal das Saidas:"), t.expenses},
+            {QStringLiteral("Total das Entradas:"), t.credits},
+            {QStringLiteral("Total das Saídas:"), t.expenses},
             {QStringLiteral("Saldo:"), t.balance()}};
         summary.add(
             ReportItem::text(QStringLiteral("Resumo do Período:"), QRectF(0, 3, 80, 5)).bold());

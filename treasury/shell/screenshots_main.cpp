@@ -97,6 +97,17 @@ int main(int argc, char* argv[]) {
     FirstStart::create(tab.db(), QStringLiteral("Master"), QStringLiteral("segredo"),
                        photographs::sampleChurch(QStringLiteral("UF")));
     tab.TbZelvara->refresh();
+    int taken = 0;
+    {
+        // The first login's "Iniciar Sistema", before any department exists.
+        const QPointer<QTimer> waiting = photographs::photographModalWhenShown(
+            photographs::picturePath(folder, 0, QStringLiteral("TFIniciarSistema_Iniciar Sistema")),
+            photographs::kWindowRoom, &taken);
+        openScreen(QStringLiteral("TFIniciarSistema"), nullptr);
+        if (waiting)
+            waiting->deleteLater();
+        QApplication::processEvents();
+    }
     // The cash book started on the current month, with a department.
     tab.db().exec(QStringLiteral("INSERT INTO Depart (Nome, Ativo) VALUES (?, ?)"),
                   {QStringLiteral("Geral"), true});
@@ -105,10 +116,9 @@ int main(int argc, char* argv[]) {
                                                   "ORDER BY DataIni DESC"),
                                    {QDate::currentDate()})
                            .toInt();
-    SystemInit::confirmMonth(tab.db(), period, 1500.0);
+    SystemInit::confirmMonth(tab.db(), period, 1500.0, SystemInit::firstActiveDepartment(tab.db()));
     addSampleEntries(tab.db());
 
-    int taken = 0;
     {
         TFMenu menu(MakerAddresses::fromSettings(settings));
         menu.setLoginOnShow(false);

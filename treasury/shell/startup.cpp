@@ -61,7 +61,9 @@ bool openDatabase(TTab& tab, const AppSettings& settings) {
     }
 }
 
-bool ensureMasterUser(Database& db, AppSettings& settings, QWidget* parent) {
+namespace {
+
+bool masterUser(Database& db, AppSettings& settings, QWidget* parent) {
     const QString user = settings.firstRunMasterUser();
     const QString password = settings.firstRunMasterPassword();
     const bool givenInSettings = !user.isEmpty() || !password.isEmpty();
@@ -91,13 +93,31 @@ bool ensureMasterUser(Database& db, AppSettings& settings, QWidget* parent) {
     return dialog.exec() == QDialog::Accepted;
 }
 
+}  // namespace
+
+bool ensureMasterUser(TTab& tab, AppSettings& settings, QWidget* parent) {
+    if (!masterUser(tab.db(), settings, parent))
+        return false;
+    // TbZelvara was opened before the first-start step wrote the church.
+    try {
+        if (tab.TbZelvara->isOpen())
+            tab.TbZelvara->refresh();
+        else
+            tab.TbZelvara->open();
+    } catch (const DbError& e) {
+        desktop().error(e.text(), kTitle, parent);
+        return false;
+    }
+    return true;
+}
+
 int run(QApplication& app) {
     AppSettings settings = TTab::programSettings();
     TTab tab;
     Tab = &tab;
     if (!openDatabase(tab, settings))
         return 1;
-    if (!ensureMasterUser(tab.db(), settings))
+    if (!ensureMasterUser(tab, settings))
         return 0;
 
     int code = 0;

@@ -1,7 +1,6 @@
 #pragma once
 
 class AppSettings;
-class Database;
 class QApplication;
 class QWidget;
 class TTab;
@@ -16,8 +15,10 @@ bool openDatabase(TTab& tab, const AppSettings& settings);
 
 // A database without users gets its master: from the settings file of an
 // unattended install (the entry is then cleared), or asked for. False when
-// the user left without one.
-bool ensureMasterUser(Database& db, AppSettings& settings, QWidget* parent = nullptr);
+// the user left without one. The church's settings row of the data module is
+// read again afterwards, so the login, the caption and every report of this
+// first session show the church just typed.
+bool ensureMasterUser(TTab& tab, AppSettings& settings, QWidget* parent = nullptr);
 
 // The whole start: data module, master user, main window (maximised, the
 // login on show), message loop. Returns the program's exit code.

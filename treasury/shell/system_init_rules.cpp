@@ -6,6 +6,7 @@
 #include "shell/gates.h"
 
 #include <QLocale>
+#include <QSqlQuery>
 
 namespace SystemInit {
 
@@ -36,7 +37,27 @@ int firstActiveDepartment(Database& db) {
         .toInt();
 }
 
-void confirmMonth(Database& db, int periodCod, double balance) {
+QList<QPair<int, QString>> activeDepartments(Database& db) {
+    QList<QPair<int, QString>> out;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT Cod, Nome FROM Depart WHERE Ativo = ? ORDER BY ") +
+                              Dialect::fold(QStringLiteral("Nome")) + QStringLiteral(", Nome, Cod"),
+                          {true});
+    while (q.next())
+        out.append({q.value(0).toInt(), q.value(1).toString()});
+    return out;
+}
+
+QString noDepartmentQuestion() {
+    return QStringLiteral(
+        "Nenhum departamento cadastrado! O saldo inicial pertence a um "
+        "departamento. Deseja cadastrar os departamentos agora?");
+}
+
+QString departmentMissingText() {
+    return QStringLiteral("Qual o departamento do saldo inicial?");
+}
+
+void confirmMonth(Database& db, int periodCod, double balance, int cdDepart) {
     const double saldo = roundAmount(balance);
     Transaction t(db);
     // Two workstations may both have found the cash book unstarted.
@@ -47,13 +68,18 @@ void confirmMonth(Database& db, int periodCod, double balance) {
     if (mes.isNull())
         throw RuleError(QStringLiteral("Selecione o mês de início do Caixa!"));
     const int cdMes = mes.toInt();
+    if (cdDepart <= 0 ||
+        db.scalar(QStringLiteral("SELECT count(*) FROM Depart WHERE Cod = ? AND Ativo = ?"),
+                  {cdDepart, true})
+                .toInt() == 0)
+        throw RuleError(departmentMissingText(), QStringLiteral("CdDepart"));
     db.exec(QStringLiteral(
                 "INSERT INTO CaixaFech (CdPeriodo, CdMes, SaldoIni, Ok) VALUES (?, ?, ?, ?)"),
             {periodCod, cdMes, saldo, false});
     db.exec(
         QStringLiteral("INSERT INTO DepartSaldo (CdPeriodo, CdMes, CdDepart, SaldoIni, "
                        "Entradas, Saidas, TransCred, TransDebi) VALUES (?, ?, ?, ?, 0, 0, 0, 0)"),
-        {periodCod, cdMes, firstActiveDepartment(db), saldo});
+        {periodCod, cdMes, cdDepart, saldo});
     t.commit();
 }
 

@@ -5,11 +5,13 @@
 #include "data/db_error.h"
 #include "data/money.h"
 #include "database/tab.h"
+#include "shell/screen_table.h"
 #include "shell/system_init_rules.h"
 #include "ui/db_amount_edit.h"
 #include "ui/db_grid.h"
 #include "ui/desktop.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,6 +41,13 @@ TFIniciarSistema::TFIniciarSistema(TTab& tab, QWidget* parent) : Screen(parent),
     EdtSaldoInicial->setObjectName(QStringLiteral("EdtSaldoInicial"));
     EdtSaldoInicial->setAllowNegative(true);  // a cash book may start in the red
     EdtSaldoInicial->setAmount(Money());
+    CmbDepartamento = new QComboBox(this);
+    CmbDepartamento->setObjectName(QStringLiteral("CmbDepartamento"));
+    CmbDepartamento->setMinimumContentsLength(20);
+    LblSemDepartamento =
+        new QLabel(QStringLiteral("Cadastre um departamento antes de iniciar o Caixa."), this);
+    LblSemDepartamento->setObjectName(QStringLiteral("LblSemDepartamento"));
+    LblSemDepartamento->setStyleSheet(QStringLiteral("color: #b00020;"));
     BtnConfirmar = new QPushButton(QStringLiteral("Confirmar Mês"), this);
     BtnConfirmar->setObjectName(QStringLiteral("BtnConfirmar"));
     BtnSair = new QPushButton(QStringLiteral("Sair"), this);
@@ -48,6 +57,7 @@ TFIniciarSistema::TFIniciarSistema(TTab& tab, QWidget* parent) : Screen(parent),
 
     auto* balance = new QFormLayout;
     balance->addRow(QStringLiteral("Saldo Inicial"), EdtSaldoInicial);
+    balance->addRow(QStringLiteral("Departamento"), CmbDepartamento);
     auto* buttons = new QHBoxLayout;
     buttons->addLayout(balance);
     buttons->addStretch(1);
@@ -57,8 +67,9 @@ TFIniciarSistema::TFIniciarSistema(TTab& tab, QWidget* parent) : Screen(parent),
     layout->addWidget(title);
     layout->addWidget(note);
     layout->addWidget(DBGrid1, 1);
+    layout->addWidget(LblSemDepartamento);
     layout->addLayout(buttons);
-    resize(520, 420);
+    resize(560, 440);
 
     connect(BtnConfirmar, &QPushButton::clicked, this, &TFIniciarSistema::BtnConfirmarClick);
     connect(BtnSair, &QPushButton::clicked, this, &TFIniciarSistema::close);
@@ -84,6 +95,11 @@ void TFIniciarSistema::FormShow() {
     DBGrid1->bind(periods,
                   {QStringLiteral("Me_s"), QStringLiteral("DataIni"), QStringLiteral("DataFim")});
     DBGrid1->setColumnWidths({140, 110, 110});
+    try {
+        fillDepartments();
+    } catch (const DbError& e) {
+        showDbError(e);
+    }
     // The grid follows the dataset, which stands on the current month.
     if (periods->recNo() >= 0)
         DBGrid1->scrollTo(DBGrid1->model()->index(periods->recNo(), 0));
@@ -98,9 +114,38 @@ void TFIniciarSistema::FormClose() {
     tab_.TbPeriodo->setFilter(QString());
 }
 
+bool TFIniciarSistema::fillDepartments() {
+    const QVariant chosen = CmbDepartamento->currentData();
+    CmbDepartamento->clear();
+    for (const auto& [cod, nome] : SystemInit::activeDepartments(tab_.db()))
+        CmbDepartamento->addItem(nome, cod);
+    // The first in name order unless the user had chosen another.
+    const int again = CmbDepartamento->findData(chosen);
+    CmbDepartamento->setCurrentIndex(again >= 0 ? again : 0);
+    const bool any = CmbDepartamento->count() > 0;
+    LblSemDepartamento->setVisible(!any);
+    return any;
+}
+
+bool TFIniciarSistema::offerDepartmentRegister() {
+    if (desktop().message(Desktop::Kind::Question, QString(), SystemInit::noDepartmentQuestion(),
+                          Desktop::Yes | Desktop::No, Desktop::Yes, this) != Desktop::Yes)
+        return false;
+    openScreen(QStringLiteral("TFDepartamento"), this);
+    // The register has its own copy of Depart: read the departments again.
+    try {
+        return fillDepartments();
+    } catch (const DbError& e) {
+        showDbError(e);
+        return false;
+    }
+}
+
 void TFIniciarSistema::BtnConfirmarClick() {
     Dataset* periods = tab_.TbPeriodo;
     if (!periods->isOpen() || periods->isEmpty())
+        return;
+    if (CmbDepartamento->count() == 0 && !offerDepartmentRegister())
         return;
     const double balance = EdtSaldoInicial->amount().value_or(Money()).toDouble();
     const QString question =
@@ -110,9 +155,12 @@ void TFIniciarSistema::BtnConfirmarClick() {
                           Desktop::Yes | Desktop::Cancel, Desktop::NoButton, this) != Desktop::Yes)
         return;
     try {
-        SystemInit::confirmMonth(tab_.db(), periods->asInt(QStringLiteral("Cod")), balance);
+        SystemInit::confirmMonth(tab_.db(), periods->asInt(QStringLiteral("Cod")), balance,
+                                 CmbDepartamento->currentData().toInt());
     } catch (const RuleError& e) {
         desktop().warning(e.message(), QString(), this);
+        if (e.field() == QLatin1String("CdDepart"))
+            CmbDepartamento->setFocus();
         return;
     } catch (const DbError& e) {
         showDbError(e);

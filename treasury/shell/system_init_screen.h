@@ -4,6 +4,8 @@
 
 class DbAmountEdit;
 class DbGrid;
+class QComboBox;
+class QLabel;
 class QPushButton;
 class TTab;
 
@@ -18,6 +20,7 @@ public:
     DbGrid* periodList() const { return DBGrid1; }
     DbAmountEdit* balanceEdit() const { return EdtSaldoInicial; }
     QPushButton* confirmButton() const { return BtnConfirmar; }
+    QComboBox* departmentChoice() const { return CmbDepartamento; }
 
 public slots:
     void BtnConfirmarClick();
@@ -25,9 +28,16 @@ public slots:
 private:
     void FormShow();
     void FormClose();
+    // Fills the department choice; false when no department is registered.
+    bool fillDepartments();
+    // Says that none is registered and offers the register; true when one
+    // exists afterwards.
+    bool offerDepartmentRegister();
 
     DbGrid* DBGrid1;
     DbAmountEdit* EdtSaldoInicial;
+    QComboBox* CmbDepartamento;
+    QLabel* LblSemDepartamento;
     QPushButton* BtnConfirmar;
     QPushButton* BtnSair;
     TTab& tab_;

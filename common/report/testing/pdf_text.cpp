@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QPageLayout>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -96,12 +97,57 @@ QSizeF pageSize(const QString& pdfPath) {
     return QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble());
 }
 
+QStringList textInMargins(const QString& pdfPath, const QMarginsF& mm) {
+    const QString boxes =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
+    // A glyph's box reaches a little above and below its line: half a
+    // millimetre of slack keeps a text set right at the margin inside.
+    constexpr double ptPerMm = 72.0 / 25.4;
+    constexpr double slack = 0.5 * ptPerMm;
+    static const QRegularExpression pageTag(
+        QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+    static const QRegularExpression wordTag(QStringLiteral(
+        R"re(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>)re"));
+    QStringList out;
+    int page = 0;
+    double width = 0, height = 0;
+    for (const QString& line : boxes.split(QLatin1Char('\n'))) {
+        if (const QRegularExpressionMatch p = pageTag.match(line); p.hasMatch()) {
+            ++page;
+            width = p.captured(1).toDouble();
+            height = p.captured(2).toDouble();
+            continue;
+        }
+        const QRegularExpressionMatch w = wordTag.match(line);
+        if (!w.hasMatch())
+            continue;
+        const double x0 = w.captured(1).toDouble(), y0 = w.captured(2).toDouble();
+        const double x1 = w.captured(3).toDouble(), y1 = w.captured(4).toDouble();
+        if (x0 < mm.left() * ptPerMm - slack || x1 > width - mm.right() * ptPerMm + slack ||
+            y0 < mm.top() * ptPerMm - slack || y1 > height - mm.bottom() * ptPerMm + slack)
+            out << QStringLiteral("page %1: %2 (x %3-%4 pt, y %5-%6 pt)")
+                       .arg(page)
+                       .arg(w.captured(5))
+                       .arg(x0, 0, 'f', 1)
+                       .arg(x1, 0, 'f', 1)
+                       .arg(y0, 0, 'f', 1)
+                       .arg(y1, 0, 'f', 1);
+    }
+    return out;
+}
+
 QStringList writeAndRead(PrintableDocument& document, const QString& path) {
     QString error;
     if (!document.writePdf(path, &error)) {
         qWarning("writePdf failed: %s", qPrintable(error));
         return {};
     }
+    const QStringList outside =
+        textInMargins(path, document.pageLayout().margins(QPageLayout::Millimeter));
+    if (!outside.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("text inside the page margins: ") +
+                                outside.mid(0, 5).join(QStringLiteral("; "))),
+                     __FILE__, __LINE__);
     return pageTexts(path);
 }
 

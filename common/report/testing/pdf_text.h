@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMarginsF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -22,7 +23,14 @@ int imageCount(const QString& pdfPath);
 // Size of the first page in points (`pdfinfo`).
 QSizeF pageSize(const QString& pdfPath);
 
-// Writes the document to `path` and returns its pages' text; empty when writing failed.
+// The words printed inside the page margins (given in millimetres), each as
+// "page 2: Valor (x 813.7-842.8 pt, y 100.0-108.0 pt)"; a printer may clip
+// them. Read with `pdftotext -bbox`; empty when none is.
+QStringList textInMargins(const QString& pdfPath, const QMarginsF& millimetres);
+
+// Writes the document to `path` and returns its pages' text; empty when
+// writing failed. The running test fails when a word lies inside the margins
+// of the document's page layout.
 QStringList writeAndRead(PrintableDocument& document, const QString& path);
 
 // Makes the running test function fail when a report draws a text that does

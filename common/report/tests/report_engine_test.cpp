@@ -112,6 +112,8 @@ private slots:
     void pageSetupReachesThePdf_data();
     void pageSetupReachesThePdf();
     void writePdfReportsWhyItFailed();
+    void columnsWiderThanThePageKeepTheMargins_data();
+    void columnsWiderThanThePageKeepTheMargins();
     void textALittleTooWideIsDrawnNarrower();
     void textFarTooWideIsCutOffAndReported();
     void captionFarWiderThanItsColumnTakesTwoLines();
@@ -510,6 +512,44 @@ void ReportEngineTest::pageSetupReachesThePdf_data() {
     QTest::addColumn<QSizeF>("points");
     QTest::newRow("A4 portrait") << false << QSizeF(595.28, 841.89);
     QTest::newRow("A4 landscape") << true << QSizeF(841.89, 595.28);
+}
+
+void ReportEngineTest::columnsWiderThanThePageKeepTheMargins_data() {
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<double>("widthMm");  // of the last column
+    QTest::newRow("portrait, 12 mm too wide") << false << 102.0;
+    QTest::newRow("landscape, 11 mm too wide") << true << 188.0;
+    QTest::newRow("landscape, fits") << true << 100.0;
+}
+
+// Columns declared wider than the printable width (the reference-month
+// listing ended "Valor" at the paper's edge) are drawn narrower instead.
+void ReportEngineTest::columnsWiderThanThePageKeepTheMargins() {
+    QFETCH(bool, landscape);
+    QFETCH(double, widthMm);
+    auto rows = std::make_shared<MemoryReportSource>(
+        QStringList{QStringLiteral("Data"), QStringLiteral("Doador"), QStringLiteral("Valor")},
+        QList<QVariantList>{{QDate(2024, 3, 3), QStringLiteral("Maria das Dores"), 1250.5}});
+    auto report = ListReportBuilder(QStringLiteral("Dízimos / Ofertas por Mês/Ano de Referência"))
+                      .landscape(landscape)
+                      .treasuryHeader(sampleChurch())
+                      .column(QStringLiteral("Data"), QStringLiteral("Data"), 25, "dd/MM/yyyy")
+                      .column(QStringLiteral("Doador"), QStringLiteral("Doador"), 75)
+                      .column(QStringLiteral("Valor"), QStringLiteral("Valor"), widthMm,
+                              QStringLiteral(",0.00"))
+                      .total()
+                      .build(rows);
+    const QString path = pdfPath(QStringLiteral("wide-%1-%2").arg(landscape).arg(widthMm));
+    QString error;
+    QVERIFY2(report->writePdf(path, &error), qPrintable(error));
+    QCOMPARE(pdftest::textInMargins(path, QMarginsF(10, 10, 10, 10)), QStringList());
+    const QStringList pages = pdftest::pageTexts(path);
+    QCOMPARE(pages.size(), 1);
+    QVERIFY(pages.first().contains(QStringLiteral("1.250,50")));
+    QVERIFY(pages.first().contains(QStringLiteral("Valor")));
+    // The check itself sees text inside a margin: with a left margin 4 mm
+    // wider than the report's, the words at the left lie inside it.
+    QVERIFY(!pdftest::textInMargins(path, QMarginsF(14, 10, 10, 10)).isEmpty());
 }
 
 void ReportEngineTest::pageSetupReachesThePdf() {

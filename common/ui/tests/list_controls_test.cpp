@@ -224,14 +224,34 @@ private slots:
                                 .arg(inView)));
         QVERIFY(narrow.columnWidth(0) >= narrow.horizontalHeader()->sectionSizeHint(0));
 
+        // Widths a screen gives are the least a column gets: a wide one is
+        // kept, a narrow one still shows its caption and its rows whole.
         DbGrid given;
-        given.setColumnWidths({30, 60});
+        given.resize(900, 300);
+        given.setColumnWidths({30, 60, 200});
         given.bind(groups.get(),
                    {QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Cod")});
-        QCOMPARE(given.columnWidth(1), 60);
-        // ...but a caption is never cut: "Código" needs more than 30 pixels.
-        QCOMPARE(given.columnWidth(0), given.horizontalHeader()->sectionSizeHint(0));
+        QVERIFY(given.columnWidth(1) > metrics.horizontalAdvance(longName));
+        QVERIFY(given.columnWidth(0) >= given.horizontalHeader()->sectionSizeHint(0));
         QVERIFY(given.columnWidth(0) > 30);
+        QVERIFY(given.columnWidth(2) >= 200);
+
+        // A list that opens empty fits its columns when its first rows arrive.
+        const QString filter = groups->filter();
+        groups->close();
+        groups->setFilter(QStringLiteral("Nome = ?"), {QStringLiteral("nobody")});
+        groups->open();
+        DbGrid empty;
+        empty.resize(900, 300);
+        empty.setColumnWidths({30, 60, 30});
+        empty.bind(groups.get(),
+                   {QStringLiteral("Cod"), QStringLiteral("Nome"), QStringLiteral("Cod")});
+        QCOMPARE(empty.columnWidth(1), qMax(60, empty.horizontalHeader()->sectionSizeHint(1)));
+        groups->close();
+        groups->setFilter(filter);
+        groups->open();
+        QVERIFY2(empty.columnWidth(1) > metrics.horizontalAdvance(longName),
+                 qPrintable(QString::number(empty.columnWidth(1))));
     }
 
     void leavingARefusedRowInTheGridSaysWhy() {

@@ -280,6 +280,42 @@ private slots:
     }
 
     // The secretary shows the same screens inside MDI sub-windows.
+    // A narrow screen of its own opens wide enough for its title; a wide one
+    // keeps its width.
+    void aScreenIsAsWideAsItsTitle() {
+        Screen narrow;
+        narrow.setWindowTitle(QStringLiteral("Cadastro de Departamentos"));
+        narrow.resize(120, 200);
+        QVERIFY(zvtest::showActive(&narrow));
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        QVERIFY(narrow.width() > QFontMetrics(bold).horizontalAdvance(narrow.windowTitle()));
+        QCOMPARE(narrow.width(), narrow.titleWidth());
+        Screen wide;
+        wide.setWindowTitle(QStringLiteral("Bairro"));
+        wide.resize(700, 200);
+        QVERIFY(zvtest::showActive(&wide));
+        QCOMPARE(wide.width(), 700);
+    }
+
+    // A screen that grows past the bottom of the screen comes back inside it.
+    void aGrownScreenStaysOnTheScreen() {
+        Screen grown;
+        auto* layout = new QVBoxLayout(&grown);
+        auto* panel = new QWidget;
+        panel->setMinimumHeight(200);
+        layout->addWidget(panel);
+        QVERIFY(zvtest::showActive(&grown));
+        const QRect room = grown.screen()->availableGeometry();
+        grown.move(room.left() + 10, room.bottom() - 120);
+        grown.keepOnScreen();
+        QVERIFY2(
+            grown.frameGeometry().bottom() <= room.bottom(),
+            qPrintable(
+                QStringLiteral("%1 > %2").arg(grown.frameGeometry().bottom()).arg(room.bottom())));
+        QVERIFY(grown.frameGeometry().top() >= room.top());
+    }
+
     void insideAnMdiSubWindow() {
         ScriptedDesktop desk;
         QMdiArea area;

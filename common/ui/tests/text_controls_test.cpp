@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace uitest;
@@ -102,13 +103,32 @@ private slots:
 
     void textLongerThanTheColumnIsCut() {
         startTyping(screen->name);
-        typeText(QStringLiteral("Sebastiãozinho"));
+        QSignalSpy limit(screen->name, &DbLineEdit::limitReached);
+        typeText(QStringLiteral("Sebastiãoz"));
+        QVERIFY(limit.isEmpty());
+        // The edit stops at the column's size and says so at the next key.
+        typeText(QStringLiteral("inho"));
         QCOMPARE(screen->name->text(), QStringLiteral("Sebastiãoz"));
+        QCOMPARE(limit.size(), 4);
+        QCOMPARE(limit.first().first().toInt(), 10);
+        QCOMPARE(QToolTip::text(), QStringLiteral("Este campo aceita no máximo 10 caracteres."));
+        // A chosen part may be typed over: no word then.
+        screen->name->setSelection(9, 1);
+        typeText(QStringLiteral("a"));
+        QCOMPARE(limit.size(), 4);
+        QCOMPARE(screen->name->text(), QStringLiteral("Sebastiãoa"));
+        screen->name->setText(QStringLiteral("Sebastiãoz"));
         people->post();
         QCOMPARE(fx.stored(QStringLiteral("CdGrupo"), QStringLiteral("Sebastiãoz")).toInt(), 1);
         // A value set from elsewhere is cut the same way.
         people->setValue(QStringLiteral("Nome"), QStringLiteral("Bartolomeu de Gusmão"));
         QCOMPARE(screen->name->text(), QStringLiteral("Bartolomeu"));
+        // A shown-only edit shows the start of a text longer than itself.
+        screen->name->setFieldReadOnly(true);
+        people->setValue(QStringLiteral("Nome"), QStringLiteral("Sebastiana"));
+        QCOMPARE(screen->name->text(), QStringLiteral("Sebastiana"));
+        QCOMPARE(screen->name->cursorPosition(), 0);
+        screen->name->setFieldReadOnly(false);
         people->cancel();
     }
 

@@ -192,7 +192,7 @@ void GroupScreensTest::groupScreenShowsThePartsTexts() {
     QCOMPARE(screen->CmbPostos.size(), cells ? 6 : 4);
     QCOMPARE(screen->ChkTodos->text(),
              cells ? QString("Lançar Para Todas Células") : QString("Lançar Para Todas Classes"));
-    QCOMPARE(screen->BtnImprimirLista->text(), QString("Imrpimir Lista de Chamada"));
+    QCOMPARE(screen->BtnImprimirLista->text(), QString("Imprimir Lista de Chamada"));
     QVERIFY(!screen->PnlDatas->isVisible());
     QVERIFY(!screen->PnlAmigos->isVisible());
     // It fits the work area of a 1366 x 768 screen, the launcher shown too.

@@ -5,6 +5,8 @@
 #include "data/app_settings.h"
 #include "data/database.h"
 #include "data/db_error.h"
+#include "data/migrations.h"
+#include "data/phone_columns.h"
 #include "data/testing/test_database.h"
 
 #include <QDate>
@@ -83,6 +85,27 @@ class SecretaryDatabaseTest : public QObject {
     }
 
 private slots:
+    // "(48) 99999-1111" fits every phone column, also in a database made
+    // before the columns were widened.
+    void phoneColumnsHoldAMobileWithAreaCode() {
+        int phones = 0;
+        for (const TableDef& t : membershipSchema().tables())
+            for (const ColumnDef& c : t.columns)
+                if (PhoneColumns::isPhone(c.name)) {
+                    ++phones;
+                    QVERIFY2(c.size >= 15, qPrintable(t.name + "." + c.name));
+                }
+        QVERIFY(phones >= 20);
+        if (db().engine() == Engine::PostgreSQL)
+            db().exec(QStringLiteral("ALTER TABLE Orvel ALTER COLUMN FonePst TYPE VARCHAR(12)"));
+        db().exec(QStringLiteral("DELETE FROM SchemaVersion WHERE Version = 10"));
+        migrate(db(), membershipMigrations());
+        const QString mobile = QStringLiteral("(48) 99999-1111");
+        db().exec(QStringLiteral("UPDATE Orvel SET FonePst = ?, CelularPst = ?"), {mobile, mobile});
+        QCOMPARE(db().scalar(QStringLiteral("SELECT FonePst FROM Orvel")).toString(), mobile);
+        QCOMPARE(tab->TbOrvel->fieldInfo(QStringLiteral("FonePst"))->size, PhoneColumns::kSize);
+    }
+
     void init() {
         tab.reset();
         tab = std::make_unique<TTab>(tdb.open());

@@ -262,8 +262,11 @@ void MemberScreenTest::keysSaveAndStartNewMembers() {
     ZV_VERIFY_NO_MESSAGE(desk);
     QCOMPARE(fx_.count(QStringLiteral("Membros")), 4);
 
-    // F5 in the name of a member being added asks for the visitors.
+    // F5 in the name of a member being added asks for the visitors; the
+    // field says so.
     QTest::keyClick(name, Qt::Key_Insert);
+    QCOMPARE(name->placeholderText(), TFCadMem::visitorKeyHint());
+    QVERIFY(name->toolTip().startsWith(QStringLiteral("F5")));
     QTest::keyClick(name, Qt::Key_F5);
     QVERIFY(host_->asked.contains(QStringLiteral("TFVisitas:TransfDados")));
     memberrules::VisitorData visitor;

@@ -343,6 +343,8 @@ void ContactsTest::birthdaysGoIntoTheAgenda() {
     TFAgendaLancAniv screen(fx_.tab());
     QVERIFY(zvtest::showActive(&screen));
     QCOMPARE(screen.members()->recordCount(), 3);
+    // The birthdays read as dates, not as the engine keeps them.
+    QVERIFY(shownColumn(screen.members(), "DataNascimento").contains(QStringLiteral("29/02/2000")));
     QCOMPARE(screen.EdAtividade->text(), QStringLiteral("Ligar para aniversariante"));
     screen.ToolLancarClick();
     QCOMPARE(desk_->lastMessage().text, QStringLiteral("Hora inválida"));

@@ -190,6 +190,12 @@ void CounsellingTest::entryIsRefusedAlike() {
     TFAconselhamento screen(f.tab());
     QVERIFY(zvtest::showActive(&screen));
     QVERIFY(!screen.PnRegistros->isVisible());
+    // Who may enter is said before anyone tries.
+    auto* who = screen.findChild<QLabel*>(QStringLiteral("LbQuemEntra"));
+    QVERIFY(who && who->isVisible());
+    QCOMPARE(who->text(), QStringLiteral("Entram apenas os usuários ativos marcados como Pastor e "
+                                         "ligados a um membro (número de membro informado no "
+                                         "cadastro de usuários)."));
 
     enter(screen, name, password);
     QCOMPARE(screen.PnRegistros->isVisible(), enters);

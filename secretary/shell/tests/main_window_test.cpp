@@ -321,6 +321,26 @@ private slots:
         ZV_VERIFY_NO_MESSAGE(desk);
     }
 
+    // A register opened from a screen ("Parentesco" from "Famílias") gives
+    // the front back to that screen when it closes, not to the one opened first.
+    void closingAScreenBringsItsOpenerForward() {
+        ScriptedDesktop desk;
+        stand("TFCadMem", fake("Cadastro de Membros"));
+        stand("TFFamilias", fake("Familias"));
+        stand("TFParentesco", fake("Parentesco"));
+        window();
+        menu->openScreen(QStringLiteral("TFCadMem"));
+        menu->openScreen(QStringLiteral("TFFamilias"));
+        QPointer<Screen> kinship = menu->openScreen(QStringLiteral("TFParentesco"));
+        QVERIFY(kinship);
+        QCOMPARE(menu->workspace()->currentSubWindow()->widget(), kinship.data());
+        kinship->close();
+        QTRY_VERIFY(kinship.isNull());
+        QTRY_COMPARE(menu->workspace()->activeSubWindow()->widget(),
+                     menu->openedScreen("TFFamilias"));
+        ZV_VERIFY_NO_MESSAGE(desk);
+    }
+
     void screensOfLaterWorkSayTheyAreOnTheirWay() {
         ScriptedDesktop desk;
         window();

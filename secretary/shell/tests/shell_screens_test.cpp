@@ -1,11 +1,13 @@
 #include "shell_fixture.h"
 
+#include "shell/church_lines.h"
 #include "shell/church_settings_screen.h"
 #include "shell/first_master_dialog.h"
 #include "shell/login_access_screen.h"
 #include "shell/login_rules.h"
 #include "shell/login_screen.h"
 #include "shell/maker_addresses.h"
+#include "shell/secretary_church.h"
 #include "shell/startup.h"
 #include "shell/user_rules.h"
 
@@ -29,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -451,13 +454,49 @@ private slots:
                 if (auto* d = qobject_cast<TFPrimeiroAcesso*>(w))
                     d->cancelButton()->click();
         });
-        QVERIFY(!StartUp::ensureFirstMaster(f.db(), settings));
+        QVERIFY(!StartUp::ensureFirstMaster(f.tab(), settings));
         QVERIFY(FirstMaster::needed(f.db()));
 
         // With users there is nothing to ask.
         f.addUser(QStringLiteral("Ana"), QStringLiteral("a"), true);
-        QVERIFY(StartUp::ensureFirstMaster(f.db(), settings));
+        QVERIFY(StartUp::ensureFirstMaster(f.tab(), settings));
         ZV_VERIFY_NO_MESSAGE(desk);
+    }
+
+    void theChurchTypedOnTheFirstStartIsShownInTheSameSession() {
+        ScriptedDesktop desk;
+        const ScopedIniFile ini("ORVEL_INI", QStringLiteral("Orvel.ini"));
+        AppSettings settings = TTab::programSettings();
+        QVERIFY(f.tab().TbOrvel->isOpen());
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<TFPrimeiroAcesso*>(w)) {
+                    typeInto(d->userEdit(), QStringLiteral("secretaria"));
+                    typeInto(d->passwordEdit(), QStringLiteral("abcd"));
+                    typeInto(d->confirmEdit(), QStringLiteral("abcd"));
+                    typeInto(d->churchBox()->edit(QStringLiteral("Igreja")),
+                             QStringLiteral("Igreja Esperança"));
+                    typeInto(d->churchBox()->edit(QStringLiteral("Bairro")),
+                             QStringLiteral("Centro"));
+                    typeInto(d->churchBox()->edit(QStringLiteral("Cidade")),
+                             QStringLiteral("Campinas"));
+                    typeInto(d->churchBox()->edit(QStringLiteral("Uf")), QStringLiteral("SP"));
+                    d->okButton()->click();
+                }
+        });
+        QVERIFY(StartUp::ensureFirstMaster(f.tab(), settings));
+        QCOMPARE(desk.lastMessage().text, FirstMaster::createdMessage());
+        // Login, caption and report headers read the row as it is now.
+        TFLogin login(f.tab(), MakerAddresses{});
+        QCOMPARE(login.findChild<QLabel*>(QStringLiteral("LblIgreja"))->text(),
+                 QStringLiteral("Igreja Esperança"));
+        QCOMPARE(login.findChild<QLabel*>(QStringLiteral("LblCidade"))->text(),
+                 QStringLiteral("Campinas - SP"));
+        QCOMPARE(ChurchLines::mainCaption(*f.tab().TbOrvel),
+                 QStringLiteral("Orvel: Secretaria de Igreja .:. Igreja Esperança - Campinas"));
+        const ChurchIdentity header = secretaryChurch(*f.tab().TbOrvel);
+        QCOMPARE(QStringList({header.igreja, header.bairro, header.cidade, header.uf}),
+                 QStringList({"Igreja Esperança", "Centro", "Campinas", "SP"}));
     }
 
     void aDatabaseThatCannotBeOpenedGivesOneClearMessage() {

@@ -472,6 +472,33 @@ private slots:
         church.addCredit(church.deptA, 1, latest);
         QVERIFY(openScreen());
         QCOMPARE(screen->windowTitle(), caption);
+        // Confirmed, nothing waits: the reminder goes.
+        desk->answer(Desktop::Yes);
+        QVERIFY(clickAction(tool("ToolConfirm")));
+        QCOMPARE(desk->lastMessage().text, QStringLiteral("Confirmação Concluída!"));
+        QCOMPARE(screen->windowTitle(), QStringLiteral("Cadastro de Créditos ( + )"));
+    }
+
+    // Another workstation posts and the month before is put right meanwhile:
+    // this screen's summary follows at its next confirmation or save.
+    void summaryIsReadAgainAfterConfirmingAndSaving() {
+        church.addCredit(church.deptA, 100, QDate(2024, 3, 10));
+        QVERIFY(openScreen());
+        QCOMPARE(label("LbCreditos"), QStringLiteral("100,00"));
+        church.addCredit(church.deptA, 80, QDate(2024, 3, 11));
+        church.db().exec(QStringLiteral("UPDATE CaixaFech SET SaldoIni = 1020 WHERE Ok = ?"),
+                         {false});
+        desk->answer(Desktop::Yes);
+        QVERIFY(clickAction(tool("ToolConfirm")));
+        QCOMPARE(label("LbSaldoIni"), QStringLiteral("1.020,00"));
+        QCOMPARE(label("LbCreditos"), QStringLiteral("180,00"));
+        QCOMPARE(label("LbSaldoHoje"), QStringLiteral("1.200,00"));
+        church.addCredit(church.deptA, 20, QDate(2024, 3, 12));
+        church.db().exec(QStringLiteral("UPDATE CaixaFech SET SaldoIni = 1000 WHERE Ok = ?"),
+                         {false});
+        screen->FormActivate();  // back from a register or another window
+        QCOMPARE(label("LbCreditos"), QStringLiteral("200,00"));
+        QCOMPARE(label("LbSaldoIni"), QStringLiteral("1.000,00"));
     }
 
     void waitingListIsPrintedWithItsTotal() {

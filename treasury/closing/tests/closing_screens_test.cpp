@@ -298,6 +298,51 @@ private slots:
         VERIFY_BOOKS(db());
     }
 
+    // A book started before any department existed keeps its opening balance
+    // under no department: that row, and an inactive department with money,
+    // can give; a department of no money that is no longer active cannot.
+    void transferOffersEveryBalanceWithMoney() {
+        const int velho = book->department(QStringLiteral("Velho"));
+        db().exec(QStringLiteral("UPDATE DepartSaldo SET CdDepart = 0 WHERE CdDepart = ?"),
+                  {missoes});
+        db().exec(QStringLiteral("INSERT INTO DepartSaldo (CdPeriodo, CdMes, CdDepart, SaldoIni, "
+                                 "Entradas, Saidas, TransCred, TransDebi) VALUES (?, 1, ?, 0, "
+                                 "0, 0, 0, 0)"),
+                  {jan, velho});
+        db().exec(QStringLiteral("UPDATE Depart SET Ativo = ? WHERE Cod IN (?, ?)"),
+                  {false, velho, missoes});
+        TFDepTransf form(*tab);
+        QStringList giving;
+        for (int i = 0; i < form.CbDepDebi->count(); ++i)
+            giving << form.CbDepDebi->itemText(i);
+        QVERIFY2(giving.contains(QStringLiteral("(Sem departamento)")),
+                 qPrintable(giving.join('|')));
+        QVERIFY(giving.contains(QStringLiteral("Jovens")));
+        QVERIFY(!giving.contains(QStringLiteral("Velho")));
+
+        form.ToolInsert->trigger();
+        form.CbDepDebi->setCurrentIndex(
+            form.CbDepDebi->findText(QStringLiteral("(Sem departamento)")));
+        QCOMPARE(form.EdCdDepDebi->text(), QStringLiteral("0"));
+        QCOMPARE(form.EdSaldoDebi->text(), QStringLiteral("850,00"));
+        form.CbDepCred->setCurrentIndex(form.CbDepCred->findText(QStringLiteral("Jovens")));
+        form.EdValor->setFocus();
+        QTest::keyClicks(form.EdValor, QStringLiteral("850"));
+        form.EdMotivo->setText(QStringLiteral("Saldo inicial"));
+        form.ToolPost->trigger();
+        ZV_VERIFY_NO_MESSAGE(*desk);
+        QCOMPARE(book->money(QStringLiteral("SELECT TransDebi FROM DepartSaldo WHERE CdPeriodo = ? "
+                                            "AND CdDepart = 0"),
+                             {jan})
+                     .format(),
+                 QStringLiteral("950,00"));
+        // Given all it had, the row is offered no more.
+        giving.clear();
+        for (int i = 0; i < form.CbDepDebi->count(); ++i)
+            giving << form.CbDepDebi->itemText(i);
+        QVERIFY(!giving.contains(QStringLiteral("(Sem departamento)")));
+    }
+
     // "Sim" to the closing question saves: a refused transfer says why and
     // the screen stays open with it.
     // Both screens without a tool bar have a "Sair" that closes them.
@@ -391,15 +436,26 @@ private slots:
 
         desk->answer(Desktop::Yes);
         QTest::mouseClick(form.BtnLiberar, Qt::LeftButton);
-        QCOMPARE(texts(desk->messages()),
-                 QStringList{QStringLiteral(
-                     "Você Deseja Realmente Fazer o EXTORNO a Partir do mês de Janeiro ?")});
+        QCOMPARE(
+            texts(desk->messages()),
+            QStringList({QStringLiteral("Você Deseja Realmente Fazer o EXTORNO a Partir do mês de "
+                                        "Janeiro ?"),
+                         QStringLiteral("Extorno concluído a partir do mês de Janeiro: 1 "
+                                        "crédito(s) e 1 débito(s) voltaram a aguardar "
+                                        "confirmação e 2 mês(es) foram reabertos. Corrija os "
+                                        "lançamentos, confirme-os e feche os meses "
+                                        "novamente.")}));
+        QCOMPARE(desk->lastMessage().kind, Desktop::Kind::Information);
         QCOMPARE(
             book->count(QStringLiteral("SELECT COUNT(*) FROM CaixaFech WHERE Ok = ?"), {false}), 2);
         QCOMPARE(
             book->count(QStringLiteral("SELECT COUNT(*) FROM Creditos WHERE Baixa = ?"), {true}),
             0);
-        QCOMPARE(form.GridMeses->model()->rowCount(), 0);
+        // The months are shown as they stand now, January reopened and chosen.
+        QCOMPARE(form.GridMeses->model()->rowCount(), 2);
+        QCOMPARE(rowTexts(form.GridMeses, 0), QStringList({"Janeiro", "01/01/2024", "31/01/2024",
+                                                           "1.000,00", "0,00", "0,00", "0,00"}));
+        QCOMPARE(form.TbCaixaFech->asInt(QStringLiteral("CdPeriodo")), jan);
         QCOMPARE(form.GridCreditos->model()->rowCount(), 0);
         QCOMPARE(tab->TbCaixaFech->asInt(QStringLiteral("CdPeriodo")), jan);
         VERIFY_BOOKS(db());

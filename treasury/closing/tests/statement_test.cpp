@@ -255,9 +255,12 @@ private slots:
             screen.findChild<QPushButton*>(QStringLiteral("Listar"))->click();
             QApplication::processEvents();
         }
-        QCOMPARE(screen.size(), opened);  // one listing after another, the window stays
+        // One listing after another, the charts made for the period do not
+        // make the window any bigger.
+        QCOMPARE(screen.size(), opened);
         QVERIFY(screen.statement().has_value());
         QCOMPARE(screen.statement()->finalBalance, Money::fromDouble(70));
+        QVERIFY(screen.minimumSizeHint().height() <= 640);
         QCOMPARE(screen.findChild<QLabel*>(QStringLiteral("PeriodoConsulta"))->text(),
                  QStringLiteral("Março : 01/03/2024  a  31/03/2024"));
 

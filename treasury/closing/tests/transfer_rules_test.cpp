@@ -83,8 +83,8 @@ private slots:
             << QStringLiteral("O Valor de Movimento deve ser maior que ZERO!")
             << Transfers::FieldValor;
         QTest::newRow("no giving department")
-            << ok << 0 << 2 << QString() << 10.0 << QStringLiteral("Qual o Departemto para Débito?")
-            << Transfers::FieldDebi;
+            << ok << -1 << 2 << QString() << 10.0
+            << QStringLiteral("Qual o Departemto para Débito?") << Transfers::FieldDebi;
         QTest::newRow("no receiving department")
             << ok << 1 << 0 << QString() << 10.0
             << QStringLiteral("Qual o Departemto para Crédito?") << Transfers::FieldCred;
@@ -118,7 +118,7 @@ private slots:
         QFETCH(QString, field);
         QCOMPARE(obras, 3);
         const QString before = book->dump();
-        TransferInput t{date, from, to, motivo,
+        TransferInput t{date, from < 0 ? std::nullopt : std::optional(from), to, motivo,
                         valor > 0 ? std::optional(reais(valor)) : std::nullopt};
         try {
             Transfers::save(db(), t);

@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "data/db_error.h"
 #include "data/migrations.h"
+#include "data/phone_columns.h"
 #include "data/testing/ini_file.h"
 #include "data/testing/test_database.h"
 
@@ -165,6 +166,32 @@ private slots:
         QCOMPARE(tab->TbAcesso->value(QStringLiteral("HoraIni")).toTime(), QTime(23, 50, 10));
         QCOMPARE(tab->TbAcesso->value(QStringLiteral("Tempo")).toTime(), QTime(0, 25, 0));
         QCOMPARE(tab->TbAcesso->value(QStringLiteral("DataIni")).toDate(), QDate(2024, 3, 1));
+    }
+
+    // "(48) 99999-1111" fits every phone column, also in a database made
+    // before the columns were widened.
+    void phoneColumnsHoldAMobileWithAreaCode() {
+        int phones = 0;
+        for (const TableDef& t : treasurySchema().tables())
+            for (const ColumnDef& c : t.columns)
+                if (PhoneColumns::isPhone(c.name)) {
+                    ++phones;
+                    QVERIFY2(c.size >= 15, qPrintable(t.name + "." + c.name));
+                }
+        QVERIFY(phones >= 8);
+        if (db().engine() == Engine::PostgreSQL)
+            db().exec(QStringLiteral("ALTER TABLE Doador ALTER COLUMN Fone TYPE VARCHAR(12)"));
+        db().exec(QStringLiteral("DELETE FROM SchemaVersion WHERE Version = 8"));
+        migrate(db(), treasuryMigrations());
+        const QString mobile = QStringLiteral("(48) 99999-1111");
+        const QVariant cod = insert(
+            QStringLiteral("INSERT INTO Doador (Nome, Fone, Celular, Ativo) VALUES (?, ?, ?, ?)"),
+            {QStringLiteral("Maria"), mobile, mobile, true});
+        QCOMPARE(
+            db().scalar(QStringLiteral("SELECT Fone FROM Doador WHERE Cod = ?"), {cod}).toString(),
+            mobile);
+        tab->TbDoador->open();
+        QCOMPARE(tab->TbDoador->fieldInfo(QStringLiteral("Fone"))->size, PhoneColumns::kSize);
     }
 
     void startingAgainUpgradesInsteadOfRecreating() {

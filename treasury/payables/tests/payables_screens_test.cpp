@@ -226,6 +226,10 @@ private slots:
         QCOMPARE(w<DbDateEdit>(&screen, "EdDataVcto")->text(), QStringLiteral("30/04/2023"));
         QCOMPARE(w<QLabel>(&screen, "LbParcelas")->text(), QStringLiteral("3"));
         QCOMPARE(focused(), static_cast<QWidget*>(spin));
+        // The series is launched: nothing is left to conclude on closing.
+        QCOMPARE(screen.changeCount(), 0);
+        retype(&screen, "EdDoc", QStringLiteral("C-2"));
+        retype(&screen, "EdObs", QStringLiteral("Fachada"));
         // Many changes made: closing asks first; Yes stays, Cancel leaves.
         // A session without the right to save is told so, and nothing is written.
         church.db().setReadOnly(true);

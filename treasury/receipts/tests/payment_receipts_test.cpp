@@ -362,6 +362,8 @@ private slots:
         QVERIFY(screen.found()->locate(QStringLiteral("Cod"), old));
         QVERIFY(!screen.findChild<QPushButton*>(QStringLiteral("BtnAlterar"))->isEnabled());
         QVERIFY(!screen.findChild<QPushButton*>(QStringLiteral("BtnLancar"))->isEnabled());
+        // Enter now would not press "Cancelar": the focus went to the list.
+        QCOMPARE(screen.focusWidget(), screen.findChild<QWidget*>(QStringLiteral("GridRecibo")));
         QTest::mouseClick(screen.findChild<QPushButton*>(QStringLiteral("BtnCancelar")),
                           Qt::LeftButton);
         QCOMPARE(desk.lastMessage().text, receipts::postedCancelText());

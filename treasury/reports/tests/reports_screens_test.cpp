@@ -485,8 +485,8 @@ private slots:
         QVERIFY(pdf.contains("Congregação: Todas / Departamento: Todos"));
         QCOMPARE(lines(pdf, "Período =").value(0),
                  QStringLiteral("Período = 01/01/2024 à 31/01/2024"));
-        QCOMPARE(line(pdf, "Todal das Entradas:"), QStringLiteral("Todal das Entradas: 192,00"));
-        QCOMPARE(line(pdf, "Todal das Saidas:"), QStringLiteral("Todal das Saidas: 83,00"));
+        QCOMPARE(line(pdf, "Total das Entradas:"), QStringLiteral("Total das Entradas: 192,00"));
+        QCOMPARE(line(pdf, "Total das Saídas:"), QStringLiteral("Total das Saídas: 83,00"));
         QCOMPARE(line(pdf, "Saldo:"), QStringLiteral("Saldo: 109,00"));
         QVERIFY(pdf.contains("Conselho Fiscal"));
 

@@ -346,6 +346,7 @@ void MainWindowTest::periodGate() {
     QFETCH(QString, item);
     QFETCH(QString, screen);
     QFETCH(bool, periodStaysOpen);
+    f.addDepartment(QStringLiteral("Geral"), true);
     watch(screen);
     TFMenu menu(kMaker);
     menu.setLoginOnShow(false);
@@ -466,7 +467,11 @@ void MainWindowTest::everyItemOpensABuiltScreen() {
                                                    "AND DataFim >= ?"),
                                     {QDate::currentDate(), QDate::currentDate()})
                            .toInt();
-    SystemInit::confirmMonth(*f.db, period, 0.0);
+    f.db->exec(QStringLiteral("INSERT INTO Depart (Nome, Ativo) VALUES (?, ?)"),
+               {QStringLiteral("Geral"), true});
+    SystemInit::confirmMonth(
+        *f.db, period, 0.0,
+        f.db->scalar(QStringLiteral("SELECT Cod FROM Depart WHERE Nome = 'Geral'")).toInt());
     f.db->exec(QStringLiteral("INSERT INTO BanAgen (Agencia, Conta, Nome) VALUES (?, ?, ?)"),
                {QStringLiteral("1234"), QStringLiteral("5678-9"), QStringLiteral("Conta Igreja")});
     // A master's session, so that no screen for masters only turns the user away.

@@ -125,7 +125,7 @@ private slots:
 
         // ---- "Iniciar Sistema": March opens with 1.000,00 in "Geral"
         const int marchCod = (2024 - 2000) * 12 + 3;  // the calendar counts months from 2000
-        SystemInit::confirmMonth(db, marchCod, 1000.0);
+        SystemInit::confirmMonth(db, marchCod, 1000.0, geral);
         f.tab->TbCaixaFech->open();
         QCOMPARE(period().opening, Money::fromDouble(1000));
 

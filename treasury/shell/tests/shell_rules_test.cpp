@@ -63,7 +63,7 @@ private slots:
     void startablePeriodsEndWithTheCurrentMonth();
     void confirmationText();
     void confirmMonthWritesBothRows();
-    void confirmMonthWithoutActiveDepartmentUsesZero();
+    void confirmMonthNeedsAnActiveDepartment();
     void confirmMonthIsOneTransaction();
     void confirmMonthRefusesASecondStart();
     void gates();
@@ -649,7 +649,7 @@ void ShellRulesTest::confirmMonthWritesBothRows() {
 
     const int marco2026 =
         f.count(QStringLiteral("SELECT Cod FROM Periodo WHERE DataIni = ?"), {QDate(2026, 3, 1)});
-    SystemInit::confirmMonth(*f.db, marco2026, 1500.255);
+    SystemInit::confirmMonth(*f.db, marco2026, 1500.255, agape);
 
     QSqlQuery q =
         f.db->exec(QStringLiteral("SELECT CdPeriodo, CdMes, SaldoIni, Ok FROM CaixaFech"));
@@ -671,25 +671,42 @@ void ShellRulesTest::confirmMonthWritesBothRows() {
     QVERIFY(!s.next());
 }
 
-void ShellRulesTest::confirmMonthWithoutActiveDepartmentUsesZero() {
+void ShellRulesTest::confirmMonthNeedsAnActiveDepartment() {
+    // The opening balance belongs to a registered, active department.
     f.addDepartment(QStringLiteral("Fechado"), false);
-    SystemInit::confirmMonth(*f.db, 1, -20.0);
-    QCOMPARE(f.count(QStringLiteral("SELECT CdDepart FROM DepartSaldo")), 0);
+    const int fechado = f.count(QStringLiteral("SELECT Cod FROM Depart"));
+    QCOMPARE(SystemInit::activeDepartments(*f.db), (QList<QPair<int, QString>>{}));
+    for (int cd : {0, fechado, fechado + 1})
+        expectRefusal([&] { SystemInit::confirmMonth(*f.db, 1, -20.0, cd); },
+                      QStringLiteral("Qual o departamento do saldo inicial?"),
+                      QStringLiteral("CdDepart"), false);
+    QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM CaixaFech")), 0);
+    QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM DepartSaldo")), 0);
+
+    f.addDepartment(QStringLiteral("Missões"), true);
+    f.addDepartment(QStringLiteral("Ágape"), true);
+    const QList<QPair<int, QString>> active = SystemInit::activeDepartments(*f.db);
+    QCOMPARE(active.size(), 2);
+    QCOMPARE(active.at(0).second, QStringLiteral("Ágape"));
+    QCOMPARE(active.at(1).second, QStringLiteral("Missões"));
+    SystemInit::confirmMonth(*f.db, 1, -20.0, active.at(1).first);
+    QCOMPARE(f.count(QStringLiteral("SELECT CdDepart FROM DepartSaldo")), active.at(1).first);
     QCOMPARE(f.db->scalar(QStringLiteral("SELECT SaldoIni FROM DepartSaldo")).toDouble(), -20.0);
-    QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM DepartSaldo")), 1);
 }
 
 void ShellRulesTest::confirmMonthIsOneTransaction() {
     // The second row cannot be written: the first must not stay behind.
     f.db->exec(QStringLiteral("DROP TABLE DepartSaldo"));
-    QVERIFY_THROWS_EXCEPTION(DbError, SystemInit::confirmMonth(*f.db, 10, 100.0));
+    f.addDepartment(QStringLiteral("Geral"), true);
+    QVERIFY_THROWS_EXCEPTION(DbError, SystemInit::confirmMonth(*f.db, 10, 100.0, 1));
     QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM CaixaFech")), 0);
     QCOMPARE(Gates::openPeriodCount(*f.db), 0);
 }
 
 void ShellRulesTest::confirmMonthRefusesASecondStart() {
-    SystemInit::confirmMonth(*f.db, 10, 100.0);
-    expectRefusal([&] { SystemInit::confirmMonth(*f.db, 11, 50.0); },
+    f.addDepartment(QStringLiteral("Geral"), true);
+    SystemInit::confirmMonth(*f.db, 10, 100.0, 1);
+    expectRefusal([&] { SystemInit::confirmMonth(*f.db, 11, 50.0, 1); },
                   QStringLiteral("O Caixa já foi iniciado!"), QString(), false);
     QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM CaixaFech")), 1);
     QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM DepartSaldo")), 1);
@@ -701,7 +718,8 @@ void ShellRulesTest::gates() {
     f.db->exec(QStringLiteral("INSERT INTO CaixaFech (CdPeriodo, CdMes, Ok) VALUES (?, ?, ?)"),
                {5, 5, true});
     QCOMPARE(Gates::openPeriodCount(*f.db), 0);  // a closed period opens nothing
-    SystemInit::confirmMonth(*f.db, 6, 0.0);
+    f.addDepartment(QStringLiteral("Geral"), true);
+    SystemInit::confirmMonth(*f.db, 6, 0.0, 1);
     QCOMPARE(Gates::openPeriodCount(*f.db), 1);
     f.db->exec(QStringLiteral("INSERT INTO BanAgen (Agencia, Conta, Nome) VALUES (?, ?, ?)"),
                {QStringLiteral("0001"), QStringLiteral("12345-6"), QStringLiteral("Conta")});

@@ -3,8 +3,12 @@
 #include "data/password_hash.h"
 #include "data/testing/ini_file.h"
 #include "database/tab.h"
+#include "database/treasury_church.h"
 #include "screen_fixture.h"
 #include "shell/first_master_dialog.h"
+#include "shell/login_screen.h"
+#include "shell/main_window.h"
+#include "shell/maker_addresses.h"
 #include "shell/user_store.h"
 #include "ui/church_identity_box.h"
 
@@ -232,7 +236,7 @@ void StartupTest::masterFromTheSettingsFile() {
     const QString ini = dir.filePath(QStringLiteral("Zelvara.ini"));
     AppSettings settings = settingsFile(
         ini, {{"FirstRun/MasterUser", "Tesoureiro"}, {"FirstRun/MasterPassword", "igreja2024"}});
-    QVERIFY(TreasuryStartup::ensureMasterUser(*f.db, settings));
+    QVERIFY(TreasuryStartup::ensureMasterUser(*f.tab, settings));
     ZV_VERIFY_NO_MESSAGE(*f.desk);
     const auto master = UserStore::find(*f.db, QStringLiteral("Tesoureiro"));
     QVERIFY(master && master->master && master->salvar);
@@ -276,7 +280,7 @@ void StartupTest::masterAskedFor() {
             QTest::keyClicks(dialog->churchBox()->edit(field), text);
         QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("BtnOk")), Qt::LeftButton);
     });
-    QVERIFY(TreasuryStartup::ensureMasterUser(*f.db, settings));
+    QVERIFY(TreasuryStartup::ensureMasterUser(*f.tab, settings));
     QCOMPARE(f.desk->messages().first().text,
              QStringLiteral("Senha deve ter no mínimo 4 caracteres!"));  // the settings' one
     QCOMPARE(seen,
@@ -294,13 +298,28 @@ void StartupTest::masterAskedFor() {
                           church.value(4).toString(), church.value(5).toString()}),
              QStringList({"Igreja Batista Central", "Rua das Flores, 12", "Centro", "Campinas",
                           "SP", "13010-000"}));
+    // The same session shows the church at once: login, caption, report headers.
+    {
+        TFAcesso login(*f.tab);
+        QCOMPARE(child<QLabel>(&login, QStringLiteral("LblIgreja"))->text(),
+                 QStringLiteral("Igreja Batista Central"));
+        QCOMPARE(child<QLabel>(&login, QStringLiteral("LblCidade"))->text(),
+                 QStringLiteral("Campinas - SP"));
+        TFMenu menu{MakerAddresses{}};
+        QCOMPARE(menu.windowTitle(),
+                 QStringLiteral("Zelvara - Tesouraria de Igreja :: Igreja Batista Central - ") +
+                     QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        const ChurchIdentity header = treasuryChurch(*f.tab->TbZelvara);
+        QCOMPARE(QStringList({header.igreja, header.cidade, header.uf}),
+                 QStringList({"Igreja Batista Central", "Campinas", "SP"}));
+    }
 
     // Leaving the question without a master ends the start.
     f.db->exec(QStringLiteral("DELETE FROM Login"));
     whenModal([](QWidget* modal) {
         QTest::mouseClick(child<QPushButton>(modal, QStringLiteral("BtnSair")), Qt::LeftButton);
     });
-    QVERIFY(!TreasuryStartup::ensureMasterUser(*f.db, settings));
+    QVERIFY(!TreasuryStartup::ensureMasterUser(*f.tab, settings));
 }
 
 void StartupTest::settingsPasswordIsClearedWhenUsersExist() {
@@ -308,7 +327,7 @@ void StartupTest::settingsPasswordIsClearedWhenUsersExist() {
     const QString ini = dir.filePath(QStringLiteral("Zelvara.ini"));
     AppSettings settings = settingsFile(
         ini, {{"FirstRun/MasterUser", "Outro"}, {"FirstRun/MasterPassword", "outra123"}});
-    QVERIFY(TreasuryStartup::ensureMasterUser(*f.db, settings));
+    QVERIFY(TreasuryStartup::ensureMasterUser(*f.tab, settings));
     QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM Login")), 1);
     QVERIFY(
         !QSettings(ini, QSettings::IniFormat).contains(QStringLiteral("FirstRun/MasterPassword")));

@@ -2,8 +2,13 @@
 #include "data/dataset.h"
 #include "database/tab.h"
 #include "screen_fixture.h"
+#include "shell/screen_table.h"
+#include "shell/system_init_rules.h"
 #include "ui/db_amount_edit.h"
 #include "ui/db_grid.h"
+
+#include <QComboBox>
+#include <QLabel>
 
 #include <QPushButton>
 
@@ -23,6 +28,8 @@ private slots:
     void cancelChangesNothing();
     void yesStartsTheCashBook();
     void anEarlierMonthCanBeChosen();
+    void theBalanceGoesToTheChosenDepartment();
+    void withoutDepartmentsTheRegisterIsOfferedFirst();
 
 private:
     void typeBalance(TFIniciarSistema& screen, const QString& text) {
@@ -127,6 +134,62 @@ void SystemInitScreenTest::anEarlierMonthCanBeChosen() {
                             "inicial de  0,00"));
     QCOMPARE(f.count(QStringLiteral("SELECT CdMes FROM CaixaFech")), 1);
     QCOMPARE(f.db->scalar(QStringLiteral("SELECT SaldoIni FROM CaixaFech")).toDouble(), 0.0);
+}
+
+void SystemInitScreenTest::theBalanceGoesToTheChosenDepartment() {
+    TFIniciarSistema screen(*f.tab);
+    screen.show();
+    QComboBox* choice = screen.departmentChoice();
+    QCOMPARE(choice->count(), 2);
+    QCOMPARE(choice->currentText(), QStringLiteral("Ágape"));  // the first by name
+    QVERIFY(!child<QLabel>(&screen, QStringLiteral("LblSemDepartamento"))->isVisible());
+    choice->setCurrentIndex(choice->findText(QStringLiteral("Missões")));
+    typeBalance(screen, QStringLiteral("1500"));
+    f.desk->answer(Desktop::Yes);
+    pressConfirm(screen);
+    QCOMPARE(f.desk->lastMessage().text, SystemInit::successText());
+    QCOMPARE(rows(QStringLiteral("DepartSaldo")), 1);
+    QCOMPARE(f.db->scalar(QStringLiteral("SELECT d.Nome FROM DepartSaldo s JOIN Depart d ON "
+                                         "d.Cod = s.CdDepart"))
+                 .toString(),
+             QStringLiteral("Missões"));
+}
+
+// A book started before any department exists says so, and offers the
+// register; the department made there is taken at once.
+void SystemInitScreenTest::withoutDepartmentsTheRegisterIsOfferedFirst() {
+    f.db->exec(QStringLiteral("DELETE FROM Depart"));
+    TFIniciarSistema screen(*f.tab);
+    screen.show();
+    QCOMPARE(screen.departmentChoice()->count(), 0);
+    QVERIFY(child<QLabel>(&screen, QStringLiteral("LblSemDepartamento"))->isVisible());
+
+    // "Não": nothing is written, the screen stays.
+    f.desk->answer(Desktop::No);
+    pressConfirm(screen);
+    QCOMPARE(f.desk->messageTexts(), QStringList{SystemInit::noDepartmentQuestion()});
+    QCOMPARE(f.desk->lastMessage().buttons, Desktop::Yes | Desktop::No);
+    QCOMPARE(rows(QStringLiteral("CaixaFech")), 0);
+
+    // "Sim" opens the register (here: one department is registered in it).
+    bool registerOpened = false;
+    const ScreenOpener before =
+        replaceScreenOpener(QStringLiteral("TFDepartamento"), [this, &registerOpened](QWidget*) {
+            registerOpened = true;
+            f.addDepartment(QStringLiteral("Geral"), true);
+        });
+    f.desk->answer(Desktop::Yes);  // the register
+    f.desk->answer(Desktop::Yes);  // the start itself
+    pressConfirm(screen);
+    replaceScreenOpener(QStringLiteral("TFDepartamento"), before);
+    QVERIFY(registerOpened);
+    QCOMPARE(screen.departmentChoice()->currentText(), QStringLiteral("Geral"));
+    QVERIFY(!child<QLabel>(&screen, QStringLiteral("LblSemDepartamento"))->isVisible());
+    QCOMPARE(f.desk->lastMessage().text, SystemInit::successText());
+    QCOMPARE(f.db->scalar(QStringLiteral("SELECT d.Nome FROM DepartSaldo s JOIN Depart d ON "
+                                         "d.Cod = s.CdDepart"))
+                 .toString(),
+             QStringLiteral("Geral"));
 }
 
 QTEST_MAIN(SystemInitScreenTest)
