@@ -98,8 +98,8 @@ private slots:
         QVERIFY(phones >= 20);
         if (db().engine() == Engine::PostgreSQL)
             db().exec(QStringLiteral("ALTER TABLE Orvel ALTER COLUMN FonePst TYPE VARCHAR(12)"));
-        db().exec(QStringLiteral("DELETE FROM SchemaVersion WHERE Version = 10"));
-        migrate(db(), membershipMigrations());
+        // The step that widens them, run again on the narrowed column.
+        PhoneColumns::widen(db());
         const QString mobile = QStringLiteral("(48) 99999-1111");
         db().exec(QStringLiteral("UPDATE Orvel SET FonePst = ?, CelularPst = ?"), {mobile, mobile});
         QCOMPARE(db().scalar(QStringLiteral("SELECT FonePst FROM Orvel")).toString(), mobile);

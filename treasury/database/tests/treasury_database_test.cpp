@@ -181,8 +181,8 @@ private slots:
         QVERIFY(phones >= 8);
         if (db().engine() == Engine::PostgreSQL)
             db().exec(QStringLiteral("ALTER TABLE Doador ALTER COLUMN Fone TYPE VARCHAR(12)"));
-        db().exec(QStringLiteral("DELETE FROM SchemaVersion WHERE Version = 8"));
-        migrate(db(), treasuryMigrations());
+        // The step that widens them, run again on the narrowed column.
+        PhoneColumns::widen(db());
         const QString mobile = QStringLiteral("(48) 99999-1111");
         const QVariant cod = insert(
             QStringLiteral("INSERT INTO Doador (Nome, Fone, Celular, Ativo) VALUES (?, ?, ?, ?)"),
