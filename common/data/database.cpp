@@ -1,5 +1,6 @@
 #include "data/database.h"
 
+#include "data/live_database_files.h"
 #include "data/owner_only_files.h"
 #include "data/text_fold.h"
 
@@ -258,6 +259,8 @@ void Database::open(const ConnectionSettings& settings, bool createIfMissing) {
                 failure = failureOf(db.lastError(), Engine::SQLite);
             } else {
                 useExtendedCodes(db);
+                liveFile_ = settings.sqliteFile;
+                livedatabase::add(liveFile_);
             }
         }
         if (!error.isEmpty())
@@ -389,6 +392,8 @@ void Database::close() {
             db.close();
     }
     QSqlDatabase::removeDatabase(connectionName_);
+    livedatabase::remove(liveFile_);
+    liveFile_.clear();
     depth_ = 0;
     doomedDepth_ = 0;
 }

@@ -92,6 +92,7 @@ private:
 
     QString connectionName_;
     ConnectionSettings settings_;
+    QString liveFile_;  // the SQLite file while the connection is open
     Dialect dialect_{Engine::SQLite};
     const Schema* schema_ = nullptr;
     int depth_ = 0;

@@ -440,7 +440,7 @@ void PatrimonyScreen::printReport() {
     auto report =
         patrimonyReport(patrimonyPrintRows(*QryRelatorio, ChkTodos->isChecked(), setup_.print),
                         setup_.print, subtitle);
-    desktop().preview(*report, this);
+    preview(std::move(report));
 }
 
 void PatrimonyScreen::printLabels(PatrimonyLabelModel model, int columns) {
@@ -449,5 +449,13 @@ void PatrimonyScreen::printLabels(PatrimonyLabelModel model, int columns) {
     auto sheet =
         patrimonyLabels(patrimonyPrintRows(*QryRelatorio, ChkTodos->isChecked(), setup_.print),
                         model, columns, setup_.print);
-    desktop().preview(*sheet, this);
+    preview(std::move(sheet));
+}
+
+void PatrimonyScreen::preview(std::unique_ptr<PrintableDocument> printout) {
+    // The printouts hold a copy of the rows: the screen may go on changing.
+    if (setup_.previewApart)
+        desktop().previewApart(std::move(printout), this);
+    else
+        desktop().preview(*printout, this);
 }

@@ -36,6 +36,8 @@ struct PatrimonySetup {
     // over the report list (instead of one of the report tab's own).
     bool sharedNavigator = false;
     PatrimonyPrintSetup print;
+    // The printouts' preview opens beside the screen, not modal.
+    bool previewApart = false;
 };
 
 // "Cadastro do Patrimônio" of both programs: the church's items, each with
@@ -73,6 +75,7 @@ private:
     void reopenReportList();
     void showCount();
     bool readyToPrint();
+    void preview(std::unique_ptr<PrintableDocument> printout);
     void addSearchBox(class QFormLayout* form, const QString& caption, const QString& field);
 
     Database& db_;

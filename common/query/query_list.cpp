@@ -149,6 +149,12 @@ QueryList& QueryList::report(const QString& caption, QueryReportBuild build,
     return *this;
 }
 
+QueryList& QueryList::apart() {
+    if (!reports_.isEmpty())
+        reports_.last().apart = true;
+    return *this;
+}
+
 QueryList& QueryList::exportAs(const QString& listName, const QList<ExportColumn>& columns) {
     exportName_ = listName;
     exportColumns_ = columns;

@@ -94,6 +94,10 @@ public:
     QueryList& report(const QString& caption, QueryReportBuild build,
                       const QString& emptyMessage = QString(),
                       Desktop::Kind emptyKind = Desktop::Kind::Information);
+    // The report added last is previewed beside the screen, not modally: the
+    // user goes on working while it is open, and it prints from a copy of
+    // the rows found.
+    QueryList& apart();
     // The list may go to a spreadsheet (the export button): the grid's
     // columns with their captions, or the given ones (field, caption, kind).
     struct ExportColumn {
@@ -124,6 +128,7 @@ public:
         QueryReportBuild build;
         QString emptyMessage;
         Desktop::Kind emptyKind;
+        bool apart = false;
     };
     const QList<ReportEntry>& reports() const { return reports_; }
 

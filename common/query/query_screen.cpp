@@ -572,8 +572,15 @@ void QueryScreen::ToolPrintClick(int index) {
     attempt([&] {
         std::unique_ptr<Report> report =
             entry.build(QueryReportRequest{*l->dataset(), *l, choices_, description_});
-        if (report)
+        if (!report)
+            return;
+        if (entry.apart) {
+            // The list may be searched again while the preview stays open.
+            report->keepOwnRows();
+            desktop().previewApart(std::move(report), this);
+        } else {
             desktop().preview(*report, this);
+        }
     });
 }
 

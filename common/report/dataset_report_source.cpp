@@ -13,3 +13,7 @@ int DatasetReportSource::fieldIndex(const QString& name) const {
 QVariant DatasetReportSource::valueAt(int row, int field) const {
     return dataset_.valueAt(row, field);
 }
+
+QStringList DatasetReportSource::fieldNames() const {
+    return dataset_.fieldNames();
+}

@@ -12,6 +12,7 @@ public:
     int rowCount() const override;
     int fieldIndex(const QString& name) const override;
     QVariant valueAt(int row, int field) const override;
+    QStringList fieldNames() const override;
 
 private:
     const Dataset& dataset_;

@@ -1,6 +1,7 @@
 #include "report/item_paint_env.h"
 #include "report/report_item.h"
 #include "report/text_width.h"
+#include "ui/picture_file.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -29,10 +30,15 @@ std::unique_ptr<QTextDocument> richDocument(const ItemPaintEnv& env, const QFont
 const QImage& loadPicture(const ItemPaintEnv& env, const QString& path) {
     auto it = env.pictures->find(path);
     if (it == env.pictures->end()) {
-        // An unreadable or missing file leaves the place blank: read() gives a null image.
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        it = env.pictures->insert(path, reader.read());
+        // An unreadable or missing file leaves the place blank: read() gives a
+        // null image. Only a plain file that is not the open database is read.
+        QImage picture;
+        if (PictureFile::mayRead(path)) {
+            QImageReader reader(path);
+            reader.setAutoTransform(true);
+            picture = reader.read();
+        }
+        it = env.pictures->insert(path, picture);
     }
     return it.value();
 }

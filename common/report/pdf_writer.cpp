@@ -1,5 +1,7 @@
 #include "ui/printable_document.h"
 
+#include "data/owner_only_files.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -29,8 +31,16 @@ bool PrintableDocument::writePdf(const QString& path, QString* error) {
     if (info.isDir())
         return fail(error, QStringLiteral("\"%1\" é uma pasta").arg(shown));
 
+    // A new PDF is for the user alone, like the other files the program
+    // writes (the church's books and members' data); a file replaced keeps
+    // its mode.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    bool opened = false;
+    {
+        const OwnerOnlyFiles ownerOnly;
+        opened = file.open(QIODevice::WriteOnly);
+    }
+    if (!opened)
         return fail(error, QStringLiteral("o arquivo \"%1\" não pode ser gravado (%2)")
                                .arg(shown, file.errorString()));
     int pages = 0;

@@ -1,5 +1,6 @@
 #include "report/preview_window.h"
 
+#include "data/db_error.h"
 #include "ui/desktop.h"
 #include "ui/printable_document.h"
 
@@ -84,8 +85,12 @@ PreviewWindow::PreviewWindow(PrintableDocument& document, QWidget* parent)
     connect(last, &QPushButton::clicked, this, [this] { showPage(pageCount()); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-    // Lay the pages out now, so the page count is right before the window shows.
+    // Lay the pages out now, so the page count is right before the window
+    // shows; a document that refuses to draw (a total beyond the books'
+    // range) is refused here, where the screen that asked shows why.
     pages_->updatePreview();
+    if (!refusal_.isEmpty())
+        throw RuleError(refusal_);
     updatePageText();
 }
 
@@ -106,7 +111,12 @@ QPushButton* PreviewWindow::addButton(const QString& caption, const QString& nam
 }
 
 void PreviewWindow::paintPages(QPrinter* printer) {
-    document_.render(*printer);
+    // Called from inside Qt's preview widget: nothing may be thrown through it.
+    try {
+        document_.render(*printer);
+    } catch (const RuleError& refused) {
+        refusal_ = refused.message();
+    }
 }
 
 int PreviewWindow::pageCount() const {

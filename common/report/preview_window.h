@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include <memory>
 
@@ -38,6 +39,7 @@ private:
 
     PrintableDocument& document_;
     std::unique_ptr<PrintableDocument> owned_;
+    QString refusal_;  // why the document could not be drawn
     QPrintPreviewWidget* pages_ = nullptr;
     QLabel* pageLabel_ = nullptr;
 };

@@ -40,6 +40,11 @@ void Report::setSource(std::shared_ptr<const ReportSource> source) {
     source_ = ownedSource_.get();
 }
 
+void Report::keepOwnRows() {
+    if (source_)
+        setSource(std::shared_ptr<const ReportSource>(MemoryReportSource::copyOf(*source_)));
+}
+
 Group& Report::addGroup(const QString& field) {
     groups_.push_back(std::make_unique<Group>());
     groups_.back()->field = field;

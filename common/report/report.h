@@ -46,6 +46,11 @@ public:
     void setSource(const ReportSource* source);
     void setSource(std::shared_ptr<const ReportSource> source);
     const ReportSource* source() const { return source_; }
+    // Prints from a copy of its rows of its own from now on, so that it
+    // draws the same whatever becomes of the source (a preview left open
+    // beside the screen while the user goes on working). Sub-details still
+    // ask their own sources.
+    void keepOwnRows();
 
     void setDefaultFont(const QFont& font) { defaultFont_ = font; }
     const QFont& defaultFont() const { return defaultFont_; }

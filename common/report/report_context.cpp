@@ -17,8 +17,11 @@ Money ReportContext::sum(const QString& field) const {
     const int column = scopeSource->fieldIndex(field);
     if (column < 0)
         return total;
+    // Refused like any other sum the program adds, rather than printing a
+    // total that wrapped around.
+    const QString subject = QStringLiteral("O total de \"%1\" do relatório").arg(field);
     for (int r = scopeFirst; r <= scopeLast; ++r)
-        total += Money::fromDouble(scopeSource->valueAt(r, column).toDouble());
+        total.addChecked(Money::fromDouble(scopeSource->valueAt(r, column).toDouble()), subject);
     return total;
 }
 

@@ -56,3 +56,20 @@ int MemoryReportSource::addField(const QString& name) {
     index_.insert(key, column);
     return column;
 }
+
+std::shared_ptr<MemoryReportSource> MemoryReportSource::copyOf(const ReportSource& source) {
+    auto copy = std::make_shared<MemoryReportSource>();
+    const QStringList names = source.fieldNames();
+    for (const QString& name : names)
+        copy->addField(name);
+    const int rows = source.rowCount();
+    copy->rows_.reserve(rows);
+    for (int row = 0; row < rows; ++row) {
+        QVariantList values;
+        values.reserve(names.size());
+        for (int field = 0; field < names.size(); ++field)
+            values.append(source.valueAt(row, field));
+        copy->rows_.append(values);
+    }
+    return copy;
+}

@@ -1,8 +1,8 @@
 #include "ui/db_picture.h"
 
 #include "ui/field_link.h"
+#include "ui/picture_file.h"
 
-#include <QFileInfo>
 #include <QImageReader>
 
 DbPicture::DbPicture(QWidget* parent)
@@ -26,10 +26,10 @@ void DbPicture::showValue() {
 void DbPicture::setPath(const QString& path) {
     path_ = path;
     picture_ = QPixmap();
-    // Only a plain file is opened: a FIFO stored as a photo would wait for a
-    // writer forever, a device would read without end.
-    const QFileInfo info(path);
-    if (!path.trimmed().isEmpty() && info.isFile() && info.isReadable()) {
+    // Only a plain file that is not the open database is opened: a FIFO
+    // stored as a photo would wait for a writer forever, a device would read
+    // without end, the database would lose its locks.
+    if (PictureFile::mayRead(path)) {
         QImageReader reader(path);
         reader.setAutoTransform(true);
         const QImage image = reader.read();

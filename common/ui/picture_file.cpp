@@ -1,6 +1,7 @@
 #include "ui/picture_file.h"
 
 #include "data/app_settings.h"
+#include "data/live_database_files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,17 +15,8 @@ QString withSlashes(const QString& path) {
     return p;
 }
 
-// Only a plain file is read: a pipe or a device named by a stored path would
-// hang the screen or read without end.
-bool readableFile(const QString& file) {
-    if (file.isEmpty())
-        return false;
-    const QFileInfo info(file);
-    return info.isFile() && info.isReadable();
-}
-
 QImage readPicture(const QString& file, const QSize& bound) {
-    if (!readableFile(file))
+    if (!PictureFile::mayRead(file))
         return QImage();
     QImageReader reader(file);
     reader.setAutoTransform(true);
@@ -46,6 +38,19 @@ QImage readPicture(const QString& file, const QSize& bound) {
 }
 
 }  // namespace
+
+bool PictureFile::mayRead(const QString& file) {
+    if (file.trimmed().isEmpty())
+        return false;
+    // Only a plain file is read: a pipe or a device named by a stored path
+    // would hang the screen or read without end.
+    const QFileInfo info(file);
+    if (!info.isFile() || !info.isReadable())
+        return false;
+    // Reading the open database (or its companions) and closing it again
+    // would drop this program's locks on it.
+    return !livedatabase::isLiveFile(file);
+}
 
 QString PictureFile::resolve(const QString& storedPath) {
     return resolve(storedPath, AppSettings::programFolder());
@@ -72,7 +77,7 @@ bool PictureFile::exists(const QString& storedPath) {
 
 bool PictureFile::exists(const QString& storedPath, const QString& programFolder) {
     const QString file = resolve(storedPath, programFolder);
-    return readableFile(file) && QImageReader(file).canRead();
+    return mayRead(file) && QImageReader(file).canRead();
 }
 
 QImage PictureFile::load(const QString& storedPath) {

@@ -19,6 +19,11 @@ public:
     static QString resolve(const QString& storedPath);
     static QString resolve(const QString& storedPath, const QString& programFolder);
 
+    // Whether a file may be read as a picture at all: a readable regular
+    // file that is not the open database nor one of its companions
+    // ("-wal", "-shm", "-journal"). Decided without opening the file.
+    static bool mayRead(const QString& file);
+
     // True when the stored path names a readable picture.
     static bool exists(const QString& storedPath);
     static bool exists(const QString& storedPath, const QString& programFolder);

@@ -255,6 +255,7 @@ void TFCartaConvite::ToolVisualizarClick() {
     if (letters()->isEmpty() || letters()->isEditing())
         return;
     // Built anew for each preview: each copy shows the body once.
-    auto doc = document();
-    desktop().preview(*doc, this);
+    // It holds its own copy of the letter: the preview stays open beside
+    // the screen while the user goes on working.
+    desktop().previewApart(document(), this);
 }

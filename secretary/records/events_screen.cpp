@@ -126,6 +126,7 @@ void TFEventos::print(bool all) {
             take(row);
     else
         take(events_->recNo());
-    auto report = eventsReport(secretaryChurch(*tab_.TbOrvel), rows);
-    desktop().preview(*report, this);
+    // The report holds a copy of the events printed: its preview stays open
+    // beside the screen while the user goes on working.
+    desktop().previewApart(eventsReport(secretaryChurch(*tab_.TbOrvel), rows), this);
 }

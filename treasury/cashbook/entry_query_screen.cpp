@@ -95,7 +95,8 @@ TFConsCreDeb::TFConsCreDeb(TTab& tab, QWidget* parent) : QueryScreen(tab.db(), p
         .report(QStringLiteral("Lista de Créditos"), [this](const QueryReportRequest& r) {
             Voucher->showBox()->setChecked(false);
             return creditQueryReport(r.rows, church(), description());
-        });
+        })
+        .apart();
     EdObsCred = remarkEdit(QryCred, QStringLiteral("EdObsCred"));
 
     QryDebi = addList(QStringLiteral("debitos"),
@@ -115,7 +116,8 @@ TFConsCreDeb::TFConsCreDeb(TTab& tab, QWidget* parent) : QueryScreen(tab.db(), p
         .report(QStringLiteral("Lista de Débitos"), [this](const QueryReportRequest& r) {
             Voucher->showBox()->setChecked(false);
             return debitQueryReport(r.rows, church(), description());
-        });
+        })
+        .apart();
     EdObsDebi = remarkEdit(QryDebi, QStringLiteral("EdObsDebi"));
     Voucher = new VoucherPanel(QryDebi);
     Voucher->bind(QryDebi->dataset());

@@ -19,6 +19,7 @@ PatrimonySetup treasuryPatrimony() {
     setup.print.groupLookup = setup.groupLookup;
     setup.print.noGroupCaption = QStringLiteral("Sem Departamento");
     setup.print.nameCaptionAndCode = true;
+    setup.previewApart = true;
     return setup;
 }
 

@@ -233,5 +233,5 @@ TFConsCampo::TFConsCampo(TTab& tab, QWidget* parent)
             heading.setHeight(height);
         }
         return report;
-    });
+    }, true);
 }

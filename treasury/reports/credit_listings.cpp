@@ -238,7 +238,8 @@ TFConsCredOferta::TFConsCredOferta(TTab& tab, QWidget* parent)
                                   .totalCaption(QStringLiteral("TOTAL")),
                               title, r.description, std::make_shared<DatasetReportSource>(r.rows));
             },
-            QStringLiteral("Não Existem registros para gerar o relatório !"));
+            QStringLiteral("Não Existem registros para gerar o relatório !"))
+        .apart();
     listingfamily::sayWhenNothingFound(*this, {credits});
 }
 

@@ -231,6 +231,7 @@ TFConsAnivers::TFConsAnivers(TTab& tab, QWidget* parent)
                           title, r.description, std::make_shared<DatasetReportSource>(r.rows));
         },
         empty);
+    donors->apart();
     donors->report(
         QStringLiteral("Lista 2"),
         [this, title, dayMonth](const QueryReportRequest& r) {
@@ -244,6 +245,7 @@ TFConsAnivers::TFConsAnivers(TTab& tab, QWidget* parent)
                           title, r.description, std::make_shared<DatasetReportSource>(r.rows));
         },
         empty);
+    donors->apart();
 }
 
 void TFConsAnivers::BtnAtualizarClick() {

@@ -44,6 +44,7 @@ public:
     int rowCount() const override { return view_.rowCount(); }
     int fieldIndex(const QString& name) const override { return view_.fieldIndex(name); }
     QVariant valueAt(int row, int field) const override { return view_.valueAt(row, field); }
+    QStringList fieldNames() const override { return view_.fieldNames(); }
     const Dataset& rows() const { return *rows_; }
 
 private:

@@ -96,8 +96,8 @@ bool SummaryScreen::hasSearch() const {
     return first && first->isSearched();
 }
 
-void SummaryScreen::addReport(const QString& caption, Build build) {
-    reports_.append({caption, std::move(build)});
+void SummaryScreen::addReport(const QString& caption, Build build, bool apart) {
+    reports_.append({caption, std::move(build), apart});
     if (!print_) {
         print_ = addTool(QStringLiteral("Imprimir"), [this] { PrintMenuClick(0); });
         print_->setObjectName(QStringLiteral("ToolPrint"));
@@ -125,10 +125,16 @@ void SummaryScreen::addReport(const QString& caption, Build build) {
 void SummaryScreen::PrintMenuClick(int index) {
     if (index < 0 || index >= reports_.size() || !print_ || !print_->isEnabled())
         return;
-    const Build build = reports_.at(index).build;
+    const Entry entry = reports_.at(index);
     attempt([&] {
-        std::unique_ptr<Report> report = build();
-        if (report)
+        std::unique_ptr<Report> report = entry.build();
+        if (!report)
+            return;
+        if (entry.apart) {
+            report->keepOwnRows();
+            desktop().previewApart(std::move(report), this);
+        } else {
             desktop().preview(*report, this);
+        }
     });
 }

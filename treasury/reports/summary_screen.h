@@ -38,9 +38,10 @@ public:
                     const QString& column);
 
     // A report of the screen; with several the print button drops them down.
-    // `build` returns nothing when it showed a message instead.
+    // `build` returns nothing when it showed a message instead. `apart`: the
+    // preview opens beside the screen, not modal, printing rows of its own.
     using Build = std::function<std::unique_ptr<Report>()>;
-    void addReport(const QString& caption, Build build);
+    void addReport(const QString& caption, Build build, bool apart = false);
     QAction* printAction() const { return print_; }
     // Off: the print button stays enabled and the report says itself that
     // no search was made.
@@ -69,6 +70,7 @@ private:
     struct Entry {
         QString caption;
         Build build;
+        bool apart;
     };
     QList<Entry> reports_;
     QAction* print_ = nullptr;

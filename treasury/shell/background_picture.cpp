@@ -2,7 +2,8 @@
 
 #include "shell/shell_resources.h"
 
-#include <QFileInfo>
+#include "ui/picture_file.h"
+
 #include <QImageReader>
 #include <QPainter>
 
@@ -33,7 +34,7 @@ void BackgroundPicture::showBuiltIn() {
 }
 
 bool BackgroundPicture::load(const QString& path) {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (!PictureFile::mayRead(path))
         return false;
     QImageReader reader(path);
     reader.setAutoTransform(true);
