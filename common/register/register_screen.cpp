@@ -48,7 +48,26 @@ RegisterScreen::RegisterScreen(QWidget* parent) : Screen(parent) {
 }
 
 RegisterScreen::~RegisterScreen() {
+    // The screen built on this one is gone already: what closing the tables
+    // signals must reach none of it.
+    cutOffTables();
     release();
+}
+
+void RegisterScreen::cutOffTables() {
+    QList<Dataset*> tables;
+    for (RegisterArea* area : areas_)
+        if (Dataset* t = area->table())
+            tables << t;
+    for (const QList<QPointer<Dataset>>* list : {&own_, &openedHere_, &refreshed_})
+        for (const QPointer<Dataset>& t : *list)
+            if (t)
+                tables << t.data();
+    QList<QObject*> receivers = findChildren<QObject*>();
+    receivers << this;
+    for (Dataset* table : tables)
+        for (QObject* receiver : receivers)
+            QObject::disconnect(table, nullptr, receiver, nullptr);
 }
 
 // ---------------------------------------------------------------- tables

@@ -99,6 +99,8 @@ public:
 private:
     void bindTools();
     void release();
+    // Disconnects every table the screen uses from it and its children.
+    void cutOffTables();
 
     QToolBar* toolBar_;
     QVBoxLayout* body_;

@@ -1,3 +1,4 @@
+#include "data/db_error.h"
 #include "report/list_report_builder.h"
 #include "report/report.h"
 #include "report/report_format.h"
@@ -12,6 +13,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <sys/types.h>
+#endif
 
 namespace {
 
@@ -112,6 +118,9 @@ private slots:
     void pageSetupReachesThePdf_data();
     void pageSetupReachesThePdf();
     void writePdfReportsWhyItFailed();
+    void aNewPdfIsForTheUserAlone();
+    void keptRowsStayWhenTheSourceChangesOrGoes();
+    void aTotalBeyondTheBooksRangeIsRefused();
     void columnsWiderThanThePageKeepTheMargins_data();
     void columnsWiderThanThePageKeepTheMargins();
     void textALittleTooWideIsDrawnNarrower();
@@ -585,6 +594,65 @@ void ReportEngineTest::writePdfReportsWhyItFailed() {
     old.close();
     QVERIFY(report->writePdf(path, &error));
     QVERIFY(pdftest::pageTexts(path).first().contains("Saldo dos Departamentos"));
+}
+
+void ReportEngineTest::aNewPdfIsForTheUserAlone() {
+#ifdef Q_OS_UNIX
+    const mode_t previous = ::umask(022);  // the usual one: files readable by all
+    auto report = balanceList().build(departmentBalances());
+    const QString path = pdfPath("owner-only");
+    const bool written = report->writePdf(path);
+    ::umask(previous);
+    QVERIFY(written);
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, mode_t(0600));
+#else
+    QSKIP("file modes are POSIX");
+#endif
+}
+
+void ReportEngineTest::keptRowsStayWhenTheSourceChangesOrGoes() {
+    auto live = departmentBalances();
+    auto report = balanceList().build(nullptr);
+    report->setSource(live.get());
+    report->keepOwnRows();
+    // The screen searches again and then closes its list.
+    live->appendRow(QVariantList{99, QStringLiteral("Depois da Prévia"), 5000.0});
+    live.reset();
+    const QString text = pdftest::writeAndRead(*report, pdfPath("kept")).join('\n');
+    QVERIFY(text.contains(QStringLiteral("Missões de Março")));
+    QVERIFY(!text.contains(QStringLiteral("Depois da Prévia")));
+    QVERIFY2(pdftest::lineWith(text, QStringLiteral("TOTAIS")).contains(QStringLiteral("1.234,56")),
+             qPrintable(text));
+}
+
+void ReportEngineTest::aTotalBeyondTheBooksRangeIsRefused() {
+    // Each amount fits the books; their total (1.200.000.000.000,00) does not.
+    const auto balances = [](const QList<double>& amounts) {
+        auto rows = std::make_shared<MemoryReportSource>();
+        for (double amount : amounts)
+            rows->appendRow(QVariantMap{{QStringLiteral("Saldo"), amount}});
+        return ListReportBuilder(QStringLiteral("Saldos"))
+            .column(QStringLiteral("Saldo"), QStringLiteral("Saldo"), 60, QStringLiteral(",0.00"))
+            .total()
+            .totalCaption(QStringLiteral("TOTAIS"))
+            .build(rows);
+    };
+    auto fits = balances({600e9, 399999999999.99});
+    const QString text = pdftest::writeAndRead(*fits, pdfPath("fits")).join('\n');
+    QVERIFY2(text.contains(QStringLiteral("999.999.999.999,99")), qPrintable(text));
+
+    auto beyond = balances({600e9, 600e9});
+    const QString path = pdfPath("beyond");
+    try {
+        beyond->writePdf(path);
+        QFAIL("the total was printed");
+    } catch (const RuleError& refused) {
+        QVERIFY2(refused.message().contains(QStringLiteral("passa de 999.999.999.999,99")),
+                 qPrintable(refused.message()));
+    }
+    QVERIFY(!QFile::exists(path));
 }
 
 void ReportEngineTest::textALittleTooWideIsDrawnNarrower() {

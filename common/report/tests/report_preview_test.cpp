@@ -1,3 +1,4 @@
+#include "data/db_error.h"
 #include "report/list_report_builder.h"
 #include "report/preview_window.h"
 #include "report/report_source.h"
@@ -98,6 +99,7 @@ private slots:
     void printGoesThroughTheDesktop();
     void installedPreviewIsWhatTheDesktopShows();
     void apartPreviewLeavesTheScreenUsable();
+    void aDocumentThatCannotBeDrawnIsRefusedBeforeItShows();
 
 private:
     RecordingDesktop recorder_;
@@ -247,6 +249,24 @@ void ReportPreviewTest::apartPreviewLeavesTheScreenUsable() {
     QTest::mouseClick(button(*window, QStringLiteral("Fechar")), Qt::LeftButton);
     QTRY_VERIFY(alive.isNull());
     QVERIFY(freed);
+}
+
+// A total beyond the books' range: the screen that asked for the preview
+// is told why (through the refusal it shows), and no window is left open.
+void ReportPreviewTest::aDocumentThatCannotBeDrawnIsRefusedBeforeItShows() {
+    auto rows = std::make_shared<MemoryReportSource>();
+    for (int i = 0; i < 2; ++i)
+        rows->appendRow(QVariantMap{{"Valor", 600e9}});
+    auto report = ListReportBuilder(QStringLiteral("Saldos"))
+                      .column(QStringLiteral("Valor"), QStringLiteral("Valor"), 40)
+                      .total()
+                      .build(rows);
+    QVERIFY_THROWS_EXCEPTION(RuleError, PreviewWindow window(*report));
+    setDesktop(previous_);  // the real desktop
+    installReportPreview();
+    QWidget screen;
+    QVERIFY_THROWS_EXCEPTION(RuleError, desktop().previewApart(std::move(report), &screen));
+    QCOMPARE(screen.findChild<PreviewWindow*>(), nullptr);
 }
 
 QTEST_MAIN(ReportPreviewTest)

@@ -1,6 +1,7 @@
 #include "ui/system_desktop.h"
 
 #include "data/app_settings.h"
+#include "ui/testing/posix_locks.h"
 
 #include <QAbstractFileIconProvider>
 #include <QApplication>
@@ -20,32 +21,9 @@
 
 #include <sys/stat.h>
 
+using zvtest::locksHeldOnDatabase;
+
 namespace {
-
-// The POSIX locks /proc/locks lists for this process on `file`.
-int locksHeldOn(const QString& file) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
-        return 0;
-    QFile locks(QStringLiteral("/proc/locks"));
-    if (!locks.open(QIODevice::ReadOnly))
-        return -1;
-    const QString pid = QString::number(QCoreApplication::applicationPid());
-    const QString inode = QStringLiteral(":%1").arg(st.st_ino);
-    int held = 0;
-    // "1: POSIX  ADVISORY  READ 4242 fd:01:123456 128 128"; waiting ones have "->".
-    for (const QByteArray& raw : locks.readAll().split('\n')) {
-        const QStringList f = QString::fromLatin1(raw).simplified().split(QLatin1Char(' '));
-        if (f.size() >= 6 && f.at(1) != QLatin1String("->") && f.at(4) == pid &&
-            f.at(5).endsWith(inode))
-            ++held;
-    }
-    return held;
-}
-
-int locksHeldOnDatabase(const QString& file) {
-    return locksHeldOn(file) + locksHeldOn(file + QStringLiteral("-shm"));
-}
 
 // Another workstation: the engine's own shell, in a process of its own.
 QString otherWorkstation(const QString& file, const QString& sql) {

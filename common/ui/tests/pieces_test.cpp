@@ -1,6 +1,10 @@
+#include "data/connection_settings.h"
+#include "data/database.h"
 #include "ui/db_line_edit.h"
+#include "ui/db_picture.h"
 #include "ui/picture_file.h"
 #include "ui/screen.h"
+#include "ui/testing/posix_locks.h"
 #include "ui/testing/scripted_desktop.h"
 #include "ui/write_access.h"
 #include "ui_test_support.h"
@@ -14,6 +18,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace uitest;
 
@@ -120,6 +125,50 @@ private slots:
                  folder_.filePath(QStringLiteral("Fotos/joao.png")));
         QCOMPARE(PictureFile::resolve(QStringLiteral("logo.png")),
                  QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("logo.png")));
+    }
+
+    // A stored path naming the open database, one of its companions or a
+    // link to them is never opened: closing that descriptor would drop the
+    // engine's locks. Closed again, the file is an ordinary one.
+    void theOpenDatabaseIsNeverReadAsAPicture() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Zelvara-dados.db"));
+        ConnectionSettings settings;
+        settings.engine = Engine::SQLite;
+        settings.sqliteFile = file;
+        Database db;
+        db.open(settings);
+        db.exec(QStringLiteral("CREATE TABLE T (A integer)"));
+        db.exec(QStringLiteral("INSERT INTO T (A) VALUES (1)"));
+        const QString hardLink = dir.filePath(QStringLiteral("foto.png"));
+        QCOMPARE(::link(QFile::encodeName(file).constData(),
+                        QFile::encodeName(hardLink).constData()),
+                 0);
+        const QString symLink = dir.filePath(QStringLiteral("atalho.jpg"));
+        QVERIFY(QFile::link(file + QStringLiteral("-wal"), symLink));
+        const QStringList live = {file,
+                                  file + QStringLiteral("-wal"),
+                                  file + QStringLiteral("-shm"),
+                                  file + QStringLiteral("-journal"),
+                                  dir.filePath(QStringLiteral("./Zelvara-dados.db")),
+                                  hardLink,
+                                  symLink};
+        const int before = zvtest::locksHeldOnDatabase(file);
+        QVERIFY2(before > 0, "the engine holds no lock to lose");
+        DbPicture picture;
+        for (const QString& path : live) {
+            QVERIFY2(!PictureFile::mayRead(path), qPrintable(path));
+            QVERIFY(PictureFile::load(path).isNull());
+            QVERIFY(!PictureFile::exists(path));
+            picture.setPath(path);
+            QVERIFY(!picture.hasPicture());
+        }
+        const int after = zvtest::locksHeldOnDatabase(file);
+        QVERIFY2(after >= before, qPrintable(QStringLiteral("locks %1 -> %2").arg(before).arg(after)));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM T")).toInt(), 1);
+        db.close();
+        QVERIFY(PictureFile::mayRead(file));
+        QVERIFY(PictureFile::mayRead(hardLink));
     }
 
     void largePicturesAreReadAtTheSizeTheyAreShown() {

@@ -196,6 +196,7 @@ void LettersTest::birthdayLettersMergeEachMember() {
     screen.GrpPastoral->button(1)->setChecked(true);
     screen.ToolVisualizarClick();
     const QStringList pages = lastPages(*desk_);
+    QVERIFY(!desk_->documents().last().apart);  // the birthday letters' preview is modal
     QCOMPARE(pages.size(), 2);
     QVERIFY(pages[0].contains(QStringLiteral("Querida irmã")));
     QVERIFY(pages[0].contains(QStringLiteral("Ana Paula")));
@@ -350,6 +351,7 @@ void LettersTest::invitationPrintsItsCopiesOncePerSheet() {
         QCOMPARE(pages[0].count(QStringLiteral("Culto de Ação de Graças")), 4);
         QCOMPARE(pages[0].count(QStringLiteral("Convidamos você")), 4);
         QCOMPARE(pages[0].count(QStringLiteral("Igreja Batista Esperança")), 4);
+        QVERIFY(desk_->documents().last().apart);  // beside the screen, not modal
     }
     // One copy a sheet, under the church's letter header.
     fx_.db().exec("UPDATE CartaConvite SET Formato = 1");

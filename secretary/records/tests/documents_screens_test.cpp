@@ -207,6 +207,7 @@ void DocumentsScreensTest::eventsAreListedByYear() {
 
     screen.print(true);
     QCOMPARE(pdftest::pageTexts(desk_->documents().last().pdfPath).size(), 3);
+    QVERIFY(desk_->documents().last().apart);  // beside the screen, not modal
     screen.print(false);
     const QString one = pdftest::pdfText(desk_->documents().last().pdfPath);
     QVERIFY(one.contains(QStringLiteral("Ano novo")));
@@ -234,6 +235,7 @@ void DocumentsScreensTest::documentsAreFoundByNameAndPrinted() {
     // An old RTF row reads as its words.
     QCOMPARE(screen.EdTexto->edit()->toPlainText(), QStringLiteral("Declaramos que"));
     screen.ToolPrintClick();
+    QVERIFY(!desk_->documents().last().apart);  // the document's preview is modal
     const QString pdf = pdftest::pdfText(desk_->documents().last().pdfPath);
     QVERIFY(pdf.contains(QStringLiteral("Declaração")));
     QVERIFY(pdf.contains(QStringLiteral("Declaramos que")));

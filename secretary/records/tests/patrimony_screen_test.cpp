@@ -144,6 +144,7 @@ private slots:
         QTest::mouseClick(screen.findChild<QPushButton*>(QStringLiteral("BtnRelatorio")),
                           Qt::LeftButton);
         QCOMPARE(desk.documents().size(), 1);
+        QVERIFY(!desk.documents().last().apart);  // the secretary's preview is modal
         QString text = pdftest::pdfText(desk.documents().last().pdfPath);
         QVERIFY2(text.contains(QStringLiteral("Relatório do Patrimônio")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Teclado Yamaha")));

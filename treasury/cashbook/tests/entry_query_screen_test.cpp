@@ -220,6 +220,13 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Pagamento 1234.5")));
         const QString total = pdftest::lineWith(text, QStringLiteral("TOTAL")).simplified();
         QVERIFY2(total.contains(QStringLiteral("1.300,00")), qPrintable(total));
+        // Both previews open beside the screen, which goes on searching.
+        QVERIFY(desk->documents().at(0).apart && desk->documents().at(1).apart);
+        screen->pages()->setCurrentIndex(0);
+        chooseMonth(QStringLiteral("Abril"), 2024);
+        QCOMPARE(screen->list()->count(), 0);
+        chooseMonth(QStringLiteral("Março"), 2024);
+        QCOMPARE(screen->list()->count(), 2);
     }
 };
 

@@ -156,6 +156,8 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("Projetor")));
         QCOMPARE(pdftest::lineWith(text, QStringLiteral("Total Geral:")).simplified(),
                  QStringLiteral("Total Geral: 62,50"));
+        // Beside the screen, not modal: the choices below go on working.
+        QVERIFY(desk.documents().last().apart);
         // The groups in name order, those without one last.
         QVERIFY(text.indexOf(QStringLiteral("Escola Bíblica")) <
                 text.indexOf(QStringLiteral("Louvor")));
@@ -221,6 +223,7 @@ private slots:
         for (const QString& a : absent)
             QVERIFY2(!text.contains(a), qPrintable(a));
         QVERIFY(text.contains(QStringLiteral("Cadeiras")) && text.contains(QStringLiteral("Mesa")));
+        QVERIFY(desk.documents().last().apart);
         const QSizeF page = pdftest::pageSize(desk.documents().last().pdfPath);
         QVERIFY2(qAbs(page.width() - 612) < 2,
                  qPrintable(QString::number(page.width())));  // Letter, in points

@@ -649,6 +649,46 @@ private slots:
         QCOMPARE(sheet.cell("I2").number, 40.0);
     }
 
+    // The offering list, the field summary and both birthday lists are
+    // previewed beside their screen, which goes on searching; the others
+    // keep the modal preview.
+    void somePreviewsOpenBesideTheScreen() {
+        const auto run = [this](const QString& name) {
+            for (const Case& c : familyCases())
+                if (QLatin1String(c.name) == name) {
+                    auto screen = open(c.screen);
+                    c.choose(*screen);
+                    click(*screen, c.button);
+                    return screen;
+                }
+            return std::unique_ptr<QueryScreen>();
+        };
+        auto offering = run("credits of an offering, waiting ones too");
+        offering->ToolPrintClick();
+        QVERIFY(lastPdf().contains("Lista por Oferta"));
+        QVERIFY(desk->documents().last().apart);
+        click(*offering, "Pesquisar");
+        QCOMPARE(offering->list()->count(), 1);
+
+        auto birthdays = run("birthdays at the year's end");
+        birthdays->ToolPrintClick(0);
+        QVERIFY(desk->documents().last().apart);
+        birthdays->ToolPrintClick(1);
+        QVERIFY(desk->documents().last().apart);
+        QVERIFY(lastPdf().contains("E-mail"));
+
+        auto fields = run("credits of the first field");
+        static_cast<SummaryScreen*>(fields.get())->PrintMenuClick(0);
+        QVERIFY(lastPdf().contains("Resumo Geral por Campo"));
+        QVERIFY(desk->documents().last().apart);
+
+        auto general = run("general credits");
+        general->ToolPrintClick();
+        QVERIFY(lastPdf().contains("Lista Geral de Créditos"));
+        QVERIFY(!desk->documents().last().apart);
+        ZV_VERIFY_NO_MESSAGE(*desk);
+    }
+
     // "Atualizar" writes the birthday keys, and the list follows them.
     void birthdayUpdateRewritesTheKeys() {
         auto s = open("TFConsAnivers");
