@@ -92,10 +92,11 @@ TFConsCreDeb::TFConsCreDeb(TTab& tab, QWidget* parent) : QueryScreen(tab.db(), p
         .column(QStringLiteral("Credito"), QStringLiteral("Crédito"), 100, QStringLiteral(",0.00"))
         .rowField(QStringLiteral("Departamento"), QStringLiteral("Departamen_to"), 160)
         .total(QStringLiteral("Total Créditos"), QStringLiteral("Credito"))
-        .report(QStringLiteral("Lista de Créditos"), [this](const QueryReportRequest& r) {
-            Voucher->showBox()->setChecked(false);
-            return creditQueryReport(r.rows, church(), description());
-        })
+        .report(QStringLiteral("Lista de Créditos"),
+                [this](const QueryReportRequest& r) {
+                    Voucher->showBox()->setChecked(false);
+                    return creditQueryReport(r.rows, church(), description());
+                })
         .apart();
     EdObsCred = remarkEdit(QryCred, QStringLiteral("EdObsCred"));
 
@@ -113,10 +114,11 @@ TFConsCreDeb::TFConsCreDeb(TTab& tab, QWidget* parent) : QueryScreen(tab.db(), p
         .column(QStringLiteral("Debito"), QStringLiteral("Débito"), 100, QStringLiteral(",0.00"))
         .rowField(QStringLiteral("Departamento"), QStringLiteral("Departamen_to"), 160)
         .total(QStringLiteral("Total Débitos"), QStringLiteral("Debito"))
-        .report(QStringLiteral("Lista de Débitos"), [this](const QueryReportRequest& r) {
-            Voucher->showBox()->setChecked(false);
-            return debitQueryReport(r.rows, church(), description());
-        })
+        .report(QStringLiteral("Lista de Débitos"),
+                [this](const QueryReportRequest& r) {
+                    Voucher->showBox()->setChecked(false);
+                    return debitQueryReport(r.rows, church(), description());
+                })
         .apart();
     EdObsDebi = remarkEdit(QryDebi, QStringLiteral("EdObsDebi"));
     Voucher = new VoucherPanel(QryDebi);

@@ -188,7 +188,7 @@ TFConsCampo::TFConsCampo(TTab& tab, QWidget* parent)
         return true;
     };
     connect(this, &QueryScreen::searched, this, [this, nothing] { attempt([&] { nothing(); }); });
-    addReport(QStringLiteral("Imprimir"), [this, days, nothing]() -> std::unique_ptr<Report> {
+    const auto print = [this, days, nothing]() -> std::unique_ptr<Report> {
         if (nothing())
             return nullptr;
         auto rows = std::make_unique<Dataset>(database());
@@ -233,5 +233,6 @@ TFConsCampo::TFConsCampo(TTab& tab, QWidget* parent)
             heading.setHeight(height);
         }
         return report;
-    }, true);
+    };
+    addReport(QStringLiteral("Imprimir"), print, true);  // beside the screen
 }

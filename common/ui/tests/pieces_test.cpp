@@ -141,9 +141,9 @@ private slots:
         db.exec(QStringLiteral("CREATE TABLE T (A integer)"));
         db.exec(QStringLiteral("INSERT INTO T (A) VALUES (1)"));
         const QString hardLink = dir.filePath(QStringLiteral("foto.png"));
-        QCOMPARE(::link(QFile::encodeName(file).constData(),
-                        QFile::encodeName(hardLink).constData()),
-                 0);
+        QCOMPARE(
+            ::link(QFile::encodeName(file).constData(), QFile::encodeName(hardLink).constData()),
+            0);
         const QString symLink = dir.filePath(QStringLiteral("atalho.jpg"));
         QVERIFY(QFile::link(file + QStringLiteral("-wal"), symLink));
         const QStringList live = {file,
@@ -164,7 +164,8 @@ private slots:
             QVERIFY(!picture.hasPicture());
         }
         const int after = zvtest::locksHeldOnDatabase(file);
-        QVERIFY2(after >= before, qPrintable(QStringLiteral("locks %1 -> %2").arg(before).arg(after)));
+        QVERIFY2(after >= before,
+                 qPrintable(QStringLiteral("locks %1 -> %2").arg(before).arg(after)));
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM T")).toInt(), 1);
         db.close();
         QVERIFY(PictureFile::mayRead(file));

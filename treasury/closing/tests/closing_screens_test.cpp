@@ -428,7 +428,9 @@ private slots:
             form.GridMeses->viewport(), Qt::LeftButton, {},
             form.GridMeses->visualRect(form.GridMeses->model()->index(0, 0)).center());
         QCOMPARE(form.TbCaixaFech->asInt(QStringLiteral("CdPeriodo")), jan);
-        QCOMPARE(rowTexts(form.GridDepSal, 0).first(), QStringLiteral("Missões"));
+        // Every amount of the lists with its two decimals.
+        QCOMPARE(rowTexts(form.GridDepSal, 0),
+                 QStringList({"Missões", "700,00", "250,00", "0,00", "0,00", "100,00", "850,00"}));
         QCOMPARE(headers(form.GridCreditos), QStringList({"Data", "Doador", "Crédito"}));
         QCOMPARE(rowTexts(form.GridCreditos, 0).last(), QStringLiteral("250,00"));
         QCOMPARE(headers(form.GridDebitos), QStringList({"Data", "Histórico", "Débito"}));
