@@ -340,6 +340,32 @@ private slots:
         QCOMPARE(groups->recordCount(), 1);
     }
 
+    // A screen destroyed without being closed first (its owner goes) still
+    // closes its tables, and what that signals reaches nothing of it: the
+    // part built on the register screen is gone by then.
+    void tablesClosedOnDestructionReachNothingOfTheScreen() {
+        ScriptedDesktop desk;
+        Dataset own(db());
+        own.setTable(QStringLiteral("Grupo"));
+        int reached = 0;
+        {
+            RegisterScreen screen;
+            screen.useOwn(&own);
+            screen.addArea(people.get());
+            auto* child = new QObject(&screen);
+            for (Dataset* table : {&own, people.get()}) {
+                connect(table, &Dataset::rowsReset, &screen, [&reached] { ++reached; });
+                connect(table, &Dataset::rowsReset, child, [&reached] { ++reached; });
+            }
+            people->refresh();
+            QCOMPARE(reached, 2);
+            reached = 0;
+        }
+        QCOMPARE(reached, 0);
+        QVERIFY(!people->isOpen());
+        QVERIFY(!own.isOpen());
+    }
+
     // A caption ending in " +" opens the register of its list, over this screen.
     void captionOpensTheRegisterOfItsList() {
         ScriptedDesktop desk;
