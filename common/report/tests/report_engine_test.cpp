@@ -607,6 +607,12 @@ void ReportEngineTest::aNewPdfIsForTheUserAlone() {
     struct stat status {};
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
     QCOMPARE(status.st_mode & 0777, mode_t(0600));
+    // A file the user opened to others keeps its mode when written again.
+    QVERIFY(QFile::setPermissions(
+        path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(report->writePdf(path));
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, mode_t(0644));
 #else
     QSKIP("file modes are POSIX");
 #endif
