@@ -10,6 +10,7 @@
 #include "query/query_refusal.h"
 #include "query/text_match_choice.h"
 #include "report/report.h"
+#include "report/report_preview.h"
 #include "ui/db_grid.h"
 #include "ui/db_navigator.h"
 #include "ui/standard_icons.h"
@@ -570,17 +571,8 @@ void QueryScreen::ToolPrintClick(int index) {
         return;
     }
     attempt([&] {
-        std::unique_ptr<Report> report =
-            entry.build(QueryReportRequest{*l->dataset(), *l, choices_, description_});
-        if (!report)
-            return;
-        if (entry.apart) {
-            // The list may be searched again while the preview stays open.
-            report->keepOwnRows();
-            desktop().previewApart(std::move(report), this);
-        } else {
-            desktop().preview(*report, this);
-        }
+        previewReport(entry.build(QueryReportRequest{*l->dataset(), *l, choices_, description_}),
+                      this, entry.apart);
     });
 }
 

@@ -5,7 +5,7 @@
 #include "database/tab.h"
 #include "query/lookup_choice_combo.h"
 #include "report/report.h"
-#include "ui/desktop.h"
+#include "report/report_preview.h"
 
 #include <QAction>
 #include <QMenu>
@@ -126,15 +126,5 @@ void SummaryScreen::PrintMenuClick(int index) {
     if (index < 0 || index >= reports_.size() || !print_ || !print_->isEnabled())
         return;
     const Entry entry = reports_.at(index);
-    attempt([&] {
-        std::unique_ptr<Report> report = entry.build();
-        if (!report)
-            return;
-        if (entry.apart) {
-            report->keepOwnRows();
-            desktop().previewApart(std::move(report), this);
-        } else {
-            desktop().preview(*report, this);
-        }
-    });
+    attempt([&] { previewReport(entry.build(), this, entry.apart); });
 }
