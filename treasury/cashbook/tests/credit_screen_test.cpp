@@ -535,7 +535,7 @@ private slots:
         QCOMPARE(desk->messageTexts(), QStringList{QStringLiteral("Em construção.")});
 
         QWidget* opened = nullptr;
-        registerLinks().donors = [&](QWidget* parent) {
+        registerLinks().donors = [&](TTab&, QWidget* parent) {
             opened = parent;
             church.insert(QStringLiteral("INSERT INTO Doador (Nome, Ativo) VALUES (?, ?)"),
                           {QStringLiteral("Débora Nova"), true});
