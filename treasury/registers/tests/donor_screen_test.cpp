@@ -80,7 +80,7 @@ private slots:
     void newDonorSaved() {
         addDonor(QStringLiteral("Antônio Reis"));
         ScriptedDesktop desk;
-        TFDoadores form;
+        TFDoadores form(fx.tab());
         QVERIFY(showActive(&form));
         QCOMPARE(form.windowTitle(), QStringLiteral("Doadores"));
         QCOMPARE(form.PanelTotal->text(), QStringLiteral("Total de Doadores: 1"));
@@ -153,7 +153,7 @@ private slots:
         addDonor(QStringLiteral("Antônio Reis"));
         addDonor(QStringLiteral("Pedro Inativo"), false);
         ScriptedDesktop desk;
-        TFDoadores form;
+        TFDoadores form(fx.tab());
         QVERIFY(showActive(&form));
         startDonor(form, name);
         if (congregation)
@@ -173,7 +173,7 @@ private slots:
     void existingDonorSavedUnderItsOwnName() {
         addDonor(QStringLiteral("Antônio Reis"));
         ScriptedDesktop desk;
-        TFDoadores form;
+        TFDoadores form(fx.tab());
         QVERIFY(showActive(&form));
         typeInto(control<DbLineEdit>(form, "EdtFone"), QStringLiteral("9"));
         saveDonor(form);
@@ -189,7 +189,7 @@ private slots:
         addDonor(QStringLiteral("Ângela Souza"));
         addDonor(QStringLiteral("Bruno Dias"));
         ScriptedDesktop desk;
-        TFDoadores form;
+        TFDoadores form(fx.tab());
         QVERIFY(showActive(&form));
         QCOMPARE(form.TbDoador->text(QStringLiteral("Nome")), QStringLiteral("Bruno Dias"));
         QCOMPARE(column(*form.TbDoador, QStringLiteral("Nome")),
@@ -214,14 +214,14 @@ private slots:
         addDonor(QStringLiteral("Antônio Reis"));
         const int pedro = addDonor(QStringLiteral("Pedro Alves"));
         addDonor(QStringLiteral("Velho Inativo"), false);
-        Tab->TbDoador->refresh();
-        QCOMPARE(column(*Tab->TbDoador, QStringLiteral("Nome")),
+        fx.tab().TbDoador->refresh();
+        QCOMPARE(column(*fx.tab().TbDoador, QStringLiteral("Nome")),
                  QStringList({"Antônio Reis", "Pedro Alves"}));
         QTemporaryDir pdfs;
         ScriptedDesktop desk;
         desk.setPdfFolder(pdfs.path());
         {
-            TFDoadores form;
+            TFDoadores form(fx.tab());
             QVERIFY(showActive(&form));
             QCOMPARE(form.PanelTotal->text(), QStringLiteral("Total de Doadores: 3"));
             QVERIFY(form.TbDoador->locate(QStringLiteral("Cod"), pedro));
@@ -255,16 +255,16 @@ private slots:
             form.close();
         }
         ZV_VERIFY_NO_MESSAGE(desk);
-        QCOMPARE(column(*Tab->TbDoador, QStringLiteral("Nome")), QStringList{"Antônio Reis"});
+        QCOMPARE(column(*fx.tab().TbDoador, QStringLiteral("Nome")), QStringList{"Antônio Reis"});
     }
 
     // Leaving with a donor in edit asks first; the shared lists the register
     // opened are closed again, those found open stay open.
     void leavingAsksAndLeavesTheListsAsFound() {
-        Tab->TbBairro->close();
-        Tab->TbCongreg->open();
+        fx.tab().TbBairro->close();
+        fx.tab().TbCongreg->open();
         ScriptedDesktop desk;
-        TFDoadores form;
+        TFDoadores form(fx.tab());
         QVERIFY(showActive(&form));
         startDonor(form, QStringLiteral("Novo"));
         desk.answer(Desktop::Yes);
@@ -275,8 +275,8 @@ private slots:
         form.close();
         QVERIFY(!form.isVisible());
         QCOMPARE(fx.count(QStringLiteral("SELECT COUNT(*) FROM Doador")), 0);
-        QVERIFY(!Tab->TbBairro->isOpen());
-        QVERIFY(Tab->TbCongreg->isOpen());
+        QVERIFY(!fx.tab().TbBairro->isOpen());
+        QVERIFY(fx.tab().TbCongreg->isOpen());
     }
 };
 
