@@ -104,15 +104,16 @@ private slots:
                               "TFChqRecebido", "TFBancoNovoMes", "TFBancoVoltarMes"}));
         // Each one shows its caption and fits a 1366 x 768 screen.
         const QList<QPair<QString, std::function<QDialog*()>>> screens = {
-            {"Cadastro de Bancos", [] { return new TFBancoNome; }},
-            {"Administração de Contas Bancárias", [] { return new TFBancoAgencia; }},
-            {"Histórico Bancário", [] { return new TFBancoHisto; }},
+            {"Cadastro de Bancos", [this] { return new TFBancoNome(church.tab()); }},
+            {"Administração de Contas Bancárias",
+             [this] { return new TFBancoAgencia(church.tab()); }},
+            {"Histórico Bancário", [this] { return new TFBancoHisto(church.tab()); }},
             {"Movimento Bancário >>> Créditos", [this] { return new TFBancoMovCre(church.tab()); }},
             {"Movimento Bancário >>> Débitos", [this] { return new TFBancoMovDeb(church.tab()); }},
             {"Consulta : Movimento Conta Bancária",
              [this] { return new TFBancoMovConsulta(church.tab()); }},
-            {"Cadastro de Cheques Emitidos", [] { return new TFChqEmitido; }},
-            {"Cadastro de Cheques Recebidos", [] { return new TFChqRecebido; }},
+            {"Cadastro de Cheques Emitidos", [this] { return new TFChqEmitido(church.tab()); }},
+            {"Cadastro de Cheques Recebidos", [this] { return new TFChqRecebido(church.tab()); }},
             {"Novo Período Bancário", [this] { return new TFBancoNovoMes(church.tab()); }},
             {"Banco: Voltar Mês", [this] { return new TFBancoVoltarMes(church.tab()); }}};
         for (const auto& [caption, make] : screens) {
@@ -127,7 +128,7 @@ private slots:
 
     void aNewAccountIsSavedWithItsFirstPeriod() {
         church.setToday(QDate(2024, 5, 1));
-        TFBancoAgencia screen;
+        TFBancoAgencia screen(church.tab());
         QVERIFY(showActive(&screen));
         QVERIFY(screen.PanelIniciar->isHidden());
         QVERIFY(clickAction(screen.tool(RegisterScreen::New)));
@@ -176,7 +177,7 @@ private slots:
 
     void anAccountIsNotSavedWithoutItsFirstPeriod() {
         church.failOn(QStringLiteral("BanFech"), QStringLiteral("INSERT"));
-        TFBancoAgencia screen;
+        TFBancoAgencia screen(church.tab());
         QVERIFY(showActive(&screen));
         QVERIFY(clickAction(screen.tool(RegisterScreen::New)));
         QTest::mouseClick(screen.BtnConfirmar, Qt::LeftButton);
@@ -196,7 +197,7 @@ private slots:
 
     void historiesAreOfferedWhereTheyAreTicked() {
         {
-            TFBancoHisto screen;
+            TFBancoHisto screen(church.tab());
             QVERIFY(showActive(&screen));
             QVERIFY(clickAction(screen.tool(RegisterScreen::New)));
             typeInto(child<QWidget>(&screen, "EdtHistorico"), QStringLiteral("Sem uso"));
@@ -445,7 +446,7 @@ private slots:
             QStringLiteral("INSERT INTO ChqEmit (CdAgencia, NrChq, BomPara, Valor, Ok) "
                            "VALUES (?, ?, ?, ?, ?)"),
             {church.mainAccount, QStringLiteral("000777"), QDate(2024, 3, 20), 300.0, false});
-        TFChqEmitido screen;
+        TFChqEmitido screen(church.tab());
         QVERIFY(showActive(&screen));
         QCOMPARE(screen.LbSomaTotal->text(), QStringLiteral("Soma Total: 300,00"));
         QTest::mouseClick(screen.mainArea()->navigator()->button(DbNavigator::Insert),
@@ -489,7 +490,7 @@ private slots:
     void aChequeSavedMeanwhileElsewhereIsRefusedWithItsMessage() {
         Database other;
         other.open(church.testDb().settings(), false);
-        TFChqEmitido screen;
+        TFChqEmitido screen(church.tab());
         QVERIFY(showActive(&screen));
         QTest::mouseClick(screen.mainArea()->navigator()->button(DbNavigator::Insert),
                           Qt::LeftButton);
@@ -515,7 +516,7 @@ private slots:
     }
 
     void aReceivedChequeWithItsMovementDateLeavesTheList() {
-        TFChqRecebido screen;
+        TFChqRecebido screen(church.tab());
         QVERIFY(showActive(&screen));
         QTest::mouseClick(screen.mainArea()->navigator()->button(DbNavigator::Insert),
                           Qt::LeftButton);
