@@ -189,7 +189,7 @@ private slots:
         });
         for (const ScreenEntry& entry : settingsScreens())
             if (entry.screenClass == QStringLiteral("TFUsuario/Imagens"))
-                entry.open(nullptr);
+                entry.open(*f.tab, nullptr);
         QCOMPARE(page, int(TFUsuario::Imagens));
     }
 
@@ -228,7 +228,7 @@ private slots:
 
     void theMainWindowShowsTheChosenPictureAtOnceAndNoneAfterLimpar() {
         const QString chosen = picture(QStringLiteral("igreja.png"));
-        TFMenu menu(MakerAddresses{});
+        TFMenu menu(*f.tab, MakerAddresses{});
         menu.setLoginOnShow(false);
         QVERIFY(showActive(&menu));
         BackgroundPicture* background = menu.backgroundPicture();

@@ -173,8 +173,8 @@ void SystemInitScreenTest::withoutDepartmentsTheRegisterIsOfferedFirst() {
 
     // "Sim" opens the register (here: one department is registered in it).
     bool registerOpened = false;
-    const ScreenOpener before =
-        replaceScreenOpener(QStringLiteral("TFDepartamento"), [this, &registerOpened](QWidget*) {
+    const ScreenOpener before = replaceScreenOpener(
+        QStringLiteral("TFDepartamento"), [this, &registerOpened](TTab&, QWidget*) {
             registerOpened = true;
             f.addDepartment(QStringLiteral("Geral"), true);
         });
