@@ -637,7 +637,7 @@ void VisitorsTest::postalCodesGiveTheirStreetToTheVisitorBeingEdited() {
     auto* ceps = qobject_cast<TFCeps*>(host.openedScreen(RegisterIds::Ceps));
     QVERIFY(ceps);
     QVERIFY(ceps->BtnTransferirVisita->isVisible());
-    QVERIFY(Tab->TbCeps->locate("Cep", "50010-000"));
+    QVERIFY(fx_.tab().TbCeps->locate("Cep", "50010-000"));
     QTest::mouseClick(ceps->BtnTransferirVisita, Qt::LeftButton);
     QTRY_VERIFY(!host.openedScreen(RegisterIds::Ceps));
     QVERIFY(visits->mainArea()->save());
