@@ -145,7 +145,7 @@ private slots:
         // Saving before "Confirmar" lacks the start day: nothing is written.
         QVERIFY(clickAction(screen.tool(RegisterScreen::Save)));
         QCOMPARE(desk->lastMessage().text,
-                 Dataset::requiredMessage(QStringLiteral("Inicio Atividade")));
+                 QStringLiteral("O campo 'Inicio Atividade' deve ser preenchido."));
         QCOMPARE(church.count(QStringLiteral("SELECT count(*) FROM BanAgen")), 1);
         QTest::mouseClick(screen.BtnConfirmar, Qt::LeftButton);
         QVERIFY(screen.PanelIniciar->isHidden());
@@ -191,7 +191,8 @@ private slots:
         QVERIFY(screen.TbBanAgen->state() == Dataset::State::Insert);
         desk->answer(Desktop::Cancel);  // leaving drops the account
         screen.close();
-        QCOMPARE(desk->lastMessage().text, Screen::saveQuestion());
+        QCOMPARE(desk->lastMessage().text,
+                 QStringLiteral("Deseja salvar as alterações antes de sair ?"));
         QCOMPARE(church.count(QStringLiteral("SELECT count(*) FROM BanFech")), 1);
     }
 
@@ -226,7 +227,7 @@ private slots:
         QVERIFY(showActive(&screen));
         // Nothing before an account is chosen.
         QVERIFY(clickAction(screen.ToolInsert));
-        QCOMPARE(desk->lastMessage().text, BankMovements::chooseAccountText());
+        QCOMPARE(desk->lastMessage().text, QStringLiteral("Escolha uma conta para lançamento!"));
         screen.Conta->choose(church.mainAccount);
         QCOMPARE(screen.Conta->EdAgencia->text(), QStringLiteral("0123-4"));
         QCOMPARE(screen.Conta->EdBanco->text(), QStringLiteral("Banco do Brasil"));
@@ -249,7 +250,8 @@ private slots:
         // A date after the period is refused with a warning, nothing saved.
         retype(screen.EdData, QStringLiteral("01042024"));
         QVERIFY(clickAction(screen.ToolPost));
-        QCOMPARE(desk->lastMessage().text, BankMovements::dateAfterPeriodText());
+        QCOMPARE(desk->lastMessage().text,
+                 QStringLiteral("Data não pode ser maior que a Data final do período!"));
         QCOMPARE(desk->lastMessage().kind, Desktop::Kind::Warning);
         QCOMPARE(focused(), static_cast<QWidget*>(screen.EdData));
         QCOMPARE(movements(QStringLiteral("Credito = 120.5")), 0);
@@ -290,14 +292,15 @@ private slots:
         // "Remover" asks first, then the movement leaves the list and the balance.
         desk->answer(Desktop::Yes);
         QVERIFY(clickAction(screen.ToolDelete));
-        QCOMPARE(desk->lastMessage().text, BankMovements::removeQuestion());
+        QCOMPARE(desk->lastMessage().text, QStringLiteral("Deseja remover este registro?"));
         QCOMPARE(screen.TbBanMov->recordCount(), 0);
         QCOMPARE(screen.EdSaldo->text(), QStringLiteral("6,00"));
         QCOMPARE(movements(QStringLiteral("CdAdmConta = 0")), 1);
         QVERIFY(clickAction(screen.ToolDelete));
-        QCOMPARE(desk->lastMessage().text, BankMovements::nothingToRemoveText());
+        QCOMPARE(desk->lastMessage().text, QStringLiteral("Não há registro para remoção!"));
         QVERIFY(clickAction(screen.ToolPrint));
-        QCOMPARE(desk->lastMessage().text, BankMovements::nothingToPrintText());
+        QCOMPARE(desk->lastMessage().text,
+                 QStringLiteral("Não exitem registros para este relatório!"));
         // (No bank check here: the closed credit in an open month is the odd
         // case this screen must hide, not a sound book.)
     }
@@ -315,7 +318,8 @@ private slots:
         typeInto(screen.EdValor, QStringLiteral("25"));
         // Without a date the save is refused as before the period.
         QVERIFY(clickAction(screen.ToolPost));
-        QCOMPARE(desk->lastMessage().text, BankMovements::dateBeforePeriodText());
+        QCOMPARE(desk->lastMessage().text,
+                 QStringLiteral("Data não pode ser menor que a Data inicial do período!"));
         // Another account cannot be chosen while this movement is refused.
         screen.Conta->choose(other);
         QCOMPARE(desk->messages().size(), 2);
@@ -338,17 +342,26 @@ private slots:
             QVERIFY(showActive(&screen));
             screen.Conta->choose(church.mainAccount);
             QVERIFY(clickAction(screen.ToolInsert));
-            QCOMPARE(desk->lastMessage().text, Database::readOnlyMessage());
+            QCOMPARE(desk->lastMessage().text,
+                     QStringLiteral("Este usuário não tem permissão para salvar: a sessão é "
+                                    "somente de leitura e nada foi "
+                                    "alterado."));
             QVERIFY(!screen.TbBanMov->isEditing());
             QVERIFY(clickAction(screen.ToolDelete));
-            QCOMPARE(desk->lastMessage().text, Database::readOnlyMessage());
+            QCOMPARE(desk->lastMessage().text,
+                     QStringLiteral("Este usuário não tem permissão para salvar: a sessão é "
+                                    "somente de leitura e nada foi "
+                                    "alterado."));
         }
         {
             TFBancoNovoMes screen(church.tab());
             QVERIFY(showActive(&screen));
             screen.Conta->choose(church.mainAccount);
             QTest::mouseClick(screen.BtnConfirmar, Qt::LeftButton);
-            QCOMPARE(desk->lastMessage().text, Database::readOnlyMessage());
+            QCOMPARE(desk->lastMessage().text,
+                     QStringLiteral("Este usuário não tem permissão para salvar: a sessão é "
+                                    "somente de leitura e nada foi "
+                                    "alterado."));
         }
         church.db().setReadOnly(false);
         QCOMPARE(church.openPeriod(church.mainAccount).periodo, church.march);
@@ -363,7 +376,8 @@ private slots:
         typeInto(screen.EdObs, QStringLiteral("meio digitado"));
         desk->answer(Desktop::Yes);  // stays open to save
         screen.close();
-        QCOMPARE(desk->lastMessage().text, Screen::saveQuestion());
+        QCOMPARE(desk->lastMessage().text,
+                 QStringLiteral("Deseja salvar as alterações antes de sair ?"));
         QVERIFY(screen.isVisible());
         QVERIFY(screen.TbBanMov->isEditing());
         desk->answer(Desktop::Cancel);  // drops the movement
@@ -378,10 +392,10 @@ private slots:
         QVERIFY(showActive(&screen));
         screen.Conta->choose(church.mainAccount);
         QCOMPARE(desk->lastMessage().text,
-                 BankPeriods::noOpenPeriodText(QStringLiteral("Conta Movimento")));
+                 QStringLiteral("A conta \"Conta Movimento\" não tem período bancário aberto!"));
         QVERIFY(!screen.TbBanMov->isOpen());
         QVERIFY(clickAction(screen.ToolInsert));
-        QCOMPARE(desk->lastMessage().text, BankMovements::chooseAccountText());
+        QCOMPARE(desk->lastMessage().text, QStringLiteral("Escolha uma conta para lançamento!"));
     }
 
     void closingAndReopeningFromTheirScreens() {
@@ -403,8 +417,9 @@ private slots:
             desk->answer(Desktop::Yes);
             QTest::mouseClick(screen.BtnConfirmar, Qt::LeftButton);
             QCOMPARE(desk->messages().at(desk->messages().size() - 2).text,
-                     BankMonth::closeQuestion());
-            QCOMPARE(desk->lastMessage().text, BankMonth::closedText());
+                     QStringLiteral("Tem Certeza Que deseja Fechar o Mês?"));
+            QCOMPARE(desk->lastMessage().text,
+                     QStringLiteral("Dados Confirmados com sucesso!\nUm novo mês foi liberado!"));
             QVERIFY(!screen.BtnConfirmar->isEnabled());
             QCOMPARE(screen.EdSaldoAnterior->text(), QStringLiteral("80,00"));
         }
@@ -428,11 +443,13 @@ private slots:
                         column == 0 ? QStringLiteral("Fevereiro") : QStringLiteral("30/09/2024")));
             desk->answer(Desktop::Yes);
             QTest::mouseClick(screen.BtnVoltar, Qt::LeftButton);
-            QCOMPARE(desk->lastMessage().text, BankMonth::reopenQuestion());
+            QCOMPARE(desk->lastMessage().text,
+                     QStringLiteral("Tem Certeza Que deseja Voltar ao Mês Selecionado?"));
             QCOMPARE(screen.TbBanFech->recordCount(), 0);
             QVERIFY(!screen.TbBanMov->isOpen());
             QTest::mouseClick(screen.BtnVoltar, Qt::LeftButton);
-            QCOMPARE(desk->lastMessage().text, BankMonth::nothingToReopenText());
+            QCOMPARE(desk->lastMessage().text,
+                     QStringLiteral("Não exite dados para esta operação!"));
         }
         const BankPeriod march = church.openPeriod(church.mainAccount);
         QCOMPARE(march.periodo, church.march);
@@ -461,7 +478,7 @@ private slots:
         typeInto(screen.EdValor, QStringLiteral("45,00"));
         QTest::mouseClick(screen.mainArea()->navigator()->button(DbNavigator::Post),
                           Qt::LeftButton);
-        QCOMPARE(desk->lastMessage().text, Cheques::duplicateText());
+        QCOMPARE(desk->lastMessage().text, QStringLiteral("Este Cheque já foi cadastrado!"));
         QVERIFY(screen.TbCheques->isEditing());
         QCOMPARE(church.count(QStringLiteral("SELECT count(*) FROM ChqEmit")), 1);
         retype(child<QLineEdit>(&screen, "EdtNrChq"), QStringLiteral("000778"));
@@ -506,7 +523,8 @@ private slots:
         });
         QTest::mouseClick(screen.mainArea()->navigator()->button(DbNavigator::Post),
                           Qt::LeftButton);
-        QCOMPARE(desk->messageTexts(), QStringList{Cheques::duplicateText()});
+        QCOMPARE(desk->messageTexts(),
+                 QStringList{QStringLiteral("Este Cheque já foi cadastrado!")});
         QVERIFY(screen.TbCheques->isEditing());
         QCOMPARE(screen.TbCheques->value(QStringLiteral("Valor")).toDouble(), 45.0);
         QCOMPARE(church.count(QStringLiteral("SELECT count(*) FROM ChqEmit WHERE NrChq = ?"),
@@ -544,15 +562,15 @@ private slots:
         TFBancoMovConsulta screen(church.tab());
         QVERIFY(showActive(&screen));
         QTest::mouseClick(screen.BtnPesquisa, Qt::LeftButton);
-        QCOMPARE(desk->lastMessage().text, TFBancoMovConsulta::chooseAccountText());
+        QCOMPARE(desk->lastMessage().text, QStringLiteral("Escolha uma Conta!"));
         screen.Conta->choose(church.mainAccount);
         QTest::mouseClick(screen.BtnPesquisa, Qt::LeftButton);
-        QCOMPARE(desk->lastMessage().text, TFBancoMovConsulta::choosePeriodText());
+        QCOMPARE(desk->lastMessage().text, QStringLiteral("Escolha um Período!"));
         QCOMPARE(focused(), static_cast<QWidget*>(screen.CbPeriodo));
         chooseText(screen.CbPeriodo, QStringLiteral("Março - 01/03/2024"));
         QTest::mouseClick(screen.BtnPesquisa, Qt::LeftButton);
         QCOMPARE(screen.LbContador->text(), QStringLiteral("2"));
-        QCOMPARE(screen.LbInformacao->text(), TFBancoMovConsulta::monthOpenText());
+        QCOMPARE(screen.LbInformacao->text(), QStringLiteral("Mês não foi encerrado!"));
         QVERIFY(screen.QryMov->isNull(QStringLiteral("Saldo")));
 
         BankMonth::close(church.db(), church.openPeriod(church.mainAccount).cod);
@@ -647,7 +665,8 @@ private slots:
         runImport(false);
         QCOMPARE(states.count(StatementImport::LineState::New), 0);
         QCOMPARE(states.count(StatementImport::LineState::AlreadyPresent), credits + debits);
-        QCOMPARE(desk->lastMessage().text, StatementImport::noLineChosenText());
+        QCOMPARE(desk->lastMessage().text,
+                 QStringLiteral("Marque os lançamentos que deseja importar!"));
         QCOMPARE(movements(QStringLiteral("CdAdmConta <> 0")), credits + debits);
         VERIFY_BANK(church.db());
     }
@@ -665,7 +684,10 @@ private slots:
         desk->answerFileName(fifo.path());
         QTest::mouseClick(screen.BtnArquivo, Qt::LeftButton);
         QVERIFY(!fifo.readerWaited());
-        QCOMPARE(desk->lastMessage().text, StatementFile::notAFileText(fifo.path()));
+        QCOMPARE(desk->lastMessage().text,
+                 QStringLiteral(
+                     "\"%1\" não é um arquivo de extrato: escolha o arquivo baixado do banco.")
+                     .arg(fifo.path()));
         QVERIFY(screen.lines().isEmpty());
 
         const QString path = dir.filePath(QStringLiteral("grande.csv"));
