@@ -134,14 +134,17 @@ private slots:
             << "Pedro Inativo" << true << true << "Nome já cadastrado!" << warning << "EdtNome";
         QTest::newRow("name of an active donor")
             << "Antônio Reis" << true << true << "Nome já cadastrado!" << warning << "EdtNome";
-        QTest::newRow("name of blanks") << "   " << true << true << Dataset::requiredMessage("Nome")
-                                        << information << "EdtNome";
+        QTest::newRow("name of blanks")
+            << "   " << true << true << QStringLiteral("O campo 'Nome' deve ser preenchido.")
+            << information << "EdtNome";
         QTest::newRow("no congregation")
-            << "Lia Prado" << false << true << Dataset::requiredMessage("Congregação")
-            << information << "CmbCdCongreg";
+            << "Lia Prado" << false << true
+            << QStringLiteral("O campo 'Congregação' deve ser preenchido.") << information
+            << "CmbCdCongreg";
         QTest::newRow("no function")
-            << "Lia Prado" << true << false << Dataset::requiredMessage("Função Eclesiástica")
-            << information << "CmbCdMinisterio";
+            << "Lia Prado" << true << false
+            << QStringLiteral("O campo 'Função Eclesiástica' deve ser preenchido.") << information
+            << "CmbCdMinisterio";
     }
     void refusedDonor() {
         QFETCH(QString, name);
@@ -269,7 +272,8 @@ private slots:
         startDonor(form, QStringLiteral("Novo"));
         desk.answer(Desktop::Yes);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QCOMPARE(desk.messageTexts(), QStringList{Screen::saveQuestion()});
+        QCOMPARE(desk.messageTexts(),
+                 QStringList{QStringLiteral("Deseja salvar as alterações antes de sair ?")});
         QVERIFY(form.isVisible());
         desk.answer(Desktop::Cancel);
         form.close();

@@ -112,15 +112,16 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        const QString standard = Dataset::requiredMessage(QStringLiteral("Nome"));
+        const QString standard = QStringLiteral("O campo 'Nome' deve ser preenchido.");
         QTest::newRow("bairro, blanks") << "TFBairro"
                                         << "   " << standard;
         // The field is named as the screen shows it.
         QTest::newRow("cidade, nothing")
             << "TFCidade"
-            << "" << Dataset::requiredMessage(QStringLiteral("Cidade"));
-        QTest::newRow("ministério") << "TFMinisterios"
-                                    << "  " << Dataset::requiredMessage(QStringLiteral("Função"));
+            << "" << QStringLiteral("O campo 'Cidade' deve ser preenchido.");
+        QTest::newRow("ministério")
+            << "TFMinisterios"
+            << "  " << QStringLiteral("O campo 'Função' deve ser preenchido.");
         QTest::newRow("campo") << "TFCampo"
                                << "   "
                                << "Preencha o Campo Nome!";
@@ -128,10 +129,10 @@ private slots:
                                              << "    "
                                              << "Preencha o campo Congregação!";
         QTest::newRow("oferta") << "TFOfertas"
-                                << "" << Dataset::requiredMessage(QStringLiteral("Oferta"));
+                                << "" << QStringLiteral("O campo 'Oferta' deve ser preenchido.");
         QTest::newRow("departamento")
             << "TFDepartamento"
-            << " " << Dataset::requiredMessage(QStringLiteral("Departamento"));
+            << " " << QStringLiteral("O campo 'Departamento' deve ser preenchido.");
         QTest::newRow("forma de pagamento") << "TFFormaPgto"
                                             << "  " << standard;
         QTest::newRow("atividade") << "TFFornecedorAtividade"
@@ -364,7 +365,7 @@ private slots:
         QTest::mouseClick(form.Sub->navigator()->button(DbNavigator::Insert), Qt::LeftButton);
         QTest::mouseClick(form.Sub->navigator()->button(DbNavigator::Post), Qt::LeftButton);
         QCOMPARE(desk.messageTexts(),
-                 QStringList{Dataset::requiredMessage(QStringLiteral("Sub Despesa"))});
+                 QStringList{QStringLiteral("O campo 'Sub Despesa' deve ser preenchido.")});
         QCOMPARE(QApplication::focusWidget(), form.Sub->firstEntry());
         // Leaving asks nothing and keeps nothing half-typed.
         form.close();

@@ -157,7 +157,8 @@ private slots:
         QVERIFY(screen.contacts()->isEditing());
         desk.answer(Desktop::Yes);
         screen.close();
-        QCOMPARE(desk.lastMessage().text, Screen::saveQuestion());
+        QCOMPARE(desk.lastMessage().text,
+                 QStringLiteral("Deseja salvar as alterações antes de sair ?"));
         QVERIFY(screen.isVisible());
         desk.answer(Desktop::Cancel);
         screen.close();
