@@ -250,7 +250,9 @@ void LoginScreenTest::readOnlySessionRefusesWritesAndStillLogsItsEnd() {
         departments->post();
         QFAIL("a read-only session saved a row");
     } catch (const DbError& e) {
-        QCOMPARE(e.text(), Database::readOnlyMessage());
+        QCOMPARE(e.text(), QStringLiteral("Este usuário não tem permissão para salvar: a sessão é "
+                                          "somente de leitura e nada foi "
+                                          "alterado."));
     }
     departments->cancel();
     departments->close();

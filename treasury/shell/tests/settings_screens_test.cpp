@@ -174,7 +174,8 @@ private slots:
         typeInto(w<DbLineEdit>(&screen, "EdFone"), QStringLiteral("3333"));
         f.desk->answer(Desktop::Cancel);
         screen.close();
-        QCOMPARE(f.desk->lastMessage().text, Screen::saveQuestion());
+        QCOMPARE(f.desk->lastMessage().text,
+                 QStringLiteral("Deseja salvar as alterações antes de sair ?"));
         QVERIFY(stored(QStringLiteral("Fone")).toString().isEmpty());
         // Closed, the data module's settings row is read again for every screen.
         QVERIFY(f.tab->TbZelvara->isOpen());
@@ -252,7 +253,10 @@ private slots:
         QVERIFY(showActive(&screen));
         f.db->setReadOnly(true);
         QTest::mouseClick(w<QPushButton>(&screen, "BtnPesquisar"), Qt::LeftButton);
-        QCOMPARE(f.desk->lastMessage().text, Database::readOnlyMessage());
+        QCOMPARE(f.desk->lastMessage().text,
+                 QStringLiteral("Este usuário não tem permissão para salvar: a sessão é somente de "
+                                "leitura e nada foi "
+                                "alterado."));
         QVERIFY(f.desk->fileDialogs().isEmpty());
         f.db->setReadOnly(false);
     }
