@@ -318,7 +318,7 @@ void LettersTest::aCopyOfTheLetterIsKeptAsPdf() {
             copy = action;
     QVERIFY(copy);
     copy->trigger();  // no member yet
-    QCOMPARE(desk_->lastMessage().text, TFCartaApres::noMemberMessage());
+    QCOMPARE(desk_->lastMessage().text, QStringLiteral("Ops! Para Qual Membro ?"));
 
     screen.CmbNome->setCurrentIndex(0);
     copy->trigger();
@@ -482,7 +482,8 @@ void LettersTest::transferLettersAreConfirmedListedAndPrinted() {
     const int index = screen.CmbMembro->findText(QStringLiteral("Bia Lopes"));
     screen.CmbMembro->setCurrentIndex(index);
     emit screen.CmbMembro->activated(index);
-    QCOMPARE(desk_->lastMessage().text, TFCartaEnvioTrans::changeMemberQuestion());
+    QCOMPARE(desk_->lastMessage().text,
+             QStringLiteral("Tem Certeza Que deseja alterar este Registro?"));
     QCOMPARE(ds->state(), Dataset::State::Browse);
     QCOMPARE(fx_.scalar("SELECT COUNT(*) FROM CartaEnvioTrans WHERE CdMem = ?", {ana}).toInt(), 1);
 }
