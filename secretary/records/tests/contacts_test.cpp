@@ -204,7 +204,8 @@ void ContactsTest::aSeriesIsLaunchedOnceUnlessTheUserAsksAgain() {
     fill();
     desk_->answer(Desktop::No);
     screen.BtnLancamentosClick();
-    QCOMPARE(desk_->lastMessage().text, agenda::alreadyLaunchedQuestion());
+    QCOMPARE(desk_->lastMessage().text,
+             QStringLiteral("Esta série de tarefas já foi lançada. Deseja lançá-la novamente?"));
     QCOMPARE(fx_.scalar("SELECT COUNT(*) FROM Agenda").toInt(), 3);
     fill();
     desk_->answer(Desktop::Yes);

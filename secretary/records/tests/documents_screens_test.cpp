@@ -280,7 +280,8 @@ void DocumentsScreensTest::commemorativeDatesAreKeptByDayAndMonth() {
     screen.EdInicio->setText("01/12");
     screen.EdFinal->setText("01/11");
     screen.findChild<QPushButton*>("BtnVer")->click();
-    QCOMPARE(desk_->lastMessage().text, commemorations::reversedMessage());
+    QCOMPARE(desk_->lastMessage().text,
+             QStringLiteral("A Data Final é anterior à Data Inicio. Corrija as datas."));
     QCOMPARE(screen.dates()->recordCount(), 1);  // left as it was
     screen.EdFinal->setText("31/12");
     screen.findChild<QPushButton*>("BtnVer")->click();
