@@ -344,7 +344,10 @@ void VisitorsTest::anActivityTypedForANewVisitorIsKeptWithHim() {
         TFVisitas empty(fx_.tab());
         QVERIFY(zvtest::showActive(&empty));
         QVERIFY(!empty.activityArea->startNew());
-        QCOMPARE(desk_->lastMessage().text, Dataset::noMasterRowMessage());
+        QCOMPARE(desk_->lastMessage().text,
+                 QStringLiteral("Não há registro principal para este item: escolha (ou salve) "
+                                "primeiro o registro a que "
+                                "ele pertence. Nada foi incluído."));
         QCOMPARE(empty.activities()->state(), Dataset::State::Browse);
         QCOMPARE(fx_.scalar("SELECT COUNT(*) FROM VisitaAtiv").toInt(), 0);
         desk_->clearRecord();
