@@ -162,18 +162,21 @@ private slots:
     }
 
     void anAmountBeyondTheBooksNamesItsLine() {
-        QCOMPARE(readError([] {
-                     Ofx::read(
-                         "<OFX><BANKTRANLIST><STMTTRN><DTPOSTED>20240301<TRNAMT>5"
-                         "</STMTTRN><STMTTRN><DTPOSTED>20240302<TRNAMT>1000000000000.00"
-                         "</STMTTRN></BANKTRANLIST></OFX>");
-                 }),
-                 Ofx::tooLargeText(2));
+        QCOMPARE(
+            readError([] {
+                Ofx::read(
+                    "<OFX><BANKTRANLIST><STMTTRN><DTPOSTED>20240301<TRNAMT>5"
+                    "</STMTTRN><STMTTRN><DTPOSTED>20240302<TRNAMT>1000000000000.00"
+                    "</STMTTRN></BANKTRANLIST></OFX>");
+            }),
+            QStringLiteral(
+                "Lançamento 2 do extrato: valor acima de 999.999.999.999,99. Nada foi importado."));
         QCOMPARE(readError([] {
                      CsvStatement::read("01/03/2024;a;5,00\n02/03/2024;b;9.999.999.999.999,00\n",
                                         CsvLayout{});
                  }),
-                 CsvStatement::tooLargeText(2));
+                 QStringLiteral(
+                     "Linha 2 do extrato: valor acima de 999.999.999.999,99. Nada foi importado."));
     }
 
     // A CSV has no closing tag: a last line left without its line end is
@@ -242,7 +245,12 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             QVERIFY(f.resize(StatementFile::kLargestBytes + 1));  // sparse: nothing written
         }
-        QCOMPARE(readError([&] { StatementFile::read(huge); }), StatementFile::tooLargeText(huge));
+        QCOMPARE(
+            readError([&] { StatementFile::read(huge); }),
+            QStringLiteral(
+                "O arquivo \"%1\" é grande demais para um extrato (mais de 20 MB). Baixe do banco "
+                "o extrato de um mês só.")
+                .arg(huge));
         const QString fine = dir.filePath(QStringLiteral("certo.ofx"));
         {
             QFile f(fine);
