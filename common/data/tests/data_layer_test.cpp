@@ -316,7 +316,8 @@ private slots:
                 ds.post();
                 QFAIL("posted without a required field");
             } catch (const RuleError& e) {
-                QCOMPARE(e.message(), Dataset::requiredMessage(caption));
+                QCOMPARE(e.message(),
+                         QStringLiteral("O campo '%1' deve ser preenchido.").arg(caption));
                 QCOMPARE(e.field(), field);
             }
             ds.setValue(field,
