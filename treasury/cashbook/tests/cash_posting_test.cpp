@@ -197,7 +197,11 @@ private slots:
         QTest::newRow("day after the period") << "" << QDate(2024, 4, 1) << outside;
         QTest::newRow("no day") << "" << QDate() << outside;
         QTest::newRow("month closed elsewhere")
-            << "closed" << QDate(2024, 3, 10) << monthClosedElsewhereText();
+            << "closed" << QDate(2024, 3, 10)
+            << QStringLiteral(
+                   "Este mês foi fechado em outra estação. Feche a tela e abra-a novamente para "
+                   "lançar no "
+                   "período aberto.");
     }
     void refusalsWriteNothing() {
         QFETCH(QString, situation);
