@@ -288,7 +288,11 @@ private slots:
             QVERIFY(showActive(&form));
             // No open period: no new department.
             click(form, RegisterScreen::New);
-            QCOMPARE(desk.messageTexts(), QStringList{noOpenPeriodMessage()});
+            QCOMPARE(desk.messageTexts(),
+                     QStringList{QStringLiteral(
+                         "Você deve abrir o caixa antes de cadastrar os departamentos!\n"
+                         "Escolha Caixa › Créditos: o sistema pede o mês e o saldo inicial "
+                         "(Iniciar Sistema).")});
             QCOMPARE(form.TbDepart->state(), Dataset::State::Browse);
 
             fx.openPeriod(300, 12);
