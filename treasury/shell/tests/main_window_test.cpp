@@ -8,6 +8,7 @@
 #include "shell/screen_table.h"
 #include "shell/system_init_rules.h"
 #include "shell/system_init_screen.h"
+#include "ui/db_grid.h"
 #include "ui/testing/screen_photographer.h"
 
 #include <QAction>
@@ -91,6 +92,7 @@ private slots:
     void menus();
     void toolBarInOrder();
     void captionAndStatusPanels();
+    void twoChurchesOpenSideBySide();
     void backgroundPicture_data();
     void backgroundPicture();
     void periodGate_data();
@@ -288,6 +290,43 @@ void MainWindowTest::captionAndStatusPanels() {
     QCOMPARE(panels.at(1)->width(), 150);
     QCOMPARE(panels.at(2)->width(), 150);
     QVERIFY(panels.at(3)->minimumWidth() >= 150);
+    ZV_VERIFY_NO_MESSAGE(*f.desk);
+}
+
+// Two databases open in one program: each main window shows its own church,
+// and a register opened from it lists that church's rows.
+void MainWindowTest::twoChurchesOpenSideBySide() {
+    ShellFixture north;
+    north.open();
+    north.db->exec(QStringLiteral("UPDATE Zelvara SET Igreja = ?"),
+                   {QStringLiteral("Igreja Presbiteriana do Norte")});
+    TTab northTab(*north.db);
+    f.db->exec(QStringLiteral("INSERT INTO Bairro (Nome) VALUES (?)"),
+               {QStringLiteral("Boa Vista")});
+    north.db->exec(QStringLiteral("INSERT INTO Bairro (Nome) VALUES (?)"),
+                   {QStringLiteral("Aldeota")});
+
+    TFMenu central(*f.tab, kMaker);
+    TFMenu other(northTab, kMaker);
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    QCOMPARE(central.windowTitle(),
+             QStringLiteral("Zelvara - Tesouraria de Igreja :: Igreja Batista Central - ") + today);
+    QCOMPARE(other.windowTitle(),
+             QStringLiteral("Zelvara - Tesouraria de Igreja :: Igreja Presbiteriana do Norte - ") +
+                 today);
+
+    QStringList listed;
+    const auto readList = [&listed](QWidget* modal) {
+        auto* grid = modal->findChild<DbGrid*>();
+        if (grid && grid->model()->rowCount() > 0)
+            listed << grid->model()->index(0, 0).data().toString();
+        static_cast<QDialog*>(modal)->close();
+    };
+    whenModal(readList);
+    openScreen(QStringLiteral("TFBairro"), *f.tab, &central);
+    whenModal(readList);
+    openScreen(QStringLiteral("TFBairro"), northTab, &other);
+    QCOMPARE(listed, QStringList({"Boa Vista", "Aldeota"}));
     ZV_VERIFY_NO_MESSAGE(*f.desk);
 }
 
