@@ -62,7 +62,6 @@ int showCreditScreen(int argc, char** argv, const ConnectionSettings& settings) 
         Database db;
         db.open(settings, false);
         TTab tab(db);
-        Tab = &tab;
         TFCredito screen(tab);
         if (!screen.FormCreate()) {
             std::fprintf(stderr, "a tela de créditos não abriu\n");
@@ -74,7 +73,6 @@ int showCreditScreen(int argc, char** argv, const ConnectionSettings& settings) 
         QApplication::processEvents();
         std::printf("VmHWM %lld\n", static_cast<long long>(peakKb()));
         screen.close();
-        Tab = nullptr;
     } catch (const DbError& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text()));
         return 1;

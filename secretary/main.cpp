@@ -23,7 +23,6 @@ int main(int argc, char* argv[]) {
 
     AppSettings settings = TTab::programSettings();
     TTab tab;
-    Tab = &tab;
     if (!StartUp::openDatabase(tab, settings))
         return 1;
     if (!StartUp::ensureFirstMaster(tab, settings))
@@ -31,7 +30,6 @@ int main(int argc, char* argv[]) {
 
     TFMenu menu(tab, MakerAddresses::fromSettings(settings), settings.siblingsFolder(),
                 settings.backupFolder());
-    FMenu = &menu;
     menu.showMaximized();
     return QApplication::exec();
 }

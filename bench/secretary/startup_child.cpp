@@ -31,14 +31,10 @@ int runStartUpChild(int argc, char** argv, bool empty) {
         Database db;
         db.open(StartUpChild::settings(QApplication::arguments()), false);
         TTab tab(db);
-        Tab = &tab;
         TFMenu menu{tab, MakerAddresses(), QString(), QString()};
-        FMenu = &menu;
         menu.setLoginOnShow(false);
         showAndPaint(menu, true);
         const int code = StartUpChild::reportPainted();
-        FMenu = nullptr;
-        Tab = nullptr;
         return code;
     } catch (const DbError& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text()));

@@ -97,8 +97,6 @@ void ensureAccounts(Database& db) {
     const QString name = db.handle().connectionName();
     if (bank.connection == name && bank.tab)
         return;
-    if (Tab == bank.tab.get())
-        Tab = nullptr;
     bank.tab.reset();
     bank.tab = std::make_unique<TTab>(db);
     bank.connection = name;
@@ -144,7 +142,6 @@ int openPeriodCod(Database& db, int account) {
 // --- the movement screen ---------------------------------------------------
 
 void showScreen(Database&) {
-    Tab = bank.tab.get();
     TFBancoMovCre screen(*bank.tab);
     screen.Conta->choose(bank.accounts.first());
     if (!screen.period())

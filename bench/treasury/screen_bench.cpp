@@ -32,8 +32,6 @@ void prepare(Database& db) {
     const QString name = db.handle().connectionName();
     if (session.connection == name && session.tab)
         return;
-    if (Tab == session.tab.get())
-        Tab = nullptr;
     session.tab.reset();
     session.tab = std::make_unique<TTab>(db);
     session.connection = name;
@@ -45,7 +43,6 @@ void prepare(Database& db) {
 
 template <class Form>
 void showEntryScreen(Database&) {
-    Tab = session.tab.get();
     Form screen(*session.tab);
     if (!screen.FormCreate())
         throw DbError(QStringLiteral("a tela não abriu o período"));

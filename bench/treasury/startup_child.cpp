@@ -29,12 +29,10 @@ int runStartUpChild(int argc, char** argv, bool empty) {
         Database db;
         db.open(StartUpChild::settings(QApplication::arguments()), false);
         TTab tab(db);
-        Tab = &tab;
-        TFMenu menu{MakerAddresses()};
+        TFMenu menu{tab, MakerAddresses()};
         menu.setLoginOnShow(false);
         showAndPaint(menu, true);
         const int code = StartUpChild::reportPainted();
-        Tab = nullptr;
         return code;
     } catch (const DbError& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text()));

@@ -17,7 +17,7 @@ class QLabel;
 // picker shows them read-only, whole-row, under the caption "Períodos :  (n)"
 // and answers the days of the row chosen.
 //
-//     auto* periods = new CashPeriodPicker(Tab->TbCaixaFech, "Data_Ini", "Data_Fim");
+//     auto* periods = new CashPeriodPicker(tab.TbCaixaFech, "Data_Ini", "Data_Fim");
 //     periods->setColumns({"M_es", "Data_Ini", "Data_Fim", "SaldoIni", "Creditos", "Debitos",
 //     "SaldoFim"}); periods->selectLast();
 class CashPeriodPicker : public QWidget {

@@ -32,8 +32,8 @@ class RuleError;
 using RegisterOpener = std::function<void(QWidget* parent)>;
 
 // A drop-down of the names of another table that keeps the chosen code:
-//     Choice(Tab->TbBairro).opening(openBairroRegister)
-//     Choice(Tab->TbCongreg).withCode("Id")
+//     Choice(tab.TbBairro).opening(openBairro)
+//     Choice(tab.TbCongreg).withCode("Id")
 struct Choice {
     explicit Choice(Dataset* list) : source(list) {}
     Choice& showing(const QString& key, const QString& display) {

@@ -14,7 +14,7 @@ class QWidget;
 // entry.
 //
 //   void TFPendencia::ToolInsertClick() {
-//       if (!WriteAccess::check(Tab->db(), this))
+//       if (!WriteAccess::check(tab_.db(), this))
 //           return;
 //       ...
 //   }

@@ -6,8 +6,6 @@
 #include "data/database.h"
 #include "data/migrations.h"
 
-TTab* Tab = nullptr;
-
 TTab::TTab(QObject* parent) : DataModule(parent) {
     createObjects();
 }
@@ -19,8 +17,6 @@ TTab::TTab(Database& db, QObject* parent) : DataModule(db, parent) {
 
 TTab::~TTab() {
     deleteTables();
-    if (Tab == this)
-        Tab = nullptr;
 }
 
 AppSettings TTab::programSettings() {

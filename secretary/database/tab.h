@@ -126,6 +126,3 @@ private:
 
     QHash<Dataset*, InsertFocus> insertFocus_;
 };
-
-// The program's data module, created by main before the main window.
-extern TTab* Tab;

@@ -45,8 +45,6 @@ protected:
 
 }  // namespace
 
-TFConsMembros::TFConsMembros(QWidget* parent) : TFConsMembros(*Tab, parent) {}
-
 TFConsMembros::TFConsMembros(TTab& tab, QWidget* parent)
     : Screen(parent), tab_(tab), search_(new MemberSearch(tab.db(), this)) {
     setObjectName(QStringLiteral("FConsMembros"));

@@ -18,8 +18,7 @@ class TTab;
 class TFConsMembros : public Screen {
     Q_OBJECT
 public:
-    explicit TFConsMembros(QWidget* parent = nullptr);
-    TFConsMembros(TTab& tab, QWidget* parent);
+    explicit TFConsMembros(TTab& tab, QWidget* parent = nullptr);
     ~TFConsMembros() override;
 
     MemberSearch& search() const { return *search_; }

@@ -20,7 +20,7 @@ class TTab;
 class TFExportaMembros : public Screen {
     Q_OBJECT
 public:
-    // On the program's data module, Tab.
+    // On the program's data module.
     explicit TFExportaMembros(TTab& tab, QWidget* parent = nullptr);
 
     MemberExportList& list() const { return *list_; }

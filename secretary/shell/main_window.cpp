@@ -31,8 +31,6 @@
 #include <QToolBar>
 #include <QUrl>
 
-TFMenu* FMenu = nullptr;
-
 namespace {
 
 const QString kAgenda = QStringLiteral("TFAgenda");
@@ -64,8 +62,6 @@ TFMenu::TFMenu(TTab& tab, const MakerAddresses& maker, const QString& siblingsFo
     buildStatusBar();
     if (!screenHost())
         setScreenHost(this);
-    if (!FMenu)
-        FMenu = this;
     FormCreate();
 }
 
@@ -76,8 +72,6 @@ TFMenu::~TFMenu() {
     workspace_ = nullptr;
     if (screenHost() == this)
         setScreenHost(nullptr);
-    if (FMenu == this)
-        FMenu = nullptr;
 }
 
 QString TFMenu::versionText() {

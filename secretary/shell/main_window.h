@@ -112,6 +112,3 @@ private:
     bool shownOnce_ = false;
     bool siteOpened_ = false;
 };
-
-// The program's main window, while it lives.
-extern TFMenu* FMenu;

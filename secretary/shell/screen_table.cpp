@@ -56,9 +56,16 @@ Screen* makeBackup(TTab& tab, QWidget* parent) {
     return screen;
 }
 
+// The maker's addresses of the main window the screen opens in.
+MakerAddresses makerOf(QWidget* parent) {
+    for (QWidget* w = parent; w; w = w->parentWidget())
+        if (const auto* menu = qobject_cast<const TFMenu*>(w))
+            return menu->maker();
+    return MakerAddresses::fromSettings(TTab::programSettings());
+}
+
 Screen* makeCredits(TTab&, QWidget* parent) {
-    return new TFCreditos(
-        FMenu ? FMenu->maker() : MakerAddresses::fromSettings(TTab::programSettings()), parent);
+    return new TFCreditos(makerOf(parent), parent);
 }
 
 // However the postal-code screen is opened (the menu, the tool bar, the

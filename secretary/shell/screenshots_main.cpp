@@ -38,7 +38,6 @@ int main(int argc, char* argv[]) {
                                                       QStringLiteral("bd_Orvel.db"));
     AppSettings settings = TTab::programSettings();
     TTab tab;
-    Tab = &tab;
     tab.DataModuleCreate(settings);
     FirstMaster::create(tab.db(), QStringLiteral("Master"), QStringLiteral("Secretaria"),
                         QStringLiteral("segredo"), photographs::sampleChurch(QStringLiteral("Uf")));
@@ -48,7 +47,6 @@ int main(int argc, char* argv[]) {
     {
         TFMenu menu(tab, MakerAddresses::fromSettings(settings), settings.siblingsFolder(),
                     settings.backupFolder());
-        FMenu = &menu;
         menu.setLoginOnShow(false);
         menu.setLoggedIn(true);
         menu.resize(photographs::kWindowRoom);
@@ -86,9 +84,7 @@ int main(int argc, char* argv[]) {
             menu.closeAllScreens();
             QApplication::processEvents();
         }
-        FMenu = nullptr;
     }
-    Tab = nullptr;
     QTextStream(stdout) << taken << " pictures in " << QDir(folder).absolutePath() << "\n";
     return taken > 0 ? 0 : 1;
 }

@@ -8,33 +8,33 @@
 #include "database/modal_screen.h"
 #include "database/tab.h"
 
-void openBankNameRegister(QWidget* parent) {
-    showModal<TFBancoNome>(parent);
+void openBankNameRegister(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFBancoNome>(tab, parent);
 }
-void openBankAccountRegister(QWidget* parent) {
-    showModal<TFBancoAgencia>(parent);
+void openBankAccountRegister(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFBancoAgencia>(tab, parent);
 }
-void openBankHistoryRegister(QWidget* parent) {
-    showModal<TFBancoHisto>(parent);
+void openBankHistoryRegister(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFBancoHisto>(tab, parent);
 }
-void openBankCredits(QWidget* parent) {
-    showModalOnTab<TFBancoMovCre>(parent);
+void openBankCredits(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFBancoMovCre>(tab, parent);
 }
-void openBankDebits(QWidget* parent) {
-    showModalOnTab<TFBancoMovDeb>(parent);
+void openBankDebits(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFBancoMovDeb>(tab, parent);
 }
-void openBankMonthClosing(QWidget* parent) {
-    showModalOnTab<TFBancoNovoMes>(parent);
+void openBankMonthClosing(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFBancoNovoMes>(tab, parent);
 }
-void openBankMonthReopening(QWidget* parent) {
-    showModalOnTab<TFBancoVoltarMes>(parent);
+void openBankMonthReopening(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFBancoVoltarMes>(tab, parent);
 }
-void openIssuedCheques(QWidget* parent) {
-    showModal<TFChqEmitido>(parent);
+void openIssuedCheques(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFChqEmitido>(tab, parent);
 }
-void openReceivedCheques(QWidget* parent) {
-    showModal<TFChqRecebido>(parent);
+void openReceivedCheques(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFChqRecebido>(tab, parent);
 }
-void openBankQuery(QWidget* parent) {
-    showModalOnTab<TFBancoMovConsulta>(parent);
+void openBankQuery(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFBancoMovConsulta>(tab, parent);
 }

@@ -1,16 +1,17 @@
 #pragma once
 
 class QWidget;
+class TTab;
 
 // Each bank screen opened modally and freed when it closes: the menu items
 // and the " +" captions of other screens call these.
-void openBankNameRegister(QWidget* parent);     // TFBancoNome
-void openBankAccountRegister(QWidget* parent);  // TFBancoAgencia
-void openBankHistoryRegister(QWidget* parent);  // TFBancoHisto
-void openBankCredits(QWidget* parent);          // TFBancoMovCre
-void openBankDebits(QWidget* parent);           // TFBancoMovDeb
-void openBankMonthClosing(QWidget* parent);     // TFBancoNovoMes
-void openBankMonthReopening(QWidget* parent);   // TFBancoVoltarMes
-void openIssuedCheques(QWidget* parent);        // TFChqEmitido
-void openReceivedCheques(QWidget* parent);      // TFChqRecebido
-void openBankQuery(QWidget* parent);            // TFBancoMovConsulta
+void openBankNameRegister(TTab& tab, QWidget* parent);     // TFBancoNome
+void openBankAccountRegister(TTab& tab, QWidget* parent);  // TFBancoAgencia
+void openBankHistoryRegister(TTab& tab, QWidget* parent);  // TFBancoHisto
+void openBankCredits(TTab& tab, QWidget* parent);          // TFBancoMovCre
+void openBankDebits(TTab& tab, QWidget* parent);           // TFBancoMovDeb
+void openBankMonthClosing(TTab& tab, QWidget* parent);     // TFBancoNovoMes
+void openBankMonthReopening(TTab& tab, QWidget* parent);   // TFBancoVoltarMes
+void openIssuedCheques(TTab& tab, QWidget* parent);        // TFChqEmitido
+void openReceivedCheques(TTab& tab, QWidget* parent);      // TFChqRecebido
+void openBankQuery(TTab& tab, QWidget* parent);            // TFBancoMovConsulta

@@ -22,22 +22,22 @@ const QString kInicio = QStringLiteral("InicioAtividade");
 
 }  // namespace
 
-TFBancoNome::TFBancoNome(QWidget* parent) : RegisterScreen(parent) {
+TFBancoNome::TFBancoNome(TTab& tab, QWidget* parent) : RegisterScreen(parent) {
     setObjectName(QStringLiteral("TFBancoNome"));
     setWindowTitle(QStringLiteral("Cadastro de Bancos"));
-    Tab->TbBanNome->setOrder(QStringLiteral("Banco"));
-    RegisterArea* area = addArea(Tab->TbBanNome);
+    tab.TbBanNome->setOrder(QStringLiteral("Banco"));
+    RegisterArea* area = addArea(tab.TbBanNome);
     area->addText(QStringLiteral("Nome"), QStringLiteral("Banco"));
     area->require(QStringLiteral("Banco"));
     area->setNavigator();
     area->setList({QStringLiteral("Banco")});
 }
 
-TFBancoHisto::TFBancoHisto(QWidget* parent) : RegisterScreen(parent) {
+TFBancoHisto::TFBancoHisto(TTab& tab, QWidget* parent) : RegisterScreen(parent) {
     setObjectName(QStringLiteral("TFBancoHisto"));
     setWindowTitle(QStringLiteral("Histórico Bancário"));
-    Tab->TbBanHist->setOrder(QStringLiteral("Historico"));
-    RegisterArea* area = addArea(Tab->TbBanHist);
+    tab.TbBanHist->setOrder(QStringLiteral("Historico"));
+    RegisterArea* area = addArea(tab.TbBanHist);
     area->addText(QStringLiteral("Historico"), QStringLiteral("Historico"));
     area->addRow(QString(), new QLabel(QStringLiteral("Mostrar em:")));
     area->addCheck(QStringLiteral("Credito"), QStringLiteral("Cred"));
@@ -50,25 +50,26 @@ TFBancoHisto::TFBancoHisto(QWidget* parent) : RegisterScreen(parent) {
     area->setList({QStringLiteral("Historico")});
 }
 
-TFBancoAgencia::TFBancoAgencia(QWidget* parent) : RegisterScreen(parent) {
+TFBancoAgencia::TFBancoAgencia(TTab& tab, QWidget* parent) : RegisterScreen(parent), tab_(tab) {
     setObjectName(QStringLiteral("TFBancoAgencia"));
     setWindowTitle(QStringLiteral("Administração de Contas Bancárias"));
-    useShared(Tab->TbBanNome);
+    useShared(tab.TbBanNome);
     // Every account, active or not.
-    TbBanAgen = new Dataset(Tab->db(), this);
+    TbBanAgen = new Dataset(tab.db(), this);
     TbBanAgen->setObjectName(QStringLiteral("TbBanAgen"));
     TbBanAgen->setTable(QStringLiteral("BanAgen"));
     TbBanAgen->setOrder(QStringLiteral("Nome"));
-    TbBanAgen->addLookup(QStringLiteral("Ban_co"), QStringLiteral("CdBanco"), Tab->TbBanNome, kCod,
+    TbBanAgen->addLookup(QStringLiteral("Ban_co"), QStringLiteral("CdBanco"), tab.TbBanNome, kCod,
                          QStringLiteral("Banco"), QStringLiteral("Banco"));
     useOwn(TbBanAgen);
-    refreshWhenLeaving(Tab->TbBanAgen);
+    refreshWhenLeaving(tab.TbBanAgen);
 
     RegisterArea* area = addArea(TbBanAgen);
-    area->addChoice(QStringLiteral("Banco +"), QStringLiteral("CdBanco"),
-                    Choice(Tab->TbBanNome)
-                        .showing(kCod, QStringLiteral("Banco"))
-                        .opening(&openBankNameRegister));
+    area->addChoice(
+        QStringLiteral("Banco +"), QStringLiteral("CdBanco"),
+        Choice(tab.TbBanNome).showing(kCod, QStringLiteral("Banco")).opening([&tab](QWidget* p) {
+            openBankNameRegister(tab, p);
+        }));
     if (QWidget* caption = area->captionOf(QStringLiteral("CdBanco")))
         caption->setToolTip(QStringLiteral("Novo Banco"));
     area->addText(QStringLiteral("Agencia"), QStringLiteral("Agencia"));
@@ -108,7 +109,7 @@ TFBancoAgencia::TFBancoAgencia(QWidget* parent) : RegisterScreen(parent) {
     list->setColumnWidths({160, 80, 100, 200});
 
     // The start panel: the treasury months begun by today, the latest proposed.
-    TbPeriodo = new Dataset(Tab->db(), this);
+    TbPeriodo = new Dataset(tab.db(), this);
     TbPeriodo->setObjectName(QStringLiteral("TbPeriodo"));
     TbPeriodo->setTable(QStringLiteral("Periodo"));
     TbPeriodo->setOrder(kCod);
@@ -153,7 +154,7 @@ TFBancoAgencia::TFBancoAgencia(QWidget* parent) : RegisterScreen(parent) {
 
 void TFBancoAgencia::showStartPanel() {
     attempt([this] {
-        TbPeriodo->setFilter(QStringLiteral("DataIni <= ?"), {Tab->today()});
+        TbPeriodo->setFilter(QStringLiteral("DataIni <= ?"), {tab_.today()});
         TbPeriodo->open();
         TbPeriodo->last();
     });

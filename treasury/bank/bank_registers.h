@@ -8,12 +8,13 @@ class DbGrid;
 class DbNavigator;
 class QGroupBox;
 class QPushButton;
+class TTab;
 
 // "Cadastro de Bancos" — BanNome (shared TbBanNome).
 class TFBancoNome : public RegisterScreen {
     Q_OBJECT
 public:
-    explicit TFBancoNome(QWidget* parent = nullptr);
+    TFBancoNome(TTab& tab, QWidget* parent = nullptr);
 };
 
 // "Histórico Bancário" — BanHist (shared TbBanHist): each history offered on
@@ -21,7 +22,7 @@ public:
 class TFBancoHisto : public RegisterScreen {
     Q_OBJECT
 public:
-    explicit TFBancoHisto(QWidget* parent = nullptr);
+    TFBancoHisto(TTab& tab, QWidget* parent = nullptr);
 };
 
 // "Administração de Contas Bancárias" — BanAgen (own object). A new account
@@ -30,7 +31,7 @@ public:
 class TFBancoAgencia : public RegisterScreen {
     Q_OBJECT
 public:
-    explicit TFBancoAgencia(QWidget* parent = nullptr);
+    TFBancoAgencia(TTab& tab, QWidget* parent = nullptr);
 
     Dataset* TbBanAgen;
     Dataset* TbPeriodo;  // the start panel's treasury months
@@ -44,4 +45,5 @@ public:
 
 private:
     void showStartPanel();
+    TTab& tab_;
 };

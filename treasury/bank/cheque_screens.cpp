@@ -20,12 +20,12 @@ const QString kCod = QStringLiteral("Cod");
 
 }  // namespace
 
-ChequeRegister::ChequeRegister(const QString& caption, const QString& table,
+ChequeRegister::ChequeRegister(TTab& tab, const QString& caption, const QString& table,
                                const QString& clearedField, const QString& dayField,
                                QWidget* parent)
-    : RegisterScreen(parent), table_(table) {
+    : RegisterScreen(parent), table_(table), tab_(tab) {
     setWindowTitle(caption);
-    TbCheques = new Dataset(Tab->db(), this);
+    TbCheques = new Dataset(tab_.db(), this);
     TbCheques->setObjectName(QStringLiteral("Tb") + table);
     TbCheques->setTable(table);
     TbCheques->setFilter(QStringLiteral("Ok = ?"), {false});
@@ -33,7 +33,7 @@ ChequeRegister::ChequeRegister(const QString& caption, const QString& table,
     TbCheques->setDisplayFormat(QStringLiteral("Valor"), QStringLiteral(",0.00"));
     useOwn(TbCheques);
     RegisterArea* area = addArea(TbCheques);
-    area->setNewRowValue(dayField, Tab->today());
+    area->setNewRowValue(dayField, tab_.today());
     area->setNewRowValue(kOk, false);
     // A cheque with its clearing date leaves the pending list.
     area->beforeSave(
@@ -64,15 +64,15 @@ void ChequeRegister::finish(const QStringList& listFields) {
 void ChequeRegister::showPendingSum() {
     attempt([this] {
         LbSomaTotal->setText(QStringLiteral("Soma Total: ") +
-                             Cheques::pendingSum(Tab->db(), table_).format());
+                             Cheques::pendingSum(tab_.db(), table_).format());
     });
 }
 
-TFChqEmitido::TFChqEmitido(QWidget* parent)
-    : ChequeRegister(QStringLiteral("Cadastro de Cheques Emitidos"), QStringLiteral("ChqEmit"),
+TFChqEmitido::TFChqEmitido(TTab& tab, QWidget* parent)
+    : ChequeRegister(tab, QStringLiteral("Cadastro de Cheques Emitidos"), QStringLiteral("ChqEmit"),
                      QStringLiteral("DataCompens"), QStringLiteral("DataEmissao"), parent) {
     setObjectName(QStringLiteral("TFChqEmitido"));
-    useShared(Tab->TbBanAgen);
+    useShared(tab_.TbBanAgen);
     TbCheques->addKeyLookup(QStringLiteral("Con_ta"), QStringLiteral("CdAgencia"),
                             QStringLiteral("BanAgen"), kCod, QStringLiteral("Nome"),
                             QStringLiteral("Conta"));
@@ -80,7 +80,7 @@ TFChqEmitido::TFChqEmitido(QWidget* parent)
     TbCheques->setCaption(QStringLiteral("BomPara"), QStringLiteral("Bom Para"));
     RegisterArea* a = area();
     a->addChoice(QStringLiteral("Conta Bancária"), QStringLiteral("CdAgencia"),
-                 Choice(Tab->TbBanAgen));
+                 Choice(tab_.TbBanAgen));
     a->addText(QStringLiteral("Nr Cheque"), QStringLiteral("NrChq"));
     a->addDate(QStringLiteral("Data Emissão"), QStringLiteral("DataEmissao"));
     a->addDate(QStringLiteral("Bom Para"), QStringLiteral("BomPara"));
@@ -104,29 +104,30 @@ TFChqEmitido::TFChqEmitido(QWidget* parent)
             QStringLiteral("Valor")});
 }
 
-TFChqRecebido::TFChqRecebido(QWidget* parent)
-    : ChequeRegister(QStringLiteral("Cadastro de Cheques Recebidos"), QStringLiteral("ChqReceb"),
-                     QStringLiteral("DataMov"), QStringLiteral("Data"), parent) {
+TFChqRecebido::TFChqRecebido(TTab& tab, QWidget* parent)
+    : ChequeRegister(tab, QStringLiteral("Cadastro de Cheques Recebidos"),
+                     QStringLiteral("ChqReceb"), QStringLiteral("DataMov"), QStringLiteral("Data"),
+                     parent) {
     setObjectName(QStringLiteral("TFChqRecebido"));
-    useShared(Tab->TbDoador);
-    useShared(Tab->TbBanNome);
+    useShared(tab_.TbDoador);
+    useShared(tab_.TbBanNome);
     TbCheques->addKeyLookup(QStringLiteral("Doa_dor"), QStringLiteral("CdDoador"),
                             QStringLiteral("Doador"), kCod, QStringLiteral("Nome"),
                             QStringLiteral("Doador"));
     TbCheques->setCaption(QStringLiteral("BomPara"), QStringLiteral("Bom Para"));
     RegisterArea* a = area();
     CbDoador = a->addChoice(QStringLiteral("Doador / Responsável"), QStringLiteral("CdDoador"),
-                            Choice(Tab->TbDoador));
+                            Choice(tab_.TbDoador));
     CbDoador->setMaxVisibleItems(15);
     auto* donorRegister = new QShortcut(QKeySequence(Qt::Key_F5), CbDoador);
     donorRegister->setContext(Qt::WidgetShortcut);
     connect(donorRegister, &QShortcut::activated, this, [this] {
-        openDoadorRegister(this);
-        attempt([] { Tab->TbDoador->refresh(); });
+        openDoadorRegister(tab_, this);
+        attempt([this] { tab_.TbDoador->refresh(); });
     });
     a->addText(QStringLiteral("Recibo"), QStringLiteral("Recibo"));
     a->addChoice(QStringLiteral("Banco"), QStringLiteral("CdBanco"),
-                 Choice(Tab->TbBanNome).showing(kCod, QStringLiteral("Banco")));
+                 Choice(tab_.TbBanNome).showing(kCod, QStringLiteral("Banco")));
     a->addText(QStringLiteral("Agencia"), QStringLiteral("Agencia"));
     a->addText(QStringLiteral("Cheque"), QStringLiteral("Cheque"));
     a->addText(QStringLiteral("Correntista"), QStringLiteral("Correntista"));

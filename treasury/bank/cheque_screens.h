@@ -6,6 +6,7 @@ class Dataset;
 class DbAmountEdit;
 class DbLookupCombo;
 class QLabel;
+class TTab;
 
 // What both cheque registers are: a cheque table's pending cheques (Ok =
 // False) by the day they may be cashed, a navigator that adds, edits, saves
@@ -21,8 +22,8 @@ public:
 protected:
     // `clearedField`: the date that clears a cheque; `dayField`: set to today
     // on a new cheque.
-    ChequeRegister(const QString& caption, const QString& table, const QString& clearedField,
-                   const QString& dayField, QWidget* parent);
+    ChequeRegister(TTab& tab, const QString& caption, const QString& table,
+                   const QString& clearedField, const QString& dayField, QWidget* parent);
     RegisterArea* area() const { return mainArea(); }
     // The amount field, in the entry fields' order.
     void addAmount(const QString& label);
@@ -33,6 +34,9 @@ private:
     void showPendingSum();
 
     QString table_;
+
+protected:
+    TTab& tab_;
 };
 
 // "Cadastro de Cheques Emitidos" — ChqEmit: a cheque number is stored once
@@ -40,7 +44,7 @@ private:
 class TFChqEmitido : public ChequeRegister {
     Q_OBJECT
 public:
-    explicit TFChqEmitido(QWidget* parent = nullptr);
+    TFChqEmitido(TTab& tab, QWidget* parent = nullptr);
 };
 
 // "Cadastro de Cheques Recebidos" — ChqReceb; F5 in the donor list opens the
@@ -48,6 +52,6 @@ public:
 class TFChqRecebido : public ChequeRegister {
     Q_OBJECT
 public:
-    explicit TFChqRecebido(QWidget* parent = nullptr);
+    TFChqRecebido(TTab& tab, QWidget* parent = nullptr);
     DbLookupCombo* CbDoador;
 };

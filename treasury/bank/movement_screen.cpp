@@ -368,7 +368,7 @@ void BankMovementScreen::ToolImportClick() {
 }
 
 void BankMovementScreen::LbHistoricoClick() {
-    openBankHistoryRegister(this);
+    openBankHistoryRegister(tab_, this);
     attempt([this] { TbBanHist->refresh(); });
 }
 

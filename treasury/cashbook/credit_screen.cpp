@@ -186,10 +186,8 @@ void TFCredito::previewWaitingList() {
         waiting->close();
 }
 
-void openCreditScreen(QWidget* parent) {
-    if (!Tab)
-        return;
-    TFCredito screen(*Tab, parent);
+void openCreditScreen(TTab& tab, QWidget* parent) {
+    TFCredito screen(tab, parent);
     if (screen.FormCreate())
         screen.exec();
 }

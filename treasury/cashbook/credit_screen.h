@@ -44,4 +44,4 @@ private:
 };
 
 // "Caixa" / "Créditos" and the tool button "Entradas".
-void openCreditScreen(QWidget* parent);
+void openCreditScreen(TTab& tab, QWidget* parent);

@@ -201,10 +201,8 @@ void TFDebito::previewWaitingList() {
     preview(*report);
 }
 
-void openDebitScreen(QWidget* parent) {
-    if (!Tab)
-        return;
-    TFDebito screen(*Tab, parent);
+void openDebitScreen(TTab& tab, QWidget* parent) {
+    TFDebito screen(tab, parent);
     if (screen.FormCreate())
         screen.exec();
 }

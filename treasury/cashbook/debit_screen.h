@@ -50,4 +50,4 @@ private:
 };
 
 // "Caixa" / "Débitos" and the tool button "Saídas".
-void openDebitScreen(QWidget* parent);
+void openDebitScreen(TTab& tab, QWidget* parent);

@@ -169,9 +169,7 @@ void TFConsCreDeb::storeVoucher(const QString& path) {
         attempt([rows] { rows->cancel(); });
 }
 
-void openEntryQueryScreen(QWidget* parent) {
-    if (!Tab)
-        return;
-    TFConsCreDeb screen(*Tab, parent);
+void openEntryQueryScreen(TTab& tab, QWidget* parent) {
+    TFConsCreDeb screen(tab, parent);
     screen.exec();
 }

@@ -42,4 +42,4 @@ private:
 };
 
 // "Caixa" / "Consulta Lançamentos" and the tool button "Consulta".
-void openEntryQueryScreen(QWidget* parent);
+void openEntryQueryScreen(TTab& tab, QWidget* parent);

@@ -449,9 +449,9 @@ bool EntryScreen::checkCodeOnLeaving(DbLineEdit* code, DbLookupCombo* list, cons
     return true;
 }
 
-void EntryScreen::openRegisterThenReopen(const std::function<void(QWidget*)>& opener,
+void EntryScreen::openRegisterThenReopen(const RegisterLinks::Opener& opener,
                                          const QList<Dataset*>& reopen) {
-    openRegister(opener, this);
+    openRegister(opener, data_->tab(), this);
     attempt([this, &reopen] { data_->reopenShared(reopen); });
 }
 

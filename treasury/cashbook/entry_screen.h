@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cashbook/entry_rules.h"
+#include "cashbook/register_links.h"
 
 #include "report/church_identity.h"
 #include "ui/screen.h"
@@ -87,8 +88,7 @@ protected:
     bool checkCodeOnLeaving(DbLineEdit* code, DbLookupCombo* list, const QString& field,
                             const QString& notFound);
     // Opens a register from a " +" label, then reads the shared objects again.
-    void openRegisterThenReopen(const std::function<void(QWidget*)>& opener,
-                                const QList<Dataset*>& reopen);
+    void openRegisterThenReopen(const RegisterLinks::Opener& opener, const QList<Dataset*>& reopen);
     // The church as the reports print it.
     ChurchIdentity churchIdentity() const;
     void preview(Report& report);

@@ -325,9 +325,7 @@ bool TFPendencia::eventFilter(QObject* watched, QEvent* event) {
     return Screen::eventFilter(watched, event);
 }
 
-void openPendingScreen(QWidget* parent) {
-    if (!Tab)
-        return;
-    TFPendencia screen(*Tab, parent);
+void openPendingScreen(TTab& tab, QWidget* parent) {
+    TFPendencia screen(tab, parent);
     screen.exec();
 }

@@ -74,4 +74,4 @@ private:
 };
 
 // "Caixa" / "Pendências" and its tool button.
-void openPendingScreen(QWidget* parent);
+void openPendingScreen(TTab& tab, QWidget* parent);

@@ -8,9 +8,9 @@ RegisterLinks& registerLinks() {
     return links;
 }
 
-void openRegister(const RegisterLinks::Opener& opener, QWidget* parent) {
+void openRegister(const RegisterLinks::Opener& opener, TTab& tab, QWidget* parent) {
     if (opener)
-        opener(parent);
+        opener(tab, parent);
     else
         desktop().information(underConstructionText(), QString(), parent);
 }

@@ -6,18 +6,18 @@
 #include "closing/transfer_screen.h"
 #include "database/modal_screen.h"
 
-void openMonthClosing(QWidget* parent) {
-    showModalOnTab<TFFechaMes>(parent);
+void openMonthClosing(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFFechaMes>(tab, parent);
 }
 
-void openDepartmentBalances(QWidget* parent) {
-    showModalOnTab<TFSaldoDep>(parent);
+void openDepartmentBalances(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFSaldoDep>(tab, parent);
 }
 
-void openDepartmentTransfer(QWidget* parent) {
-    showModalOnTab<TFDepTransf>(parent);
+void openDepartmentTransfer(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFDepTransf>(tab, parent);
 }
 
-void openMonthReversal(QWidget* parent) {
-    showModalOnTab<TFExtornaMes>(parent);
+void openMonthReversal(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFExtornaMes>(tab, parent);
 }

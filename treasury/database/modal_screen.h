@@ -1,24 +1,21 @@
 #pragma once
 
 #include "database/screen_entry.h"
-#include "database/tab.h"
 
 class QWidget;
+class TTab;
 
 // Makes a screen over `parent`, runs it modally and frees it.
 template <class Form>
-void showModal(QWidget* parent) {
+void showModal(TTab&, QWidget* parent) {
     Form form(parent);
     form.exec();
 }
 
-// The same for a screen that works on the data module: it gets it handed in
-// (nothing opens while the program has none).
+// The same for a screen that works on the data module: it gets it handed in.
 template <class Form>
-void showModalOnTab(QWidget* parent) {
-    if (!Tab)
-        return;
-    Form form(*Tab, parent);
+void showModalOnTab(TTab& tab, QWidget* parent) {
+    Form form(tab, parent);
     form.exec();
 }
 

@@ -7,8 +7,6 @@
 #include "data/migrations.h"
 #include "data/money.h"
 
-TTab* Tab = nullptr;
-
 namespace {
 
 const QString kAmount = QStringLiteral(",0.00");
@@ -37,8 +35,6 @@ TTab::TTab(Database& db, QObject* parent) : DataModule(db, parent) {
 
 TTab::~TTab() {
     deleteTables();
-    if (Tab == this)
-        Tab = nullptr;
 }
 
 AppSettings TTab::programSettings() {

@@ -87,6 +87,3 @@ private:
     void createObjects();
     void start() override;
 };
-
-// The program's data module, created by main before the main window.
-extern TTab* Tab;

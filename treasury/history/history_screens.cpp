@@ -8,15 +8,13 @@
 #include "database/tab.h"
 #include "ui/desktop.h"
 
-void openHistoryScreen(QWidget* parent) {
-    if (!Tab)
-        return;
+void openHistoryScreen(TTab& tab, QWidget* parent) {
     try {
-        if (!HistoryBooks::isMaster(Tab->db(), HistorySession::user())) {
+        if (!HistoryBooks::isMaster(tab.db(), HistorySession::user())) {
             desktop().information(HistoryBooks::mastersOnlyText(), QString(), parent);
             return;
         }
-        TFHistorico screen(*Tab, parent);
+        TFHistorico screen(tab, parent);
         screen.exec();
     } catch (const DbError& e) {
         desktop().error(e.text(), QString(), parent);

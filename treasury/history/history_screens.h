@@ -5,4 +5,4 @@
 // The history screen as the main window's table of screens gets it.
 ScreenEntries historyScreens();
 // Opens "Histórico de Alterações" for a master user; any other is told so.
-void openHistoryScreen(QWidget* parent);
+void openHistoryScreen(TTab& tab, QWidget* parent);

@@ -138,17 +138,17 @@ bool ClassificationChoices::eventFilter(QObject* watched, QEvent* event) {
 void ClassificationChoices::openRegister(Kind kind) {
     switch (kind) {
         case Kind::Congregation:
-            openCongregRegister(screen_);
+            openCongregRegister(tab_, screen_);
             break;
         case Kind::Department:
-            openDepartamentoRegister(screen_);
+            openDepartamentoRegister(tab_, screen_);
             break;
         case Kind::ExpenseGroup:
         case Kind::ExpenseItem:
-            openDespesaRegister(screen_);
+            openDespesaRegister(tab_, screen_);
             break;
         case Kind::FormOfPayment:
-            openFormaPgtoRegister(screen_);
+            openFormaPgtoRegister(tab_, screen_);
             break;
     }
     // The register may have changed the lists: read them again.

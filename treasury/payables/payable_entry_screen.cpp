@@ -152,10 +152,8 @@ void TFPgtoLanc::followPaidList() {
     ToolDelete->setEnabled(!paid);
 }
 
-void openPayableEntryScreen(QWidget* parent) {
-    if (!Tab)
-        return;
-    TFPgtoLanc screen(*Tab, parent);
+void openPayableEntryScreen(TTab& tab, QWidget* parent) {
+    TFPgtoLanc screen(tab, parent);
     if (screen.FormCreate())
         screen.exec();
 }

@@ -35,4 +35,4 @@ private:
     QAction* ToolExit;
 };
 
-void openPayableEntryScreen(QWidget* parent);
+void openPayableEntryScreen(TTab& tab, QWidget* parent);

@@ -296,10 +296,8 @@ bool TFPgtoPcs::queryClose() {
                              Desktop::Yes | Desktop::Cancel, Desktop::Yes, this) != Desktop::Yes;
 }
 
-void openPayableSeriesScreen(QWidget* parent) {
-    if (!Tab)
-        return;
-    TFPgtoPcs screen(*Tab, parent);
+void openPayableSeriesScreen(TTab& tab, QWidget* parent) {
+    TFPgtoPcs screen(tab, parent);
     if (screen.FormCreate())
         screen.exec();
 }

@@ -58,4 +58,4 @@ private:
     int changes_ = 0;
 };
 
-void openPayableSeriesScreen(QWidget* parent);
+void openPayableSeriesScreen(TTab& tab, QWidget* parent);

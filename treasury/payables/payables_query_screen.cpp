@@ -124,11 +124,9 @@ bool TFPgtoCons::paidChosen(const QueryChoices& c) const {
     return c.index(QStringLiteral("contas")) != 1;
 }
 
-void openPayablesQueryScreen(QWidget* parent) {
-    if (!Tab)
-        return;
-    Tab->TbFormaPgto->open();
-    TFPgtoCons screen(*Tab, parent);
+void openPayablesQueryScreen(TTab& tab, QWidget* parent) {
+    tab.TbFormaPgto->open();
+    TFPgtoCons screen(tab, parent);
     screen.exec();
-    Tab->TbFormaPgto->close();
+    tab.TbFormaPgto->close();
 }

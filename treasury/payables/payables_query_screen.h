@@ -26,4 +26,4 @@ private:
     DateRangePicker* dates_;
 };
 
-void openPayablesQueryScreen(QWidget* parent);
+void openPayablesQueryScreen(TTab& tab, QWidget* parent);

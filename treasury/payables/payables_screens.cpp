@@ -14,7 +14,7 @@ ScreenEntries payablesScreens() {
         {QStringLiteral("TFPgtoCons"), &openPayablesQueryScreen},
     };
     for (const auto& [screenClass, caption] : receivableWindows())
-        entries.append({screenClass, [screenClass, caption](QWidget* parent) {
+        entries.append({screenClass, [screenClass, caption](TTab&, QWidget* parent) {
                             TFReceber window(screenClass, caption, parent);
                             window.exec();
                         }});

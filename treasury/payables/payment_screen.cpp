@@ -120,10 +120,8 @@ void TFPgtoBxa::ToolPrintClick() {
     desktop().preview(*report, this);
 }
 
-void openPaymentScreen(QWidget* parent) {
-    if (!Tab)
-        return;
-    TFPgtoBxa screen(*Tab, parent);
+void openPaymentScreen(TTab& tab, QWidget* parent) {
+    TFPgtoBxa screen(tab, parent);
     if (screen.FormCreate())
         screen.exec();
 }

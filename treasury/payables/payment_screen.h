@@ -33,4 +33,4 @@ private:
     QAction* ToolExit;
 };
 
-void openPaymentScreen(QWidget* parent);
+void openPaymentScreen(TTab& tab, QWidget* parent);

@@ -14,10 +14,10 @@
 #include <QStyle>
 #include <QToolBar>
 
-TFHoreliteDesc::TFHoreliteDesc(QWidget* parent) : RegisterScreen(parent) {
+TFHoreliteDesc::TFHoreliteDesc(TTab& tab, QWidget* parent) : RegisterScreen(parent), tab_(tab) {
     setObjectName(QStringLiteral("FHoreliteDesc"));
     setWindowTitle(QStringLiteral("Horelite - Descrição de Lançamentos"));
-    TbDesc = new Dataset(Tab->db(), this);
+    TbDesc = new Dataset(tab_.db(), this);
     TbDesc->setTable(QStringLiteral("HoleriteDesc"));
     TbDesc->setFilter(QStringLiteral("Ativo = ?"), {true});
     TbDesc->setOrder(QStringLiteral("Descricao"));
@@ -34,7 +34,7 @@ TFHoreliteDesc::TFHoreliteDesc(QWidget* parent) : RegisterScreen(parent) {
         return message == QStringLiteral("Preencha o Campo Descrição!") ? QStringLiteral("Aviso")
                                                                         : QStringLiteral("Atenção");
     });
-    area->beforeSave([](Dataset& row) { payroll::prepareDescriptionForSave(Tab->db(), row); },
+    area->beforeSave([this](Dataset& row) { payroll::prepareDescriptionForSave(tab_.db(), row); },
                      Desktop::Kind::Warning);
 
     QAction* remover = addTool(QStringLiteral("Remover"), [this] { ToolRemoverClick(); });
@@ -46,10 +46,10 @@ TFHoreliteDesc::TFHoreliteDesc(QWidget* parent) : RegisterScreen(parent) {
 }
 
 void TFHoreliteDesc::ToolRemoverClick() {
-    if (TbDesc->isEmpty() || !WriteAccess::check(Tab->db(), this))
+    if (TbDesc->isEmpty() || !WriteAccess::check(tab_.db(), this))
         return;
     attempt([this] {
-        if (payroll::descriptionInUse(Tab->db(), TbDesc->value(QStringLiteral("IdDesc")))) {
+        if (payroll::descriptionInUse(tab_.db(), TbDesc->value(QStringLiteral("IdDesc")))) {
             desktop().message(Desktop::Kind::Warning, QStringLiteral("Aviso"),
                               QStringLiteral("Este Item não pode ser removido, pois já relacionado "
                                              "em outras tabelas"),

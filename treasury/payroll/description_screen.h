@@ -3,16 +3,18 @@
 #include "register/register_screen.h"
 
 class Dataset;
+class TTab;
 
 // "Horelite - Descrição de Lançamentos" — HoleriteDesc: the descriptions of
 // the slip lines; only active ones are listed and offered.
 class TFHoreliteDesc : public RegisterScreen {
     Q_OBJECT
 public:
-    explicit TFHoreliteDesc(QWidget* parent = nullptr);
+    TFHoreliteDesc(TTab& tab, QWidget* parent = nullptr);
     Dataset* descriptions() const { return TbDesc; }
     void ToolRemoverClick();
 
 private:
+    TTab& tab_;
     Dataset* TbDesc;
 };

@@ -8,8 +8,8 @@
 
 ScreenEntries payrollScreens() {
     return {
-        modalEntry<TFHorelite>(QStringLiteral("TFHorelite")),
-        modalEntry<TFHorelitePessoa>(QStringLiteral("TFHorelitePessoa")),
-        modalEntry<TFHoreliteDesc>(QStringLiteral("TFHoreliteDesc")),
+        modalEntryOnTab<TFHorelite>(QStringLiteral("TFHorelite")),
+        modalEntryOnTab<TFHorelitePessoa>(QStringLiteral("TFHorelitePessoa")),
+        modalEntryOnTab<TFHoreliteDesc>(QStringLiteral("TFHoreliteDesc")),
     };
 }

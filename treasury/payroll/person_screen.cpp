@@ -25,10 +25,10 @@
 #include <QStyle>
 #include <QToolBar>
 
-TFHorelitePessoa::TFHorelitePessoa(QWidget* parent) : RegisterScreen(parent) {
+TFHorelitePessoa::TFHorelitePessoa(TTab& tab, QWidget* parent) : RegisterScreen(parent), tab_(tab) {
     setObjectName(QStringLiteral("FHorelitePessoa"));
     setWindowTitle(QStringLiteral("Horelite - Cadastro de Pessoas / Funcionários"));
-    TbFunc = new Dataset(Tab->db(), this);
+    TbFunc = new Dataset(tab_.db(), this);
     TbFunc->setTable(QStringLiteral("HoleriteFunc"));
     TbFunc->setOrder(QStringLiteral("Nome"));
     TbFunc->setCaption(QStringLiteral("IdFunc"), QStringLiteral("Cod"));
@@ -100,7 +100,7 @@ void TFHorelitePessoa::ToolSalvarClick() {
     if (!TbFunc->isEditing())
         return;
     try {
-        if (payroll::preparePersonForSave(Tab->db(), *TbFunc)) {
+        if (payroll::preparePersonForSave(tab_.db(), *TbFunc)) {
             const Desktop::Button answer = desktop().message(
                 Desktop::Kind::Warning, QStringLiteral("ATENÇÃO"),
                 QStringLiteral("Já tem cadastro com este nome, deseja continuar?"),
@@ -124,7 +124,7 @@ void TFHorelitePessoa::ToolSalvarClick() {
 }
 
 void TFHorelitePessoa::ToolRemoverClick() {
-    if (TbFunc->isEmpty() || !WriteAccess::check(Tab->db(), this))
+    if (TbFunc->isEmpty() || !WriteAccess::check(tab_.db(), this))
         return;
     if (desktop().message(Desktop::Kind::Warning, QStringLiteral("ATENÇÃO"),
                           QStringLiteral("Tem certeza que deseja remover este cadastro ?\n"
@@ -134,7 +134,7 @@ void TFHorelitePessoa::ToolRemoverClick() {
                           Desktop::Yes | Desktop::No, Desktop::No, this) != Desktop::Yes)
         return;
     attempt([this] {
-        payroll::removePerson(Tab->db(), TbFunc->value(QStringLiteral("IdFunc")));
+        payroll::removePerson(tab_.db(), TbFunc->value(QStringLiteral("IdFunc")));
         TbFunc->refresh();
     });
 }

@@ -3,6 +3,7 @@
 #include "register/register_screen.h"
 
 class Dataset;
+class TTab;
 class QLineEdit;
 
 // "Horelite - Cadastro de Pessoas / Funcionários" — HoleriteFunc: the people
@@ -10,7 +11,7 @@ class QLineEdit;
 class TFHorelitePessoa : public RegisterScreen {
     Q_OBJECT
 public:
-    explicit TFHorelitePessoa(QWidget* parent = nullptr);
+    TFHorelitePessoa(TTab& tab, QWidget* parent = nullptr);
     Dataset* people() const { return TbFunc; }
 
     void ToolSalvarClick();
@@ -21,5 +22,6 @@ public:
     QLineEdit* EdtLocalizar;
 
 private:
+    TTab& tab_;
     Dataset* TbFunc;
 };

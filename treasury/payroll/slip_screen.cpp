@@ -51,17 +51,17 @@ QLineEdit* shownTotal(QWidget* parent, const QString& name) {
 }
 
 template <class Form>
-void openModal(QWidget* parent) {
-    Form form(parent);
+void openModal(TTab& tab, QWidget* parent) {
+    Form form(tab, parent);
     form.exec();
 }
 
 }  // namespace
 
-TFHorelite::TFHorelite(QWidget* parent) : RegisterScreen(parent) {
+TFHorelite::TFHorelite(TTab& tab, QWidget* parent) : RegisterScreen(parent), tab_(tab) {
     setObjectName(QStringLiteral("FHorelite"));
     setWindowTitle(QStringLiteral("Horelite - Folha de Pagamento"));
-    Database& db = Tab->db();
+    Database& db = tab_.db();
 
     TbFunc = new Dataset(db, this);
     TbFunc->setTable(QStringLiteral("HoleriteFunc"));
@@ -109,12 +109,12 @@ TFHorelite::TFHorelite(QWidget* parent) : RegisterScreen(parent) {
                         Choice(TbFunc)
                             .showing(QStringLiteral("IdFunc"), QStringLiteral("Nome"))
                             .opening([this](QWidget* p) {
-                                openModal<TFHorelitePessoa>(p);
+                                openModal<TFHorelitePessoa>(tab_, p);
                                 if (!TbFunc->isEditing())
                                     TbFunc->refresh();
                             }));
     connect(pessoa, &DbLookupCombo::keyPicked, this,
-            [this] { attempt([this] { payroll::proposePersonValues(Tab->db(), *TbFolha); }); });
+            [this] { attempt([this] { payroll::proposePersonValues(tab_.db(), *TbFolha); }); });
     slip->addText(QStringLiteral("Mês Ref"), QStringLiteral("MesRef"));
     slip->addText(QStringLiteral("Ano Ref"), QStringLiteral("AnoRef"));
     for (const QString& field : {QStringLiteral("Inss"), QStringLiteral("Fgts")}) {
@@ -124,8 +124,8 @@ TFHorelite::TFHorelite(QWidget* parent) : RegisterScreen(parent) {
         slip->addRow(field, edit);
     }
     slip->addDate(QStringLiteral("Data"), QStringLiteral("DataCad"));
-    slip->onNewRow([](Dataset& row) { payroll::startSlip(row, Tab->today()); });
-    slip->beforeSave([](Dataset& row) { payroll::prepareSlipForSave(row, Tab->today()); },
+    slip->onNewRow([this](Dataset& row) { payroll::startSlip(row, tab_.today()); });
+    slip->beforeSave([this](Dataset& row) { payroll::prepareSlipForSave(row, tab_.today()); },
                      Desktop::Kind::Warning);
     slip->setList({kIdFolha, QStringLiteral("k_Pessoa"), QStringLiteral("DataCad"),
                    QStringLiteral("MesRef"), QStringLiteral("AnoRef")});
@@ -140,7 +140,7 @@ TFHorelite::TFHorelite(QWidget* parent) : RegisterScreen(parent) {
                          Choice(TbDesc)
                              .showing(QStringLiteral("IdDesc"), QStringLiteral("Descricao"))
                              .opening([this](QWidget* p) {
-                                 openModal<TFHoreliteDesc>(p);
+                                 openModal<TFHoreliteDesc>(tab_, p);
                                  if (!TbDesc->isEditing())
                                      TbDesc->refresh();
                              }));
@@ -272,7 +272,7 @@ TFHorelite::~TFHorelite() {
 void TFHorelite::showTotals() {
     attempt([this] {
         const payroll::SlipTotals t = payroll::slipTotals(
-            Tab->db(), TbFolha->isEmpty() || TbFolha->state() == Dataset::State::Insert
+            tab_.db(), TbFolha->isEmpty() || TbFolha->state() == Dataset::State::Insert
                            ? QVariant()
                            : TbFolha->value(kIdFolha));
         EdtCred->setText(t.cred.format());
@@ -290,7 +290,7 @@ void TFHorelite::ToolConsultaClick() {
 }
 
 void TFHorelite::ToolRemoverClick() {
-    if (TbFolha->isEmpty() || TbFolha->isEditing() || !WriteAccess::check(Tab->db(), this))
+    if (TbFolha->isEmpty() || TbFolha->isEditing() || !WriteAccess::check(tab_.db(), this))
         return;
     if (desktop().message(Desktop::Kind::Warning, QStringLiteral("ATENÇÃO"),
                           QStringLiteral("Tem certeza que deseja remover este registro ?\n"
@@ -300,7 +300,7 @@ void TFHorelite::ToolRemoverClick() {
                           Desktop::Yes | Desktop::No, Desktop::No, this) != Desktop::Yes)
         return;
     attempt([this] {
-        payroll::removeSlip(Tab->db(), TbFolha->value(kIdFolha));
+        payroll::removeSlip(tab_.db(), TbFolha->value(kIdFolha));
         TbFolha->refresh();
     });
     showTotals();
@@ -360,7 +360,7 @@ void TFHorelite::printSlips(bool all) {
     else
         chosen << TbFolha->value(kIdFolha);
     attempt([this, &chosen] {
-        auto report = payslipReport(Tab->db(), chosen, treasuryChurch(*Tab->TbZelvara));
+        auto report = payslipReport(tab_.db(), chosen, treasuryChurch(*tab_.TbZelvara));
         desktop().preview(*report, this);
     });
 }

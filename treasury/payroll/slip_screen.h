@@ -3,6 +3,7 @@
 #include "register/register_screen.h"
 
 class Dataset;
+class TTab;
 class DbLookupCombo;
 class QGroupBox;
 class QLineEdit;
@@ -13,7 +14,7 @@ class QLineEdit;
 class TFHorelite : public RegisterScreen {
     Q_OBJECT
 public:
-    explicit TFHorelite(QWidget* parent = nullptr);
+    TFHorelite(TTab& tab, QWidget* parent = nullptr);
     ~TFHorelite() override;
 
     Dataset* slips() const { return TbFolha; }
@@ -41,6 +42,7 @@ public:
     QLineEdit* EdtTotal;
 
 private:
+    TTab& tab_;
     void listSlips(const class SqlCondition& which, const QString& notFound);
 
     Dataset* TbFunc;

@@ -85,8 +85,9 @@ struct DueRow {
     Money settlement() const { return valor - desconto + acrescimo; }
     QString number() const;  // five digits
 };
-// Checks the selection in the Part's order (RuleError) and lists the dues
-// in (due date, number) order.
+// Checks the first date, the last date, their order and the person, in that
+// order (RuleError naming the field), and lists the dues in (due date,
+// number) order.
 QList<DueRow> list(Database& db, const ListRequest& request);
 std::optional<DueRow> due(Database& db, int cod);
 Money sumOfTotals(const QList<DueRow>& rows);
@@ -109,7 +110,7 @@ QString paidBeforeDueQuestion();
 // neither and a due is never credited twice (a second workstation paying
 // the same due is refused). The credit's CdMes is the open period's month,
 // as every credit of the cash book; MesRef is the due date's month.
-// Throws RuleError with the Part's messages.
+// Throws RuleError with the message the screen shows.
 void confirmPayment(Database& db, const std::optional<CashPeriod>& period, const Payment& payment);
 
 // "Suspender Mensalidade": refused for a paid due.

@@ -351,7 +351,7 @@ void TFPrimicias::BtnNovoCadastroClick() {
 }
 
 void TFPrimicias::LbNomeClick() {
-    openDoadorRegister(this);
+    openDoadorRegister(tab_, this);
     // Donors added or renamed there show in both drop-downs.
     attempt([this] {
         if (tab_.TbDoador->isOpen())
@@ -404,9 +404,7 @@ bool TFPrimicias::eventFilter(QObject* watched, QEvent* event) {
     return Screen::eventFilter(watched, event);
 }
 
-void openFirstfruitsScreen(QWidget* parent) {
-    if (!Tab)
-        return;
-    TFPrimicias screen(*Tab, parent);
+void openFirstfruitsScreen(TTab& tab, QWidget* parent) {
+    TFPrimicias screen(tab, parent);
     screen.exec();
 }

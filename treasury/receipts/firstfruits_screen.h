@@ -84,4 +84,4 @@ private:
 };
 
 // The main window's tool button "Primícias".
-void openFirstfruitsScreen(QWidget* parent);
+void openFirstfruitsScreen(TTab& tab, QWidget* parent);

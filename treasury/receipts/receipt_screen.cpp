@@ -465,10 +465,8 @@ void TFRecibo::PrintModel(int index) {
     desktop().preview(*report, this);
 }
 
-void openReceiptScreen(QWidget* parent) {
-    if (!Tab)
-        return;
-    TFRecibo screen(*Tab, parent);
+void openReceiptScreen(TTab& tab, QWidget* parent) {
+    TFRecibo screen(tab, parent);
     if (screen.FormCreate())
         screen.exec();
 }

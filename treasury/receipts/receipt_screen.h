@@ -91,4 +91,4 @@ private:
     QAction* ToolExit;
 };
 
-void openReceiptScreen(QWidget* parent);
+void openReceiptScreen(TTab& tab, QWidget* parent);

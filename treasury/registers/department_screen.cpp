@@ -11,24 +11,24 @@ const QString kAtivo = QStringLiteral("Ativo");
 
 }  // namespace
 
-TFDepartamento::TFDepartamento(QWidget* parent) : RegisterScreen(parent) {
+TFDepartamento::TFDepartamento(TTab& tab, QWidget* parent) : RegisterScreen(parent) {
     setObjectName(QStringLiteral("FDepartamento"));
     setWindowTitle(QStringLiteral("Cadastro de Departamentos"));
     // Its own object: the data module's shows only the active departments,
     // this register shows them all.
-    TbDepart = new Dataset(Tab->db(), this);
+    TbDepart = new Dataset(tab.db(), this);
     TbDepart->setTable(QStringLiteral("Depart"));
     TbDepart->setOrder(kNome);
     useOwn(TbDepart);
     // What the other screens list is read again when this one closes.
-    refreshWhenLeaving(Tab->TbDepart);
-    refreshWhenLeaving(Tab->TbDepSal);
+    refreshWhenLeaving(tab.TbDepart);
+    refreshWhenLeaving(tab.TbDepSal);
 
     RegisterArea* area = addArea(TbDepart);
     area->addText(QStringLiteral("Departamento"), kNome);
     area->addCheck(QStringLiteral("Ativo"), kAtivo);
     area->require(kNome);
-    area->beforeNew([] { checkCanAddDepartment(Tab->db()); });
+    area->beforeNew([&tab] { checkCanAddDepartment(tab.db()); });
     area->setNewRowValue(kAtivo, true);
     // A department saved while a period is open has its balance row there,
     // written with the department itself.

@@ -31,25 +31,25 @@ const QString kCod = QStringLiteral("Cod");
 
 }  // namespace
 
-TFDoadores::TFDoadores(QWidget* parent) : RegisterScreen(parent) {
+TFDoadores::TFDoadores(TTab& tab, QWidget* parent) : RegisterScreen(parent), tab_(tab) {
     setObjectName(QStringLiteral("FDoadores"));
     setWindowTitle(QStringLiteral("Doadores"));
 
     // The lists first: opening the donors opens their lookups' tables, and
     // those would then pass for open before this screen came.
     for (Dataset* shared :
-         {Tab->TbSexo, Tab->TbBairro, Tab->TbCidade, Tab->TbCongreg, Tab->TbMinisterio})
+         {tab.TbSexo, tab.TbBairro, tab.TbCidade, tab.TbCongreg, tab.TbMinisterio})
         useShared(shared);
-    TbDoador = new Dataset(Tab->db(), this);
+    TbDoador = new Dataset(tab.db(), this);
     TbDoador->setTable(QStringLiteral("Doador"));
     TbDoador->setOrder(kNome);
-    TbDoador->addLookup(QStringLiteral("Gongrega_cao"), QStringLiteral("CdCongreg"), Tab->TbCongreg,
+    TbDoador->addLookup(QStringLiteral("Gongrega_cao"), QStringLiteral("CdCongreg"), tab.TbCongreg,
                         kCod, kNome);
-    TbDoador->addLookup(QStringLiteral("U_F"), QStringLiteral("CdCidade"), Tab->TbCidade, kCod,
+    TbDoador->addLookup(QStringLiteral("U_F"), QStringLiteral("CdCidade"), tab.TbCidade, kCod,
                         QStringLiteral("UF"));
     useOwn(TbDoador);
     // The entry screens' donor lists (active donors) follow what was done here.
-    refreshWhenLeaving(Tab->TbDoador);
+    refreshWhenLeaving(tab.TbDoador);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -79,10 +79,12 @@ TFDoadores::TFDoadores(QWidget* parent) : RegisterScreen(parent) {
     area->addText(QStringLiteral("Nome"), kNome);
     area->addDate(QStringLiteral("Data Nasc"), QStringLiteral("DataNasc"));
     area->addText(QStringLiteral("Endereço"), QStringLiteral("Endereco"));
-    area->addChoice(QStringLiteral("Bairro +"), QStringLiteral("CdBairro"),
-                    Choice(Tab->TbBairro).opening(openBairroRegister));
-    area->addChoice(QStringLiteral("Cidade +"), QStringLiteral("CdCidade"),
-                    Choice(Tab->TbCidade).opening(openCidadeRegister));
+    area->addChoice(
+        QStringLiteral("Bairro +"), QStringLiteral("CdBairro"),
+        Choice(tab.TbBairro).opening([&tab](QWidget* p) { openBairroRegister(tab, p); }));
+    area->addChoice(
+        QStringLiteral("Cidade +"), QStringLiteral("CdCidade"),
+        Choice(tab.TbCidade).opening([&tab](QWidget* p) { openCidadeRegister(tab, p); }));
     area->addShown(QStringLiteral("UF"), QStringLiteral("U_F"));
     area->addText(QStringLiteral("Cep"), QStringLiteral("Cep"));
     area->addText(QStringLiteral("Fone"), QStringLiteral("Fone"));
@@ -90,15 +92,19 @@ TFDoadores::TFDoadores(QWidget* parent) : RegisterScreen(parent) {
     area->addText(QStringLiteral("E-mail"), QStringLiteral("Email"));
     area->addChoice(
         QStringLiteral("Congregação +"), QStringLiteral("CdCongreg"),
-        Choice(Tab->TbCongreg).withCode(QStringLiteral("Id")).opening(openCongregRegister));
+        Choice(tab.TbCongreg).withCode(QStringLiteral("Id")).opening([&tab](QWidget* p) {
+            openCongregRegister(tab, p);
+        }));
     area->addChoice(
         QStringLiteral("Função Eclesiástica +"), QStringLiteral("CdMinisterio"),
-        Choice(Tab->TbMinisterio).withCode(QStringLiteral("Id")).opening(openMinisterioRegister));
+        Choice(tab.TbMinisterio).withCode(QStringLiteral("Id")).opening([&tab](QWidget* p) {
+            openMinisterioRegister(tab, p);
+        }));
     markInvalidCpf(area->addText(QStringLiteral("CPF"), QStringLiteral("CPF")));
     area->addText(QStringLiteral("RG"), QStringLiteral("RG"));
     area->addText(QStringLiteral("Nosso Nº"), QStringLiteral("NossoNr"));
     area->addText(QStringLiteral("Observações"), QStringLiteral("Obs"));
-    area->addChoice(QStringLiteral("Sexo"), QStringLiteral("CdSexo"), Choice(Tab->TbSexo));
+    area->addChoice(QStringLiteral("Sexo"), QStringLiteral("CdSexo"), Choice(tab.TbSexo));
     area->addCheck(QStringLiteral("Ativo"), QStringLiteral("Ativo"));
 
     area->setNewRowValue(QStringLiteral("Ativo"), true);
@@ -145,7 +151,7 @@ TFDoadores::TFDoadores(QWidget* parent) : RegisterScreen(parent) {
 
     // The donor registered last is the one on show first.
     attempt([this] {
-        const QVariant last = lastDonorCod(Tab->db());
+        const QVariant last = lastDonorCod(tab_.db());
         if (!last.isNull())
             TbDoador->locate(kCod, last);
     });
@@ -157,7 +163,7 @@ void TFDoadores::showTotal() {
 }
 
 void TFDoadores::ToolListaClick() {
-    auto report = donorListReport(*TbDoador, treasuryChurch(*Tab->TbZelvara));
+    auto report = donorListReport(*TbDoador, treasuryChurch(*tab_.TbZelvara));
     desktop().preview(*report, this);
 }
 

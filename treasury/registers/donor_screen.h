@@ -7,6 +7,7 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 class RecordSearch;
+class TTab;
 
 // "Doadores": every donor, active or not, registered and corrected one at a
 // time on "Cadastro", listed and found by name on "Lista", and printed.
@@ -15,7 +16,7 @@ class RecordSearch;
 class TFDoadores : public RegisterScreen {
     Q_OBJECT
 public:
-    explicit TFDoadores(QWidget* parent = nullptr);
+    TFDoadores(TTab& tab, QWidget* parent = nullptr);
 
     Dataset* TbDoador;
     QTabWidget* PageControl1;
@@ -31,4 +32,5 @@ public:
 
 private:
     void showTotal();
+    TTab& tab_;
 };

@@ -11,8 +11,8 @@ const QString kNome = QStringLiteral("Nome");
 const QString kAtivo = QStringLiteral("Ativo");
 const QString kCod = QStringLiteral("Cod");
 
-Dataset* ownTable(QObject* owner, const QString& name) {
-    auto* table = new Dataset(Tab->db(), owner);
+Dataset* ownTable(Database& db, QObject* owner, const QString& name) {
+    auto* table = new Dataset(db, owner);
     table->setTable(name);
     table->setOrder(kNome);
     return table;
@@ -20,16 +20,16 @@ Dataset* ownTable(QObject* owner, const QString& name) {
 
 }  // namespace
 
-TFDespesas::TFDespesas(QWidget* parent) : RegisterScreen(parent) {
+TFDespesas::TFDespesas(TTab& tab, QWidget* parent) : RegisterScreen(parent) {
     setObjectName(QStringLiteral("FDespesas"));
     setWindowTitle(QStringLiteral("Despesas"));
-    TbDesp1 = ownTable(this, QStringLiteral("Desp1"));
-    TbDesp2 = ownTable(this, QStringLiteral("Desp2"));
+    TbDesp1 = ownTable(tab.db(), this, QStringLiteral("Desp1"));
+    TbDesp2 = ownTable(tab.db(), this, QStringLiteral("Desp2"));
     TbDesp2->setMasterLink(TbDesp1, QStringLiteral("CdDesp1"), kCod);
     useOwn(TbDesp1);
     useOwn(TbDesp2);
-    refreshWhenLeaving(Tab->TbDesp1);
-    refreshWhenLeaving(Tab->TbDesp2);
+    refreshWhenLeaving(tab.TbDesp1);
+    refreshWhenLeaving(tab.TbDesp2);
 
     const DbNavigator::Buttons buttons = DbNavigator::Buttons(DbNavigator::kMoveButtons) |
                                          DbNavigator::Insert | DbNavigator::Edit |

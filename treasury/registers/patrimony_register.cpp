@@ -6,16 +6,16 @@
 
 namespace {
 
-PatrimonySetup treasuryPatrimony() {
+PatrimonySetup treasuryPatrimony(TTab& tab) {
     PatrimonySetup setup;
     setup.book = {QStringLiteral("Patrim"), QStringLiteral("CdDepart"), true};
-    setup.groups = Tab->TbDepart;
+    setup.groups = tab.TbDepart;
     setup.groupLookup = QStringLiteral("Departamen_to");
     setup.groupCaption = QStringLiteral("Departamento");
-    setup.openGroup = openDepartamentoRegister;
+    setup.openGroup = [&tab](QWidget* p) { openDepartamentoRegister(tab, p); };
     setup.groupOpensOnF5 = true;
     setup.sharedNavigator = true;
-    setup.print.church = treasuryChurch(*Tab->TbZelvara);
+    setup.print.church = treasuryChurch(*tab.TbZelvara);
     setup.print.groupLookup = setup.groupLookup;
     setup.print.noGroupCaption = QStringLiteral("Sem Departamento");
     setup.print.nameCaptionAndCode = true;
@@ -25,8 +25,8 @@ PatrimonySetup treasuryPatrimony() {
 
 }  // namespace
 
-TFPatrimonio::TFPatrimonio(QWidget* parent)
-    : PatrimonyScreen(Tab->db(), treasuryPatrimony(), parent) {
+TFPatrimonio::TFPatrimonio(TTab& tab, QWidget* parent)
+    : PatrimonyScreen(tab.db(), treasuryPatrimony(tab), parent) {
     setObjectName(QStringLiteral("FPatrimonio"));
     setWindowTitle(QStringLiteral("Cadastro do Patrimônio"));
 }

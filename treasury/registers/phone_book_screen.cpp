@@ -14,10 +14,10 @@ const QString kNome = QStringLiteral("Nome");
 
 }  // namespace
 
-TFAgeFon::TFAgeFon(QWidget* parent) : RegisterScreen(parent) {
+TFAgeFon::TFAgeFon(TTab& tab, QWidget* parent) : RegisterScreen(parent), tab_(tab) {
     setObjectName(QStringLiteral("FAgeFon"));
     setWindowTitle(QStringLiteral("Agenda Telefônica"));
-    TbAgeFon = new Dataset(Tab->db(), this);
+    TbAgeFon = new Dataset(tab.db(), this);
     TbAgeFon->setTable(QStringLiteral("AgeFon"));
     TbAgeFon->setOrder(kNome);
     useOwn(TbAgeFon);
@@ -43,6 +43,6 @@ TFAgeFon::TFAgeFon(QWidget* parent) : RegisterScreen(parent) {
 }
 
 void TFAgeFon::printPhoneBook() {
-    auto report = phoneBookReport(*TbAgeFon, treasuryChurch(*Tab->TbZelvara));
+    auto report = phoneBookReport(*TbAgeFon, treasuryChurch(*tab_.TbZelvara));
     desktop().preview(*report, this);
 }

@@ -4,39 +4,39 @@
 #include "registers/donor_screen.h"
 #include "registers/registers.h"
 
-void openBairroRegister(QWidget* parent) {
-    showModal<TFBairro>(parent);
+void openBairroRegister(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFBairro>(tab, parent);
 }
-void openCidadeRegister(QWidget* parent) {
-    showModal<TFCidade>(parent);
+void openCidadeRegister(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFCidade>(tab, parent);
 }
-void openMinisterioRegister(QWidget* parent) {
-    showModal<TFMinisterios>(parent);
+void openMinisterioRegister(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFMinisterios>(tab, parent);
 }
-void openCampoRegister(QWidget* parent) {
-    showModal<TFCampo>(parent);
+void openCampoRegister(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFCampo>(tab, parent);
 }
-void openCongregRegister(QWidget* parent) {
-    showModal<TFCongreg>(parent);
+void openCongregRegister(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFCongreg>(tab, parent);
 }
-void openOfertaRegister(QWidget* parent) {
-    showModal<TFOfertas>(parent);
+void openOfertaRegister(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFOfertas>(tab, parent);
 }
-void openDepartamentoRegister(QWidget* parent) {
-    showModal<TFDepartamento>(parent);
+void openDepartamentoRegister(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFDepartamento>(tab, parent);
 }
-void openDespesaRegister(QWidget* parent) {
-    showModal<TFDespesas>(parent);
+void openDespesaRegister(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFDespesas>(tab, parent);
 }
-void openFormaPgtoRegister(QWidget* parent) {
-    showModal<TFFormaPgto>(parent);
+void openFormaPgtoRegister(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFFormaPgto>(tab, parent);
 }
-void openFornecedorAtividadeRegister(QWidget* parent) {
-    showModal<TFFornecedorAtividade>(parent);
+void openFornecedorAtividadeRegister(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFFornecedorAtividade>(tab, parent);
 }
-void openAgeFonRegister(QWidget* parent) {
-    showModal<TFAgeFon>(parent);
+void openAgeFonRegister(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFAgeFon>(tab, parent);
 }
-void openDoadorRegister(QWidget* parent) {
-    showModal<TFDoadores>(parent);
+void openDoadorRegister(TTab& tab, QWidget* parent) {
+    showModalOnTab<TFDoadores>(tab, parent);
 }

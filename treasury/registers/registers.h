@@ -5,6 +5,7 @@
 class Dataset;
 class QLabel;
 class RecordSearch;
+class TTab;
 
 // The treasury's simple registers, each declared over RegisterScreen in a
 // few lines. Caption and table beside each class; the donors are in
@@ -15,46 +16,47 @@ class RecordSearch;
 class TFBairro : public RegisterScreen {
     Q_OBJECT
 public:
-    explicit TFBairro(QWidget* parent = nullptr);
+    TFBairro(TTab& tab, QWidget* parent = nullptr);
 };
 
 // "Cadastro de Cidades" — Cidade (shared TbCidade).
 class TFCidade : public RegisterScreen {
     Q_OBJECT
 public:
-    explicit TFCidade(QWidget* parent = nullptr);
+    TFCidade(TTab& tab, QWidget* parent = nullptr);
 };
 
 // "Função Eclesiástica" — Ministerio (shared TbMinisterio).
 class TFMinisterios : public RegisterScreen {
     Q_OBJECT
 public:
-    explicit TFMinisterios(QWidget* parent = nullptr);
+    TFMinisterios(TTab& tab, QWidget* parent = nullptr);
 };
 
 // "Campo / Distrito" — Campo (shared TbCampo).
 class TFCampo : public RegisterScreen {
     Q_OBJECT
 public:
-    explicit TFCampo(QWidget* parent = nullptr);
+    TFCampo(TTab& tab, QWidget* parent = nullptr);
 };
 
 // "Congregações" — Congreg (shared TbCongreg), with the number of congregations.
 class TFCongreg : public RegisterScreen {
     Q_OBJECT
 public:
-    explicit TFCongreg(QWidget* parent = nullptr);
+    TFCongreg(TTab& tab, QWidget* parent = nullptr);
     QLabel* PanelTotal;
 
 private:
     void showTotal();
+    TTab& tab_;
 };
 
 // "Cadastro de Ofertas" — Oferta (shared TbOferta); inactive kinds in red.
 class TFOfertas : public RegisterScreen {
     Q_OBJECT
 public:
-    explicit TFOfertas(QWidget* parent = nullptr);
+    TFOfertas(TTab& tab, QWidget* parent = nullptr);
 };
 
 // "Cadastro de Departamentos" — Depart (own object, active and inactive);
@@ -62,7 +64,7 @@ public:
 class TFDepartamento : public RegisterScreen {
     Q_OBJECT
 public:
-    explicit TFDepartamento(QWidget* parent = nullptr);
+    TFDepartamento(TTab& tab, QWidget* parent = nullptr);
     Dataset* TbDepart;
 };
 
@@ -70,7 +72,7 @@ public:
 class TFDespesas : public RegisterScreen {
     Q_OBJECT
 public:
-    explicit TFDespesas(QWidget* parent = nullptr);
+    TFDespesas(TTab& tab, QWidget* parent = nullptr);
     Dataset* TbDesp1;
     Dataset* TbDesp2;
     RegisterArea* Geral;
@@ -81,24 +83,25 @@ public:
 class TFFormaPgto : public RegisterScreen {
     Q_OBJECT
 public:
-    explicit TFFormaPgto(QWidget* parent = nullptr);
+    TFFormaPgto(TTab& tab, QWidget* parent = nullptr);
 };
 
 // "Atividade Fornecedor" — FornecAtividade (shared TbFornecAtiv).
 class TFFornecedorAtividade : public RegisterScreen {
     Q_OBJECT
 public:
-    explicit TFFornecedorAtividade(QWidget* parent = nullptr);
+    TFFornecedorAtividade(TTab& tab, QWidget* parent = nullptr);
 };
 
 // "Agenda Telefônica" — AgeFon (own object), with a search and its report.
 class TFAgeFon : public RegisterScreen {
     Q_OBJECT
 public:
-    explicit TFAgeFon(QWidget* parent = nullptr);
+    TFAgeFon(TTab& tab, QWidget* parent = nullptr);
     Dataset* TbAgeFon;
     RecordSearch* CmbPesquisa;
 
 private:
     void printPhoneBook();
+    TTab& tab_;
 };

@@ -19,10 +19,10 @@ const QString kCod = QStringLiteral("Cod");
 
 }  // namespace
 
-TFBairro::TFBairro(QWidget* parent) : RegisterScreen(parent) {
+TFBairro::TFBairro(TTab& tab, QWidget* parent) : RegisterScreen(parent) {
     setObjectName(QStringLiteral("FBairro"));
     setWindowTitle(QStringLiteral("Cadastro de Bairros"));
-    RegisterArea* area = addArea(Tab->TbBairro);
+    RegisterArea* area = addArea(tab.TbBairro);
     area->addText(QStringLiteral("Nome"), kNome);
     area->require(kNome);
     area->setNavigator();
@@ -30,10 +30,10 @@ TFBairro::TFBairro(QWidget* parent) : RegisterScreen(parent) {
     setInsertKeyStartsNew(true);
 }
 
-TFCidade::TFCidade(QWidget* parent) : RegisterScreen(parent) {
+TFCidade::TFCidade(TTab& tab, QWidget* parent) : RegisterScreen(parent) {
     setObjectName(QStringLiteral("FCidade"));
     setWindowTitle(QStringLiteral("Cadastro de Cidades"));
-    RegisterArea* area = addArea(Tab->TbCidade);
+    RegisterArea* area = addArea(tab.TbCidade);
     area->addText(QStringLiteral("Cidade"), kNome);
     area->addText(QStringLiteral("UF"), QStringLiteral("UF"))->setUpperCase(true);
     area->require(kNome);
@@ -42,10 +42,10 @@ TFCidade::TFCidade(QWidget* parent) : RegisterScreen(parent) {
     setInsertKeyStartsNew(true);
 }
 
-TFMinisterios::TFMinisterios(QWidget* parent) : RegisterScreen(parent) {
+TFMinisterios::TFMinisterios(TTab& tab, QWidget* parent) : RegisterScreen(parent) {
     setObjectName(QStringLiteral("FMinisterios"));
     setWindowTitle(QStringLiteral("Função Eclesiástica"));
-    RegisterArea* area = addArea(Tab->TbMinisterio);
+    RegisterArea* area = addArea(tab.TbMinisterio);
     area->addText(QStringLiteral("Função"), kNome);
     area->addCheck(QStringLiteral("Ativo"), kAtivo);
     area->require(kNome);
@@ -54,10 +54,10 @@ TFMinisterios::TFMinisterios(QWidget* parent) : RegisterScreen(parent) {
     area->setList({kNome});
 }
 
-TFCampo::TFCampo(QWidget* parent) : RegisterScreen(parent) {
+TFCampo::TFCampo(TTab& tab, QWidget* parent) : RegisterScreen(parent) {
     setObjectName(QStringLiteral("FCampo"));
     setWindowTitle(QStringLiteral("Campo / Distrito"));
-    RegisterArea* area = addArea(Tab->TbCampo);
+    RegisterArea* area = addArea(tab.TbCampo);
     area->addText(QStringLiteral("Nome"), kNome);
     area->require(kNome, campoNameMissingMessage());
     area->beforeSave([](Dataset& campo) {
@@ -74,15 +74,15 @@ TFCampo::TFCampo(QWidget* parent) : RegisterScreen(parent) {
     setKeyHandling(false);
 }
 
-TFCongreg::TFCongreg(QWidget* parent) : RegisterScreen(parent) {
+TFCongreg::TFCongreg(TTab& tab, QWidget* parent) : RegisterScreen(parent), tab_(tab) {
     setObjectName(QStringLiteral("FCongreg"));
     setWindowTitle(QStringLiteral("Congregações"));
-    useShared(Tab->TbCampo);
-    Tab->TbCongreg->setCaption(QStringLiteral("k_Campo"), QStringLiteral("Campo"));
-    RegisterArea* area = addArea(Tab->TbCongreg);
+    useShared(tab.TbCampo);
+    tab.TbCongreg->setCaption(QStringLiteral("k_Campo"), QStringLiteral("Campo"));
+    RegisterArea* area = addArea(tab.TbCongreg);
     area->addText(QStringLiteral("Congregação"), kNome);
     area->addChoice(QStringLiteral("Campo / Distrito +"), QStringLiteral("CdCampo"),
-                    Choice(Tab->TbCampo).opening(openCampoRegister));
+                    Choice(tab.TbCampo).opening([&tab](QWidget* p) { openCampoRegister(tab, p); }));
     area->addCheck(QStringLiteral("Ativo"), kAtivo);
     area->trimBeforeSave(kNome);
     area->require(kNome, QStringLiteral("Preencha o campo Congregação!"));
@@ -101,13 +101,13 @@ TFCongreg::TFCongreg(QWidget* parent) : RegisterScreen(parent) {
 
 void TFCongreg::showTotal() {
     PanelTotal->setText(
-        QStringLiteral("Total de Congregações: %1").arg(Tab->TbCongreg->recordCount()));
+        QStringLiteral("Total de Congregações: %1").arg(tab_.TbCongreg->recordCount()));
 }
 
-TFOfertas::TFOfertas(QWidget* parent) : RegisterScreen(parent) {
+TFOfertas::TFOfertas(TTab& tab, QWidget* parent) : RegisterScreen(parent) {
     setObjectName(QStringLiteral("FOfertas"));
     setWindowTitle(QStringLiteral("Cadastro de Ofertas"));
-    Dataset* offers = Tab->TbOferta;
+    Dataset* offers = tab.TbOferta;
     RegisterArea* area = addArea(offers);
     area->addText(QStringLiteral("Oferta"), kNome);
     area->addCheck(QStringLiteral("Ativo"), kAtivo);
@@ -123,20 +123,20 @@ TFOfertas::TFOfertas(QWidget* parent) : RegisterScreen(parent) {
     });
 }
 
-TFFormaPgto::TFFormaPgto(QWidget* parent) : RegisterScreen(parent) {
+TFFormaPgto::TFFormaPgto(TTab& tab, QWidget* parent) : RegisterScreen(parent) {
     setObjectName(QStringLiteral("FFormaPgto"));
     setWindowTitle(QStringLiteral("Forma Pagto / Recto"));
-    RegisterArea* area = addArea(Tab->TbFormaPgto);
+    RegisterArea* area = addArea(tab.TbFormaPgto);
     area->addText(QStringLiteral("Nome"), kNome);
     area->require(kNome);
     area->setNavigator();
     area->setList({kNome});
 }
 
-TFFornecedorAtividade::TFFornecedorAtividade(QWidget* parent) : RegisterScreen(parent) {
+TFFornecedorAtividade::TFFornecedorAtividade(TTab& tab, QWidget* parent) : RegisterScreen(parent) {
     setObjectName(QStringLiteral("FFornecedorAtividade"));
     setWindowTitle(QStringLiteral("Atividade Fornecedor"));
-    RegisterArea* area = addArea(Tab->TbFornecAtiv);
+    RegisterArea* area = addArea(tab.TbFornecAtiv);
     area->addText(QStringLiteral("Nome"), kNome);
     area->require(kNome);
     area->setNavigator();

@@ -10,23 +10,24 @@
 
 namespace {
 
-ContactBookSetup supplierBook() {
+ContactBookSetup supplierBook(TTab& tab) {
     ContactBookSetup setup;
     setup.table = QStringLiteral("Fornec");
     setup.activityTable = QStringLiteral("FornecAtividade");
-    setup.bairros = Tab->TbBairro;
-    setup.cidades = Tab->TbCidade;
-    setup.openBairro = openBairroRegister;
-    setup.openCidade = openCidadeRegister;
-    setup.openActivity = openFornecedorAtividadeRegister;
+    setup.bairros = tab.TbBairro;
+    setup.cidades = tab.TbCidade;
+    setup.openBairro = [&tab](QWidget* p) { openBairroRegister(tab, p); };
+    setup.openCidade = [&tab](QWidget* p) { openCidadeRegister(tab, p); };
+    setup.openActivity = [&tab](QWidget* p) { openFornecedorAtividadeRegister(tab, p); };
     setup.stateLookup = QStringLiteral("UF_Est");
-    setup.church = treasuryChurch(*Tab->TbZelvara);
+    setup.church = treasuryChurch(*tab.TbZelvara);
     return setup;
 }
 
 }  // namespace
 
-TFFornec::TFFornec(QWidget* parent) : ContactBookScreen(Tab->db(), supplierBook(), parent) {
+TFFornec::TFFornec(TTab& tab, QWidget* parent)
+    : ContactBookScreen(tab.db(), supplierBook(tab), parent) {
     setObjectName(QStringLiteral("FFornec"));
     setWindowTitle(QStringLiteral("Agenda: Contatos / Fornecedores"));
     // This register's navigator speaks its own words.

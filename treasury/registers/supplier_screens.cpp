@@ -7,7 +7,7 @@
 
 ScreenEntries supplierScreens() {
     return {
-        modalEntry<TFFornec>(QStringLiteral("TFFornec")),
-        modalEntry<TFPatrimonio>(QStringLiteral("TFPatrimonio")),
+        modalEntryOnTab<TFFornec>(QStringLiteral("TFFornec")),
+        modalEntryOnTab<TFPatrimonio>(QStringLiteral("TFPatrimonio")),
     };
 }

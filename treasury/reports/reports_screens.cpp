@@ -47,10 +47,8 @@ ScreenEntries reportsScreens() {
     ScreenEntries entries;
     for (const ReportScreenMaker& m : reportScreenMakers()) {
         const auto make = m.make;
-        entries.append({m.screenClass, [make](QWidget* parent) {
-                            if (!Tab)
-                                return;
-                            const std::unique_ptr<QueryScreen> screen = make(*Tab, parent);
+        entries.append({m.screenClass, [make](TTab& tab, QWidget* parent) {
+                            const std::unique_ptr<QueryScreen> screen = make(tab, parent);
                             screen->exec();
                         }});
     }

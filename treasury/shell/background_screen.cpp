@@ -149,10 +149,8 @@ void TFFundoTela::FormClose() {
     }
 }
 
-void openBackgroundScreen(QWidget* parent) {
-    if (!Tab)
-        return;
-    TFFundoTela screen(*Tab, parent);
+void openBackgroundScreen(TTab& tab, QWidget* parent) {
+    TFFundoTela screen(tab, parent);
     screen.setBackground(mainBackgroundOf(parent));
     screen.FormShow();
     screen.exec();

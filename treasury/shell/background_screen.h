@@ -44,4 +44,4 @@ private:
 };
 
 // "Ferramentas" / "Tela de Fundo".
-void openBackgroundScreen(QWidget* parent);
+void openBackgroundScreen(TTab& tab, QWidget* parent);

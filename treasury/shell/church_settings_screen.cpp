@@ -349,11 +349,9 @@ void TFUsuario::FormClose() {
     }
 }
 
-void openChurchSettingsScreen(QWidget* parent, TFUsuario::Page page) {
-    if (!Tab)
-        return;
+void openChurchSettingsScreen(TTab& tab, QWidget* parent, TFUsuario::Page page) {
     auto* menu = parent ? qobject_cast<TFMenu*>(parent->window()) : nullptr;
-    TFUsuario screen(*Tab, menu && menu->session().master, parent);
+    TFUsuario screen(tab, menu && menu->session().master, parent);
     screen.setBackground(mainBackgroundOf(parent));
     screen.setPage(page);
     screen.exec();

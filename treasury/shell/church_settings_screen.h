@@ -72,4 +72,4 @@ private:
 };
 
 // "Cadastro" / "Usuário", and "Ferramentas" / "Logo da Igreja" on the pictures page.
-void openChurchSettingsScreen(QWidget* parent, TFUsuario::Page page);
+void openChurchSettingsScreen(TTab& tab, QWidget* parent, TFUsuario::Page page);

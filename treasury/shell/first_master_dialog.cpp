@@ -1,7 +1,6 @@
 #include "shell/first_master_dialog.h"
 
 #include "data/db_error.h"
-#include "database/tab.h"
 #include "shell/first_start_rules.h"
 #include "shell/user_rules.h"
 #include "ui/church_identity_box.h"
@@ -15,8 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-TFMasterInicial::TFMasterInicial(QWidget* parent) : TFMasterInicial(Tab->db(), parent) {}
 
 TFMasterInicial::TFMasterInicial(Database& db, QWidget* parent) : Screen(parent), db_(db) {
     setObjectName(QStringLiteral("FMasterInicial"));

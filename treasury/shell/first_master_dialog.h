@@ -14,8 +14,6 @@ class TFMasterInicial : public Screen {
     Q_OBJECT
 public:
     explicit TFMasterInicial(Database& db, QWidget* parent = nullptr);
-    // The same over the program's data module `Tab`.
-    explicit TFMasterInicial(QWidget* parent = nullptr);
 
     ChurchIdentityBox* churchBox() const { return church_; }
     QPushButton* okButton() const { return BtnOk; }

@@ -35,8 +35,8 @@ QString menuKey(const QStringList& path) {
 
 }  // namespace
 
-TFMenu::TFMenu(const MakerAddresses& maker, QWidget* parent)
-    : MainWindowBase(parent), maker_(maker), startDay_(QDate::currentDate()) {
+TFMenu::TFMenu(TTab& tab, const MakerAddresses& maker, QWidget* parent)
+    : MainWindowBase(parent), tab_(tab), maker_(maker), startDay_(QDate::currentDate()) {
     setObjectName(QStringLiteral("FMenu"));
     setWindowTitle(QStringLiteral("Zelvara"));
     MakerAddresses::setCurrent(maker_);
@@ -63,8 +63,8 @@ QString TFMenu::versionText() {
 
 void TFMenu::setSession(const Session& session) {
     session_ = session;
-    if (Tab && session.loggedIn())
-        HistorySession::start(Tab->db(), session.user);
+    if (session.loggedIn())
+        HistorySession::start(tab_.db(), session.user);
     FormActivate();
 }
 
@@ -151,15 +151,15 @@ void TFMenu::buildToolBar() {
 
 void TFMenu::FormCreate() {
     try {
-        if (!Tab->TbZelvara->isOpen())
-            Tab->TbZelvara->open();
-        if (!Tab->TbCampo->isOpen())
-            Tab->TbCampo->open();
+        if (!tab_.TbZelvara->isOpen())
+            tab_.TbZelvara->open();
+        if (!tab_.TbCampo->isOpen())
+            tab_.TbCampo->open();
     } catch (const DbError& e) {
         desktop().error(e.text(), QString(), this);
         return;
     }
-    const Dataset& church = *Tab->TbZelvara;
+    const Dataset& church = *tab_.TbZelvara;
     const QString igreja = church.text(QStringLiteral("Igreja"));
     // The date of the day the program started, also after midnight.
     setWindowTitle(QStringLiteral("Zelvara - Tesouraria de Igreja :: ") + igreja +
@@ -185,7 +185,7 @@ void TFMenu::showEvent(QShowEvent* event) {
 }
 
 void TFMenu::FormShow() {
-    TFAcesso login(*Tab, this);
+    TFAcesso login(tab_, this);
     login.exec();
     if (!login.loggedIn()) {
         close();
@@ -193,17 +193,17 @@ void TFMenu::FormShow() {
     }
     setSession(login.session());
     offerSystemStart();
-    if (session_.master && Tab) {
+    if (session_.master) {
         AppSettings settings = TTab::programSettings();
-        AutomaticBackup::remindAtLogin(Tab->db(), treasuryBackupProgram(), settings, this);
+        AutomaticBackup::remindAtLogin(tab_.db(), treasuryBackupProgram(), settings, this);
     }
 }
 
 void TFMenu::offerSystemStart() {
-    if (!session_.master || session_.readOnly() || !Tab)
+    if (!session_.master || session_.readOnly())
         return;
     try {
-        if (Gates::openPeriodCount(Tab->db()) > 0)
+        if (Gates::openPeriodCount(tab_.db()) > 0)
             return;
     } catch (const DbError& e) {
         desktop().error(e.text(), QString(), this);
@@ -219,10 +219,10 @@ void TFMenu::changeEvent(QEvent* event) {
 }
 
 void TFMenu::FormActivate() {
-    if (!session_.readOnly() || !Tab || !Tab->db().isOpen() || Tab->db().isReadOnly())
+    if (!session_.readOnly() || !tab_.db().isOpen() || tab_.db().isReadOnly())
         return;
     try {
-        Tab->db().setReadOnly(true);
+        tab_.db().setReadOnly(true);
     } catch (const DbError& e) {
         desktop().error(e.text(), QString(), this);
     }
@@ -237,9 +237,9 @@ void TFMenu::FormClose() {
     if (closed_)
         return;
     closed_ = true;
-    if (!Tab || !Tab->db().isOpen())
+    if (!tab_.db().isOpen())
         return;
-    Database& db = Tab->db();
+    Database& db = tab_.db();
     try {
         // A read-only session still writes the end of its log row.
         if (db.isReadOnly())
@@ -261,7 +261,7 @@ void TFMenu::openItem(const MenuItemDef& item) {
     if (item.handler)
         (this->*item.handler)();
     else
-        openScreen(item.screen, this);
+        openScreen(item.screen, tab_, this);
 }
 
 void TFMenu::askToExit() {
@@ -271,7 +271,7 @@ void TFMenu::askToExit() {
 }
 
 void TFMenu::openWithPeriodGate(const QString& screen, bool closePeriodAfter) {
-    Dataset* period = Tab->TbCaixaFech;
+    Dataset* period = tab_.TbCaixaFech;
     const auto reloadPeriod = [period] {
         if (period->isOpen())
             period->refresh();
@@ -279,9 +279,9 @@ void TFMenu::openWithPeriodGate(const QString& screen, bool closePeriodAfter) {
             period->open();
     };
     try {
-        if (Gates::openPeriodCount(Tab->db()) == 0) {
+        if (Gates::openPeriodCount(tab_.db()) == 0) {
             // The cash book starts here; the user then asks for the screen again.
-            openScreen(QStringLiteral("TFIniciarSistema"), this);
+            openScreen(QStringLiteral("TFIniciarSistema"), tab_, this);
             reloadPeriod();
             return;
         }
@@ -290,20 +290,20 @@ void TFMenu::openWithPeriodGate(const QString& screen, bool closePeriodAfter) {
         desktop().error(e.text(), QString(), this);
         return;
     }
-    openScreen(screen, this);
+    openScreen(screen, tab_, this);
     if (closePeriodAfter)
         period->close();
 }
 
 void TFMenu::openWithBankGate(const QString& screen) {
     try {
-        if (Gates::bankAccountCount(Tab->db()) == 0)
-            openScreen(QStringLiteral("TFBancoAgencia"), this);
+        if (Gates::bankAccountCount(tab_.db()) == 0)
+            openScreen(QStringLiteral("TFBancoAgencia"), tab_, this);
     } catch (const DbError& e) {
         desktop().error(e.text(), QString(), this);
         return;
     }
-    openScreen(screen, this);
+    openScreen(screen, tab_, this);
 }
 
 void TFMenu::openCredits() {

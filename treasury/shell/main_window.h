@@ -9,6 +9,7 @@
 
 class AppSettings;
 class BackgroundPicture;
+class TTab;
 
 // The treasury's main window: menus and tool bar that open one modal screen
 // per task, the church in the caption and status bar, the background
@@ -18,8 +19,9 @@ class BackgroundPicture;
 class TFMenu : public MainWindowBase {
     Q_OBJECT
 public:
-    // Reads the church and the open period through the data module `Tab`.
-    explicit TFMenu(const MakerAddresses& maker, QWidget* parent = nullptr);
+    // Reads the church and the open period through the data module `tab`,
+    // which outlives the window, and opens every screen over it.
+    TFMenu(TTab& tab, const MakerAddresses& maker, QWidget* parent = nullptr);
     ~TFMenu() override;
 
     // "16,0530", shown in the status bar and the login window's caption.
@@ -68,6 +70,7 @@ private:
     void openWithPeriodGate(const QString& screen, bool closePeriodAfter);
     void openWithBankGate(const QString& screen);
 
+    TTab& tab_;
     MakerAddresses maker_;
     Session session_;
     QDate startDay_;

@@ -9,10 +9,10 @@
 #include "closing/closing_screens.h"
 #include "closing/statement_screens.h"
 #include "data/migrations.h"
-#include "history/history_screens.h"
 #include "database/modal_screen.h"
 #include "database/tab.h"
 #include "database/treasury_schema.h"
+#include "history/history_screens.h"
 #include "payables/payables_screens.h"
 #include "payroll/payroll_screens.h"
 #include "receipts/dues_screens.h"
@@ -32,13 +32,13 @@
 
 namespace {
 
-void openBackup(QWidget* parent) {
+void openBackup(TTab& tab, QWidget* parent) {
     BackupProgram program = treasuryBackupProgram();
     // An older backup is brought up to this version's tables once restored.
     program.afterRestore = [](Database& db) { migrate(db, treasuryMigrations()); };
-    if (openBackupScreen(program, Tab->db(), parent)) {
-        Tab->TbZelvara->open();
-        Tab->TbCaixaFech->open();
+    if (openBackupScreen(program, tab.db(), parent)) {
+        tab.TbZelvara->open();
+        tab.TbCaixaFech->open();
     }
 }
 
@@ -53,14 +53,14 @@ void linkCashBookRegisters() {
     links.expenses = &openDespesaRegister;
 }
 
-void openCredits(QWidget* parent) {
+void openCredits(TTab& tab, QWidget* parent) {
     linkCashBookRegisters();
-    openCreditScreen(parent);
+    openCreditScreen(tab, parent);
 }
 
-void openDebits(QWidget* parent) {
+void openDebits(TTab& tab, QWidget* parent) {
     linkCashBookRegisters();
-    openDebitScreen(parent);
+    openDebitScreen(tab, parent);
 }
 
 // The screens of the treasury by class name. Each screen that is built
@@ -189,13 +189,13 @@ bool screenIsBuilt(const QString& screenClass) {
     return bool(openerFor(screenClass));
 }
 
-void openScreen(const QString& screenClass, QWidget* parent) {
+void openScreen(const QString& screenClass, TTab& tab, QWidget* parent) {
     const ScreenOpener opener = openerFor(screenClass);
     if (!opener) {
         desktop().information(underConstructionText(), QString(), parent);
         return;
     }
-    opener(parent);
+    opener(tab, parent);
 }
 
 ScreenOpener replaceScreenOpener(const QString& screenClass, ScreenOpener opener) {

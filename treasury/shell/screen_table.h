@@ -7,11 +7,11 @@
 
 class QWidget;
 
-// Opens a working screen by its class name ("TFCredito"): creates it, shows
-// it modally and frees it. A screen that is not built yet answers
-// "Em construção.".
+// Opens a working screen by its class name ("TFCredito") over the data
+// module `tab`: creates it, shows it modally and frees it. A screen that is
+// not built yet answers "Em construção.".
 
-void openScreen(const QString& screenClass, QWidget* parent);
+void openScreen(const QString& screenClass, TTab& tab, QWidget* parent);
 bool screenIsBuilt(const QString& screenClass);
 
 // Puts another opener in place of one (tests watch the main window's

@@ -92,7 +92,6 @@ int main(int argc, char* argv[]) {
                                                       QStringLiteral("Zelvara-dados.db"));
     AppSettings settings = TTab::programSettings();
     TTab tab;
-    Tab = &tab;
     tab.DataModuleCreate(settings);
     FirstStart::create(tab.db(), QStringLiteral("Master"), QStringLiteral("segredo"),
                        photographs::sampleChurch(QStringLiteral("UF")));
@@ -103,7 +102,7 @@ int main(int argc, char* argv[]) {
         const QPointer<QTimer> waiting = photographs::photographModalWhenShown(
             photographs::picturePath(folder, 0, QStringLiteral("TFIniciarSistema_Iniciar Sistema")),
             photographs::kWindowRoom, &taken);
-        openScreen(QStringLiteral("TFIniciarSistema"), nullptr);
+        openScreen(QStringLiteral("TFIniciarSistema"), tab, nullptr);
         if (waiting)
             waiting->deleteLater();
         QApplication::processEvents();
@@ -120,7 +119,7 @@ int main(int argc, char* argv[]) {
     addSampleEntries(tab.db());
 
     {
-        TFMenu menu(MakerAddresses::fromSettings(settings));
+        TFMenu menu(tab, MakerAddresses::fromSettings(settings));
         menu.setLoginOnShow(false);
         Session session;
         session.user = QStringLiteral("Master");
@@ -152,7 +151,7 @@ int main(int argc, char* argv[]) {
                 if (cashScreen)
                     (menu.*item.handler)();
                 else
-                    openScreen(item.screen, &menu);
+                    openScreen(item.screen, tab, &menu);
             } catch (const std::exception& e) {
                 // A screen that fails to open is named, and the others still come.
                 QTextStream(stderr) << item.screen << ": " << e.what() << "\n";
@@ -164,7 +163,6 @@ int main(int argc, char* argv[]) {
             QApplication::processEvents();
         }
     }
-    Tab = nullptr;
     QTextStream(stdout) << taken << " pictures in " << QDir(folder).absolutePath() << "\n";
     return taken > 0 ? 0 : 1;
 }

@@ -7,11 +7,16 @@
 ScreenEntries settingsScreens() {
     return {
         {QStringLiteral("TFUsuario"),
-         [](QWidget* parent) { openChurchSettingsScreen(parent, TFUsuario::Igreja); }},
+         [](TTab& tab, QWidget* parent) {
+             openChurchSettingsScreen(tab, parent, TFUsuario::Igreja);
+         }},
         // "Logo da Igreja": the same screen on its pictures page.
         {QStringLiteral("TFUsuario/Imagens"),
-         [](QWidget* parent) { openChurchSettingsScreen(parent, TFUsuario::Imagens); }},
+         [](TTab& tab, QWidget* parent) {
+             openChurchSettingsScreen(tab, parent, TFUsuario::Imagens);
+         }},
         {QStringLiteral("TFFundoTela"), &openBackgroundScreen},
-        {QStringLiteral("TFCalendario"), &openCalendarScreen},
+        {QStringLiteral("TFCalendario"),
+         [](TTab&, QWidget* parent) { openCalendarScreen(parent); }},
     };
 }

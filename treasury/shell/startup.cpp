@@ -114,7 +114,6 @@ bool ensureMasterUser(TTab& tab, AppSettings& settings, QWidget* parent) {
 int run(QApplication& app) {
     AppSettings settings = TTab::programSettings();
     TTab tab;
-    Tab = &tab;
     if (!openDatabase(tab, settings))
         return 1;
     if (!ensureMasterUser(tab, settings))
@@ -122,11 +121,10 @@ int run(QApplication& app) {
 
     int code = 0;
     {
-        TFMenu menu(MakerAddresses::fromSettings(settings));
+        TFMenu menu(tab, MakerAddresses::fromSettings(settings));
         menu.showMaximized();
         code = app.exec();
     }
-    Tab = nullptr;
     return code;
 }
 

@@ -131,7 +131,7 @@ bool TFIniciarSistema::offerDepartmentRegister() {
     if (desktop().message(Desktop::Kind::Question, QString(), SystemInit::noDepartmentQuestion(),
                           Desktop::Yes | Desktop::No, Desktop::Yes, this) != Desktop::Yes)
         return false;
-    openScreen(QStringLiteral("TFDepartamento"), this);
+    openScreen(QStringLiteral("TFDepartamento"), tab_, this);
     // The register has its own copy of Depart: read the departments again.
     try {
         return fillDepartments();

@@ -180,7 +180,8 @@ private slots:
         }
         desk.answer(Desktop::Yes);
         AutomaticBackup::remindAtLogin(tdb_.db(), program(), s, nullptr, now);
-        QCOMPARE(desk.messageTexts(), (QStringList{text, BackupRules::successText()}));
+        QCOMPARE(desk.messageTexts(),
+                 (QStringList{text, QStringLiteral("Copia Realizada com Sucesso!")}));
         QCOMPARE(BackupRotation::automaticBackups(program(), backups()).size(), 1);
         // Made now, the reminder is quiet at the next login.
         desk.clearRecord();

@@ -366,7 +366,9 @@ void BackupRulesTest::readOnlySessionRestoresNothing() {
                 BackupRules::compactDatabase(program(true), *db_);
             QFAIL("a read-only session changed the database");
         } catch (const BackupError& e) {
-            QCOMPARE(e.message(), Database::readOnlyMessage());
+            QCOMPARE(e.message(), QStringLiteral("Este usuário não tem permissão para salvar: a "
+                                                 "sessão é somente de leitura e nada foi "
+                                                 "alterado."));
         }
     }
     QVERIFY(db_->isReadOnly());

@@ -185,7 +185,7 @@ private slots:
             ds.post();
             QFAIL("a blank required name was posted");
         } catch (const RuleError& e) {
-            QCOMPARE(e.message(), Dataset::requiredMessage(QStringLiteral("Nome")));
+            QCOMPARE(e.message(), QStringLiteral("O campo 'Nome' deve ser preenchido."));
             QCOMPARE(e.field(), QStringLiteral("Nome"));
         }
         QCOMPARE(ds.state(), Dataset::State::Insert);
@@ -263,7 +263,9 @@ private slots:
             members.append();
             QFAIL("a detail row was begun without a master row");
         } catch (const RuleError& e) {
-            QCOMPARE(e.message(), Dataset::noMasterRowMessage());
+            QCOMPARE(e.message(), QStringLiteral("Não há registro principal para este item: "
+                                                 "escolha (ou salve) primeiro o registro a que "
+                                                 "ele pertence. Nada foi incluído."));
         }
         QCOMPARE(members.state(), Dataset::State::Browse);
         groupsDs.append();
@@ -314,7 +316,8 @@ private slots:
                 ds.post();
                 QFAIL("posted without a required field");
             } catch (const RuleError& e) {
-                QCOMPARE(e.message(), Dataset::requiredMessage(caption));
+                QCOMPARE(e.message(),
+                         QStringLiteral("O campo '%1' deve ser preenchido.").arg(caption));
                 QCOMPARE(e.field(), field);
             }
             ds.setValue(field,
@@ -679,7 +682,9 @@ private slots:
             addPerson(db, QStringLiteral("Bia"));
             QFAIL("a read-only session wrote a row");
         } catch (const DbError& e) {
-            QCOMPARE(e.text(), Database::readOnlyMessage());
+            QCOMPARE(e.text(), QStringLiteral("Este usuário não tem permissão para salvar: a "
+                                              "sessão é somente de leitura e nada foi "
+                                              "alterado."));
         }
         db.setReadOnly(false);
         addPerson(db, QStringLiteral("Bia"));
@@ -839,7 +844,9 @@ private slots:
                               {}, QStringLiteral("O total do caixa"));
             QFAIL("a sum beyond the range was read");
         } catch (const RuleError& e) {
-            QCOMPARE(e.message(), Money::outOfRangeMessage(QStringLiteral("O total do caixa")));
+            QCOMPARE(e.message(),
+                     QStringLiteral(
+                         "O total do caixa passa de 999.999.999.999,99, o maior valor aceito."));
         }
         Dataset ds(db);
         ds.setTable(QStringLiteral("Caixa"));
@@ -859,7 +866,9 @@ private slots:
             ds.post();
             QFAIL("an amount beyond the range was stored");
         } catch (const RuleError& e) {
-            QCOMPARE(e.message(), Money::outOfRangeMessage(QStringLiteral("O campo Valor")));
+            QCOMPARE(
+                e.message(),
+                QStringLiteral("O campo Valor passa de 999.999.999.999,99, o maior valor aceito."));
             QCOMPARE(e.field(), QStringLiteral("Valor"));
         }
         ds.cancel();

@@ -172,8 +172,10 @@ private slots:
             db.exec(sql);
             QFAIL("the engine let the history change");
         } catch (const DbError& e) {
-            QVERIFY2(e.detail().contains(HistoryTriggers::refusalText()) ||
-                         e.text().contains(HistoryTriggers::refusalText()),
+            QVERIFY2(e.detail().contains(QStringLiteral(
+                         "O histórico de alterações não pode ser alterado nem removido.")) ||
+                         e.text().contains(QStringLiteral(
+                             "O histórico de alterações não pode ser alterado nem removido.")),
                      qPrintable(e.text() + QLatin1Char('\n') + e.detail()));
         }
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM HistAlteracao WHERE Depois LIKE ?"),

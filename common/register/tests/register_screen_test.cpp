@@ -116,7 +116,7 @@ private slots:
         typeInto(screen.findChild<DbLineEdit*>(QStringLiteral("EdtObs")), QStringLiteral("nota"));
         screen.tool(RegisterScreen::Save)->trigger();
         QCOMPARE(desk.messageTexts(),
-                 QStringList{Dataset::requiredMessage(QStringLiteral("Histórico"))});
+                 QStringList{QStringLiteral("O campo 'Histórico' deve ser preenchido.")});
         QVERIFY(table.isEditing());
         QCOMPARE(stored(QStringLiteral("Ficha")), 0);
         table.cancel();
@@ -146,7 +146,7 @@ private slots:
         QTest::keyClicks(name, QStringLiteral("   "));
         screen.tool(RegisterScreen::Save)->trigger();
         QCOMPARE(desk.messages().size(), 1);
-        QCOMPARE(desk.lastMessage().text, Dataset::requiredMessage(QStringLiteral("Nome")));
+        QCOMPARE(desk.lastMessage().text, QStringLiteral("O campo 'Nome' deve ser preenchido."));
         QCOMPARE(desk.lastMessage().kind, Desktop::Kind::Information);
         QCOMPARE(people->state(), Dataset::State::Insert);
         QCOMPARE(QApplication::focusWidget(), name);
@@ -281,7 +281,10 @@ private slots:
             other.exec(QStringLiteral("DELETE FROM Pessoa"));
         }
         click(screen, RegisterScreen::Save);
-        QCOMPARE(desk.messageTexts(), QStringList{StaleRowError::message()});
+        QCOMPARE(desk.messageTexts(),
+                 QStringList{QStringLiteral(
+                     "Este registro foi alterado ou removido em outra estação. A alteração não foi "
+                     "salva.")});
         QCOMPARE(desk.lastMessage().kind, Desktop::Kind::Error);
         QCOMPARE(people->state(), Dataset::State::Edit);
         QCOMPARE(nameEdit(screen)->text(), QStringLiteral("Anabel"));
@@ -452,7 +455,8 @@ private slots:
         QTest::keyClicks(nameEdit(screen), QStringLiteral("Eva"));
         desk.answer(Desktop::Yes);
         QTest::keyClick(nameEdit(screen), Qt::Key_Escape);
-        QCOMPARE(desk.lastMessage().text, Screen::saveQuestion());
+        QCOMPARE(desk.lastMessage().text,
+                 QStringLiteral("Deseja salvar as alterações antes de sair ?"));
         QVERIFY(screen.isVisible());
         QCOMPARE(people->state(), Dataset::State::Insert);
         desk.answer(Desktop::Cancel);

@@ -266,7 +266,7 @@ private slots:
         const QRect second = grid->visualRect(grid->model()->index(1, 0));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, second.center());
         QCOMPARE(desk.messages().size(), 1);
-        QCOMPARE(desk.lastMessage().text, Dataset::requiredMessage(QStringLiteral("Nome")));
+        QCOMPARE(desk.lastMessage().text, QStringLiteral("O campo 'Nome' deve ser preenchido."));
         QCOMPARE(people->recNo(), 0);
         QCOMPARE(grid->currentIndex().row(), 0);
         people->cancel();

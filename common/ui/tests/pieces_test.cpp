@@ -206,7 +206,10 @@ private slots:
         if (readOnly) {
             QCOMPARE(desk.messages().size(), 1);
             QCOMPARE(desk.lastMessage().kind, Desktop::Kind::Warning);
-            QCOMPARE(desk.lastMessage().text, Database::readOnlyMessage());
+            QCOMPARE(desk.lastMessage().text,
+                     QStringLiteral("Este usuário não tem permissão para salvar: a sessão é "
+                                    "somente de leitura e nada foi "
+                                    "alterado."));
             QCOMPARE(people.state(), Dataset::State::Browse);
             QCOMPARE(people.text(QStringLiteral("Nome")), QStringLiteral("Ana"));
             QVERIFY(!WriteAccess::allowed(db));

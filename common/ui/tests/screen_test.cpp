@@ -250,7 +250,7 @@ private slots:
         screen.newButton->setFocus();
         QVERIFY(!screen.post(*people));
         QCOMPARE(desk.messages().size(), 1);
-        QCOMPARE(desk.lastMessage().text, Dataset::requiredMessage(QStringLiteral("Nome")));
+        QCOMPARE(desk.lastMessage().text, QStringLiteral("O campo 'Nome' deve ser preenchido."));
         QCOMPARE(QApplication::focusWidget(), screen.name);
         QCOMPARE(people->state(), Dataset::State::Insert);
 

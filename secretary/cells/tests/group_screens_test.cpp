@@ -263,7 +263,7 @@ void GroupScreensTest::aParticipantOfANewGroupIsKeptWithIt() {
     zvtest::typeInto(screen->findChild<DbLineEdit*>("EdtNome"), QString("Nova"));
     if (!cells) {  // a class needs its first leader
         QTest::mouseClick(navButton(screen->NavGrupo, DbNavigator::Post), Qt::LeftButton);
-        QCOMPARE(desk.lastMessage().text, Dataset::requiredMessage("Lider 1"));
+        QCOMPARE(desk.lastMessage().text, QStringLiteral("O campo 'Lider 1' deve ser preenchido."));
         desk.clearRecord();
     }
     pick(screen->findChild<MemberPicker*>("CmbLider1"), "Ana Lúcia");
@@ -318,7 +318,9 @@ void GroupScreensTest::leadershipIsEnrolledAfterTheQuestion() {
     screen->PageControl->setCurrentIndex(GroupScreen::People);
     desk.answer(Desktop::No);
     QTest::mouseClick(screen->BtnIncluirLideranca, Qt::LeftButton);
-    QCOMPARE(desk.lastMessage().text, grouprules::leadershipQuestion());
+    QCOMPARE(desk.lastMessage().text,
+             QStringLiteral("Deseja Incluir os membros da liderança na lista de Participantes?\n"
+                            "Serão incluídos apenas se ainda não estiverem cadastrados!"));
     QCOMPARE(fx.count(m.memberTable), 0);
     desk.answer(Desktop::Yes);
     QTest::mouseClick(screen->BtnIncluirLideranca, Qt::LeftButton);
@@ -456,7 +458,11 @@ void GroupScreensTest::deletingAGroupWithParticipantsIsRefused() {
     // Read-only session: refused before asking.
     fx.db().setReadOnly(true);
     QTest::mouseClick(navButton(screen->NavGrupo, DbNavigator::Delete), Qt::LeftButton);
-    QCOMPARE(desk.lastMessage().text, Database::readOnlyMessage());
+    QCOMPARE(
+        desk.lastMessage().text,
+        QStringLiteral(
+            "Este usuário não tem permissão para salvar: a sessão é somente de leitura e nada foi "
+            "alterado."));
     fx.db().setReadOnly(false);
 }
 

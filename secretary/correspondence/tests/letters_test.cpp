@@ -15,6 +15,7 @@
 #include "report/testing/pdf_text.h"
 #include "ui/db_lookup_combo.h"
 #include "ui/testing/scripted_desktop.h"
+#include "ui/testing/scripted_screen_test.h"
 #include "ui/testing/typing.h"
 #include "ui/testing/windows.h"
 
@@ -51,13 +52,13 @@ void typeDays(DayMonthRangePicker* picker, const QString& first, const QString& 
 }  // namespace
 
 // The five letters: what each finds, refuses and prints.
-class LettersTest : public QObject {
+class LettersTest : public QObject, ScriptedScreenTest<DocumentsFixture> {
     Q_OBJECT
 
 private slots:
     void initTestCase() { installCorrespondenceScreens(); }
     void init() {
-        fx_.open();
+        startTest();
         fx_.setChurch({{"Igreja", QStringLiteral("Igreja Batista Esperança")},
                        {"Endereco", QStringLiteral("Rua das Flores, 10")},
                        {"Bairro", QStringLiteral("Centro")},
@@ -68,15 +69,8 @@ private slots:
                        {"FunPst", QStringLiteral("Pastor Titular")},
                        {"Secretario", QStringLiteral("Marta Souza")},
                        {"Tesoureiro", QStringLiteral("Paulo Reis")}});
-        desk_ = std::make_unique<ScriptedDesktop>();
-        setDesktop(desk_.get());
-        desk_->setPdfFolder(pdfDir_.path());
     }
-    void cleanup() {
-        setDesktop(nullptr);
-        desk_.reset();
-        fx_.close();
-    }
+    void cleanup() { finishTest(); }
 
     void storedColoursReadAsTheyWereWritten_data();
     void storedColoursReadAsTheyWereWritten();
@@ -105,9 +99,6 @@ private:
         values.insert("DiaAniv", birth.toString("MM/dd"));
         return fx_.add("Membros", values, "Registro").toInt();
     }
-    DocumentsFixture fx_;
-    std::unique_ptr<ScriptedDesktop> desk_;
-    QTemporaryDir pdfDir_;
 };
 
 void LettersTest::storedColoursReadAsTheyWereWritten_data() {
@@ -319,7 +310,7 @@ void LettersTest::aCopyOfTheLetterIsKeptAsPdf() {
             copy = action;
     QVERIFY(copy);
     copy->trigger();  // no member yet
-    QCOMPARE(desk_->lastMessage().text, TFCartaApres::noMemberMessage());
+    QCOMPARE(desk_->lastMessage().text, QStringLiteral("Ops! Para Qual Membro ?"));
 
     screen.CmbNome->setCurrentIndex(0);
     copy->trigger();
@@ -484,7 +475,8 @@ void LettersTest::transferLettersAreConfirmedListedAndPrinted() {
     const int index = screen.CmbMembro->findText(QStringLiteral("Bia Lopes"));
     screen.CmbMembro->setCurrentIndex(index);
     emit screen.CmbMembro->activated(index);
-    QCOMPARE(desk_->lastMessage().text, TFCartaEnvioTrans::changeMemberQuestion());
+    QCOMPARE(desk_->lastMessage().text,
+             QStringLiteral("Tem Certeza Que deseja alterar este Registro?"));
     QCOMPARE(ds->state(), Dataset::State::Browse);
     QCOMPARE(fx_.scalar("SELECT COUNT(*) FROM CartaEnvioTrans WHERE CdMem = ?", {ana}).toInt(), 1);
 }

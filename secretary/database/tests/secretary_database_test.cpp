@@ -206,7 +206,7 @@ private slots:
         } catch (const RuleError& e) {
             QCOMPARE(e.field(), missing);
             QFETCH(QString, shown);
-            QCOMPARE(e.message(), Dataset::requiredMessage(shown));
+            QCOMPARE(e.message(), QStringLiteral("O campo '%1' deve ser preenchido.").arg(shown));
         }
         QVERIFY(m.isEditing());
         m.cancel();

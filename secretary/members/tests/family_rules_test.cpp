@@ -115,7 +115,8 @@ void FamilyRulesTest::emptyViewsRefuse() {
     QCOMPARE(
         refusal([&] { book.makeLeader(); }),
         QString::fromUtf8("Não exite registro para inclusão!\nFaça novos cadastro de Membros!"));
-    QCOMPARE(refusal([&] { book.joinFamily(); }), familyrules::nothingToAddMessage());
+    QCOMPARE(refusal([&] { book.joinFamily(); }),
+             QStringLiteral("Não exite registro para inclusão!\nFaça novos cadastro de Membros!"));
     QCOMPARE(refusal([&] { book.endLeadership(); }),
              QString::fromUtf8("Não exite registro para Alteração!"));
 }

@@ -99,9 +99,16 @@ void FamilyScreenTest::leaderLeavingIsConfirmedTwice() {
     desk.answer(Desktop::Yes);
     desk.answer(Desktop::Yes);
     QTest::mouseClick(screen.BtnSairFamilia, Qt::LeftButton);
-    QCOMPARE(desk.messageTexts(),
-             QStringList({familyrules::leaderLeavesQuestion(), familyrules::endLeadershipQuestion(),
-                          QStringLiteral("Registros Atualizados!")}));
+    QCOMPARE(
+        desk.messageTexts(),
+        QStringList({QStringLiteral(
+                         "Esté o Lider da Família, se removê-lo, junto serão removidos os outros "
+                         "membros da família!\nDeseja continuar?"),
+                     QStringLiteral("Membros Cadastrados nesta Família serão liberados para "
+                                    "cadastro em outras familias!\n"
+                                    "Os Outros Membros serão Removidos\n"
+                                    "Tem Certeza Que deseja Continuar?"),
+                     QStringLiteral("Registros Atualizados!")}));
     QCOMPARE(desk.messages().at(0).buttons, Desktop::Buttons(Desktop::Yes | Desktop::No));
     for (int id : {pai, mae})
         QCOMPARE(stored(id, QStringLiteral("CdFamilia")).toInt(), 0);
@@ -118,7 +125,12 @@ void FamilyScreenTest::leaderLeavingIsConfirmedTwice() {
     desk.clearRecord();
     desk.answer(Desktop::No);
     QTest::mouseClick(screen.BtnSairLideranca, Qt::LeftButton);
-    QCOMPARE(desk.messageTexts(), QStringList({familyrules::endLeadershipQuestion()}));
+    QCOMPARE(
+        desk.messageTexts(),
+        QStringList({QStringLiteral(
+            "Membros Cadastrados nesta Família serão liberados para cadastro em outras familias!\n"
+            "Os Outros Membros serão Removidos\n"
+            "Tem Certeza Que deseja Continuar?")}));
     QVERIFY(stored(outro, QStringLiteral("LiderFamilia")).toBool());
 }
 

@@ -134,7 +134,7 @@ void LookupRegistersTest::savedCityIsOfferedAtOnceElsewhere() {
     members.setTable(QStringLiteral("Membros"));
     members.open();
     DbLookupCombo elsewhere;
-    elsewhere.setListSource(Tab->TbCidade, QStringLiteral("Cod"), QStringLiteral("Nome"));
+    elsewhere.setListSource(fx_.tab().TbCidade, QStringLiteral("Cod"), QStringLiteral("Nome"));
     elsewhere.bind(&members, QStringLiteral("CdCidade"));
 
     TFCidade screen(fx_.tab());
@@ -155,9 +155,9 @@ void LookupRegistersTest::savedCityIsOfferedAtOnceElsewhere() {
 
     // A new row started elsewhere on the shared table puts the focus on the name.
     entry(screen, QStringLiteral("UF"))->setFocus();
-    Tab->TbCidade->insert();
+    fx_.tab().TbCidade->insert();
     QCOMPARE(QApplication::focusWidget(), entry(screen, QStringLiteral("Nome")));
-    Tab->TbCidade->cancel();
+    fx_.tab().TbCidade->cancel();
 }
 
 void LookupRegistersTest::typedNameChangesTheCurrentRow() {
@@ -166,7 +166,7 @@ void LookupRegistersTest::typedNameChangesTheCurrentRow() {
     ScriptedDesktop desk;
     TFBairro screen(fx_.tab());
     QVERIFY(showActive(&screen));
-    Dataset* table = Tab->TbBairro;
+    Dataset* table = fx_.tab().TbBairro;
     QVERIFY(table->locate(QStringLiteral("Cod"), second));
     DbLineEdit* name = entry(screen, QStringLiteral("Nome"));
     name->setFocus();
@@ -199,7 +199,7 @@ void LookupRegistersTest::removingAsksAndLeavesMembersPointing() {
     desk.answer(Desktop::Yes);
     QVERIFY(clickAction(screen.tool(RegisterScreen::Remove)));
     QCOMPARE(fx_.count(QStringLiteral("Bairro")), 0);
-    QVERIFY(Tab->TbBairro->isEmpty());
+    QVERIFY(fx_.tab().TbBairro->isEmpty());
     QCOMPARE(fx_.scalar(QStringLiteral("SELECT CdBairro FROM Membros WHERE Registro = ?"), {member})
                  .toInt(),
              centro);
@@ -221,7 +221,7 @@ void LookupRegistersTest::professionListsItsMembers() {
     QVERIFY(showActive(&screen));
     QVERIFY(screen.membersList());
     Dataset* members = screen.membersOfRow();
-    Dataset* professions = Tab->TbProfissao;
+    Dataset* professions = fx_.tab().TbProfissao;
     QVERIFY(professions->locate(QStringLiteral("Cod"), teacher));
     // Removed members too, in name order.
     QCOMPARE(column(*members, QStringLiteral("Nome")),
@@ -289,7 +289,7 @@ void LookupRegistersTest::editingOneSideLocksTheOther() {
 }
 
 void LookupRegistersTest::closingFunctionsRefreshesSharedLists() {
-    Tab->TbFuncEcles1->open();
+    fx_.tab().TbFuncEcles1->open();
     QSignalSpy notices(&RegisterNotices::instance(), &RegisterNotices::functionsChanged);
     ScriptedDesktop desk;
     {
@@ -298,10 +298,11 @@ void LookupRegistersTest::closingFunctionsRefreshesSharedLists() {
         clickNavigator(screen.mainFunctions(), DbNavigator::Insert);
         typeInto(screen.mainFunctions()->firstEntry(), QStringLiteral("Evangelista"));
         clickNavigator(screen.mainFunctions(), DbNavigator::Post);
-        QVERIFY(!Tab->TbFuncEcles1->locate(QStringLiteral("Nome"), QStringLiteral("Evangelista")));
+        QVERIFY(
+            !fx_.tab().TbFuncEcles1->locate(QStringLiteral("Nome"), QStringLiteral("Evangelista")));
         screen.close();
     }
-    QVERIFY(Tab->TbFuncEcles1->locate(QStringLiteral("Nome"), QStringLiteral("Evangelista")));
+    QVERIFY(fx_.tab().TbFuncEcles1->locate(QStringLiteral("Nome"), QStringLiteral("Evangelista")));
     QCOMPARE(notices.count(), 1);
     QVERIFY2(desk.messages().isEmpty(), qPrintable(desk.describe()));
 }
@@ -310,7 +311,7 @@ void LookupRegistersTest::secondarySituationsOfTheChosenMain() {
     fx_.add(QStringLiteral("SituEclesia2"), {{"Nome", "Em disciplina"}, {"CdEclesia", 1}});
     fx_.add(QStringLiteral("SituEclesia2"), {{"Nome", "Maternal"}, {"CdEclesia", 2}});
     fx_.add(QStringLiteral("SituEclesia2"), {{"Nome", "Berçário"}, {"CdEclesia", 2}});
-    Tab->TbSituEclesia2->open();
+    fx_.tab().TbSituEclesia2->open();
     ScriptedDesktop desk;
     {
         TFSituEclesia screen(fx_.tab(), nullptr);
@@ -342,7 +343,7 @@ void LookupRegistersTest::secondarySituationsOfTheChosenMain() {
         screen.close();
     }
     // The data module's list is read again when the screen closes.
-    QVERIFY(Tab->TbSituEclesia2->locate(QStringLiteral("Nome"), QStringLiteral("Jardim")));
+    QVERIFY(fx_.tab().TbSituEclesia2->locate(QStringLiteral("Nome"), QStringLiteral("Jardim")));
 }
 
 void LookupRegistersTest::religionRegisterIsModal() {

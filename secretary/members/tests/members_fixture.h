@@ -15,20 +15,15 @@
 
 #include <memory>
 
-// A fresh membership database with its data module installed as the
-// program's Tab, as the screens expect.
+// A fresh membership database with its data module, handed to the screens.
 class MembersFixture {
 public:
     void open() {
         tab_.reset();
         Database& db = testDb_.open();
         tab_ = std::make_unique<TTab>(db);
-        Tab = tab_.get();
     }
-    void close() {
-        tab_.reset();
-        Tab = nullptr;
-    }
+    void close() { tab_.reset(); }
     TTab& tab() { return *tab_; }
     Database& db() { return tab_->db(); }
 

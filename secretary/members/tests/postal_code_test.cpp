@@ -117,7 +117,7 @@ void PostalCodeTest::newStreetShowsItsNeighbourhoodCityAndState() {
     QVERIFY(clickAction(screen.tool(RegisterScreen::Save)));
     QVERIFY2(desk.messages().isEmpty(), qPrintable(desk.describe()));
 
-    Dataset* ceps = Tab->TbCeps;
+    Dataset* ceps = fx_.tab().TbCeps;
     QCOMPARE(column(*ceps, QStringLiteral("Cep")),
              (QStringList{"74001-020", "74003-010", "74215-170"}));
     QVERIFY(ceps->locate(QStringLiteral("Cep"), QStringLiteral("74215-170")));
@@ -160,7 +160,7 @@ void PostalCodeTest::refusedStreetStaysInEditing() {
     if (!message.isEmpty())
         QCOMPARE(desk.lastMessage().text, message);
     QVERIFY(!desk.lastMessage().text.isEmpty());
-    QCOMPARE(Tab->TbCeps->state(), Dataset::State::Insert);
+    QCOMPARE(fx_.tab().TbCeps->state(), Dataset::State::Insert);
     QCOMPARE(edit(screen, QStringLiteral("Nome"))->text(), QStringLiteral("Rua Repetida"));
     QCOMPARE(fx_.count(QStringLiteral("Ceps")), 2);
     QCOMPARE(fx_.scalar(QStringLiteral("SELECT Nome FROM Ceps WHERE Cep = ?"),
@@ -173,7 +173,7 @@ void PostalCodeTest::changingAStreetsCodeKeepsOneRow() {
     ScriptedDesktop desk;
     TFCeps screen(fx_.tab(), nullptr);
     QVERIFY(showActive(&screen));
-    QVERIFY(Tab->TbCeps->locate(QStringLiteral("Cep"), QStringLiteral("74003-010")));
+    QVERIFY(fx_.tab().TbCeps->locate(QStringLiteral("Cep"), QStringLiteral("74003-010")));
     screen.EdtCep->setFocus();
     screen.EdtCep->selectAll();
     QTest::keyClicks(screen.EdtCep, QStringLiteral("74003099"));
@@ -194,7 +194,7 @@ void PostalCodeTest::orderAndStreetFinder() {
     ScriptedDesktop desk;
     TFCeps screen(fx_.tab(), nullptr);
     QVERIFY(showActive(&screen));
-    Dataset* ceps = Tab->TbCeps;
+    Dataset* ceps = fx_.tab().TbCeps;
     QVERIFY(screen.RbOrdemCep->isChecked());
     QCOMPARE(column(*ceps, QStringLiteral("Nome")),
              (QStringList{QString::fromUtf8("Avenida Goiás"), "Alameda Botafogo", "Rua 3"}));
@@ -216,7 +216,7 @@ void PostalCodeTest::orderAndStreetFinder() {
 
 void PostalCodeTest::transferCopiesTheStreetIntoTheMember() {
     const int member = fx_.addMember(QStringLiteral("Joana"), {{"Endereco", "Rua Velha"}});
-    Dataset* members = Tab->TbMembros;
+    Dataset* members = fx_.tab().TbMembros;
     members->open();
     QVERIFY(members->locate(QStringLiteral("Registro"), member));
     members->edit();
@@ -229,7 +229,7 @@ void PostalCodeTest::transferCopiesTheStreetIntoTheMember() {
     QVERIFY(showActive(screen));
     QVERIFY(screen->BtnTransferir->isVisible());
     QVERIFY(!screen->BtnTransferirVisita->isVisible());
-    QVERIFY(Tab->TbCeps->locate(QStringLiteral("Cep"), QStringLiteral("74001-020")));
+    QVERIFY(fx_.tab().TbCeps->locate(QStringLiteral("Cep"), QStringLiteral("74001-020")));
     QTest::mouseClick(screen->BtnTransferir, Qt::LeftButton);
 
     QTRY_VERIFY(!alive);
@@ -251,7 +251,7 @@ void PostalCodeTest::transferCopiesTheStreetIntoTheMember() {
 
 void PostalCodeTest::transferIsOfferedOnlyWhileTheMemberIsEdited() {
     const int member = fx_.addMember(QStringLiteral("Joana"));
-    Dataset* members = Tab->TbMembros;
+    Dataset* members = fx_.tab().TbMembros;
     members->open();
     QVERIFY(members->locate(QStringLiteral("Registro"), member));
     ScriptedDesktop desk;
@@ -265,7 +265,7 @@ void PostalCodeTest::transferIsOfferedOnlyWhileTheMemberIsEdited() {
     QVERIFY(!screen.BtnTransferir->isVisible());
 
     // And nothing is copied into a member that is only being viewed.
-    QVERIFY_THROWS_EXCEPTION(RuleError, transferAddress(*Tab->TbCeps, *members));
+    QVERIFY_THROWS_EXCEPTION(RuleError, transferAddress(*fx_.tab().TbCeps, *members));
     QCOMPARE(members->text(QStringLiteral("Cep")), QString());
 }
 
@@ -284,7 +284,7 @@ void PostalCodeTest::visitorTransferCopiesTheStreetIntoTheVisitor() {
     visitor.setValue(QStringLiteral("Nome"), QStringLiteral("Visitante"));
     QVERIFY(screen->BtnTransferirVisita->isVisible());
     QVERIFY(!screen->BtnTransferir->isVisible());
-    const QString street = Tab->TbCeps->text(QStringLiteral("Nome"));
+    const QString street = fx_.tab().TbCeps->text(QStringLiteral("Nome"));
     QTest::mouseClick(screen->BtnTransferirVisita, Qt::LeftButton);
     QTRY_VERIFY(!alive);
     QCOMPARE(visitor.text(QStringLiteral("Endereco")), street);

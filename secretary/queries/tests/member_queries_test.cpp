@@ -711,9 +711,10 @@ void MemberQueriesTest::calculatorRefusesImpossibleAndFutureDates() {
         QString typed;
         QString message;  // empty: a result
     } cases[] = {
-        {"31/02/2020", memberage::invalidDateMessage()},
-        {"15/13/2020", memberage::invalidDateMessage()},
-        {QDate::currentDate().addDays(1).toString("dd/MM/yyyy"), memberage::futureDateMessage()},
+        {"31/02/2020", QStringLiteral("Data Inválida!")},
+        {"15/13/2020", QStringLiteral("Data Inválida!")},
+        {QDate::currentDate().addDays(1).toString("dd/MM/yyyy"),
+         QStringLiteral("Impossível realizar cálculo! Data > que a data atual!")},
         {yearAgo.toString("dd/MM/yyyy"), QString()},
     };
     for (const auto& c : cases) {
@@ -816,7 +817,11 @@ void MemberQueriesTest::ministriesExportAndOrdering() {
     QVERIFY(order);
     db_->setReadOnly(true);
     order->click();
-    QCOMPARE(desk_->lastMessage().text, Database::readOnlyMessage());
+    QCOMPARE(
+        desk_->lastMessage().text,
+        QStringLiteral(
+            "Este usuário não tem permissão para salvar: a sessão é somente de leitura e nada foi "
+            "alterado."));
     QCOMPARE(db_->scalar("Select Ordem From FuncEclesMem Where CdMembro = 1").toString(), "b");
     db_->setReadOnly(false);
     order->click();

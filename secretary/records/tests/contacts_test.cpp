@@ -20,6 +20,7 @@
 #include "ui/db_lookup_combo.h"
 #include "ui/db_memo.h"
 #include "ui/testing/scripted_desktop.h"
+#include "ui/testing/scripted_screen_test.h"
 #include "ui/testing/typing.h"
 #include "ui/testing/windows.h"
 #include "visitors/mail_links.h"
@@ -36,7 +37,7 @@
 
 // The church records beside the membership, driven as the secretary and the
 // pastors use them.
-class ContactsTest : public QObject {
+class ContactsTest : public QObject, ScriptedScreenTest<VisitorsFixture> {
     Q_OBJECT
 
 private slots:
@@ -45,18 +46,8 @@ private slots:
         installContactScreens();
         installVisitorScreens();
     }
-    void init() {
-        fx_.open();
-        desk_ = std::make_unique<ScriptedDesktop>();
-        setDesktop(desk_.get());
-        QVERIFY(pdfDir_.isValid());
-        desk_->setPdfFolder(pdfDir_.path());
-    }
-    void cleanup() {
-        setDesktop(nullptr);
-        desk_.reset();
-        fx_.close();
-    }
+    void init() { startTest(); }
+    void cleanup() { finishTest(); }
 
     void everyScreenOpensFromItsId_data();
     void everyScreenOpensFromItsId();
@@ -80,9 +71,6 @@ private:
     QVariant member(const QString& nome) {
         return fx_.add("Membros", {{"Nome", nome}}, "Registro");
     }
-    VisitorsFixture fx_;
-    std::unique_ptr<ScriptedDesktop> desk_;
-    QTemporaryDir pdfDir_;
 };
 
 void ContactsTest::everyScreenOpensFromItsId_data() {
@@ -204,7 +192,8 @@ void ContactsTest::aSeriesIsLaunchedOnceUnlessTheUserAsksAgain() {
     fill();
     desk_->answer(Desktop::No);
     screen.BtnLancamentosClick();
-    QCOMPARE(desk_->lastMessage().text, agenda::alreadyLaunchedQuestion());
+    QCOMPARE(desk_->lastMessage().text,
+             QStringLiteral("Esta série de tarefas já foi lançada. Deseja lançá-la novamente?"));
     QCOMPARE(fx_.scalar("SELECT COUNT(*) FROM Agenda").toInt(), 3);
     fill();
     desk_->answer(Desktop::Yes);

@@ -339,7 +339,8 @@ void CounsellingTest::aPastorsMemberBelongsToHisAccountAlone() {
             screen->pastorCheck()->click();
         pick(screen->memberCombo(), "Pastor A");
         screen->saveButton()->click();
-        QCOMPARE(desk.lastMessage().text, UserRules::memberOfAnotherPastorMessage());
+        QCOMPARE(desk.lastMessage().text,
+                 QStringLiteral("Este membro já está ligado a outro usuário, que é pastor ativo!"));
         QCOMPARE(QApplication::focusWidget(), screen->memberCombo());
         screen->cancelButton()->click();
     }
@@ -349,11 +350,17 @@ void CounsellingTest::aPastorsMemberBelongsToHisAccountAlone() {
     QVERIFY(screen->users()->locate("Cod", pa));
     pick(screen->memberCombo(), "Outro");
     screen->saveButton()->click();
-    QCOMPARE(desk.lastMessage().text, UserRules::pastorWithRecordsMessage());
+    QCOMPARE(desk.lastMessage().text,
+             QStringLiteral(
+                 "Este pastor tem registros de aconselhamento: o membro e a marca de pastor não "
+                 "podem ser alterados."));
     screen->cancelButton()->click();
     screen->pastorCheck()->click();
     screen->saveButton()->click();
-    QCOMPARE(desk.lastMessage().text, UserRules::pastorWithRecordsMessage());
+    QCOMPARE(desk.lastMessage().text,
+             QStringLiteral(
+                 "Este pastor tem registros de aconselhamento: o membro e a marca de pastor não "
+                 "podem ser alterados."));
     screen->cancelButton()->click();
     QCOMPARE(f.userValue(pa, "CdMembro").toInt(), memberA);
     QVERIFY(f.userFlag(pa, "Pastor"));
@@ -365,7 +372,8 @@ void CounsellingTest::aPastorsMemberBelongsToHisAccountAlone() {
     screen->pastorCheck()->click();
     pick(screen->memberCombo(), "Secretária");
     screen->saveButton()->click();
-    QCOMPARE(desk.lastMessage().text, UserRules::memberOfAnotherUserMessage());
+    QCOMPARE(desk.lastMessage().text,
+             QStringLiteral("Este membro já está ligado a outro usuário ativo!"));
     screen->cancelButton()->click();
     // Another member is free for a new pastor, who sees nothing of Pastor A.
     screen->newButton()->click();
@@ -507,7 +515,12 @@ void CounsellingTest::aMastersResetLosesTheRecordsAfterSayingSo() {
     // The question comes first; "Não" changes nothing.
     desk.answer(Desktop::No);
     screen->saveButton()->click();
-    QCOMPARE(desk.lastMessage().text, UserRules::resetQuestion("pr"));
+    QCOMPARE(desk.lastMessage().text,
+             QStringLiteral(
+                 "O usuário pr é pastor e seus registros de aconselhamento estão protegidos pela "
+                 "senha atual. Com uma nova senha dada por outro usuário, esses registros ficarão "
+                 "ilegíveis para sempre: nem o pastor nem ninguém poderá lê-los. Deseja trocar a "
+                 "senha assim mesmo?"));
     QVERIFY(desk.lastMessage().text.contains(QStringLiteral("ilegíveis")));
     QCOMPARE(f.userValue(pr, "Senha").toString(), hashBefore);
     desk.answer(Desktop::Yes);
@@ -522,7 +535,11 @@ void CounsellingTest::aMastersResetLosesTheRecordsAfterSayingSo() {
     QVERIFY(zvtest::showActive(&counselling));
     enter(counselling, "pr", "nova22");
     QVERIFY(counselling.PnRegistros->isVisible());
-    QCOMPARE(desk.lastMessage().text, PastorKeys::recordsLostText());
+    QCOMPARE(
+        desk.lastMessage().text,
+        QStringLiteral(
+            "Sua senha foi trocada por um administrador. Os registros de aconselhamento "
+            "gravados antes da troca ficaram ilegíveis e não podem mais ser lidos por ninguém."));
     QCOMPARE(desk.lastMessage().kind, Desktop::Kind::Information);
     pick(counselling.CmbMembro, "Rui");
     QCOMPARE(counselling.consultations()->recordCount(), 1);
@@ -530,7 +547,9 @@ void CounsellingTest::aMastersResetLosesTheRecordsAfterSayingSo() {
     QVERIFY(counselling.EdDescricao->text().isEmpty());
     QVERIFY(counselling.EdHistorico->toPlainText().isEmpty());
     QVERIFY(counselling.EdHistorico->isReadOnly());
-    QCOMPARE(counselling.EdHistorico->placeholderText(), CounsellingSeal::unreadableText());
+    QCOMPARE(counselling.EdHistorico->placeholderText(),
+             QStringLiteral("Registro ilegível: gravado antes da troca da senha por um "
+                            "administrador."));
     // New records are sealed under the new key and read back.
     write(counselling, "Rui", "11062025", "Retorno", "Nova conversa");
     QCOMPARE(shownTitles(counselling), QStringList({QString(), "Retorno"}));

@@ -36,7 +36,7 @@ inline QStringList membertestColumn(const Dataset* ds, const QString& field) {
 }
 
 // A fresh membership database with the letters' and records' tables, its
-// data module installed as the program's Tab, and a fixed "today".
+// data module, and a fixed "today".
 class DocumentsFixture {
 public:
     void open() {
@@ -45,12 +45,8 @@ public:
         tab_ = std::make_unique<TTab>(db);
         doctest::bringUpToDate(db);
         tab_->today = [this] { return today; };
-        Tab = tab_.get();
     }
-    void close() {
-        tab_.reset();
-        Tab = nullptr;
-    }
+    void close() { tab_.reset(); }
     TTab& tab() { return *tab_; }
     Database& db() { return tab_->db(); }
     TestDatabase& testDb() { return testDb_; }

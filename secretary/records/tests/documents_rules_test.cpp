@@ -212,7 +212,7 @@ void DocumentsRulesTest::aTypedNumberOfAnotherMinuteIsRefused() {
         minutes::save(*atas, 3);
         QFAIL("saved without a date");
     } catch (const RuleError& e) {
-        QCOMPARE(e.message(), minutes::missingDateMessage());
+        QCOMPARE(e.message(), QStringLiteral("Defina a data da ata."));
     }
     atas->cancel();
     QCOMPARE(fx_.scalar(QStringLiteral("SELECT COUNT(*) FROM Atas")).toInt(), 2);

@@ -18,6 +18,7 @@
 #include "ui/db_rich_edit.h"
 #include "ui/rich_text_editor.h"
 #include "ui/testing/scripted_desktop.h"
+#include "ui/testing/scripted_screen_test.h"
 #include "ui/testing/typing.h"
 #include "ui/testing/windows.h"
 
@@ -75,34 +76,19 @@ void click(DbNavigator* navigator, DbNavigator::Button button) {
 }  // namespace
 
 // The screens of the church records, driven as the secretary uses them.
-class DocumentsScreensTest : public QObject {
+class DocumentsScreensTest : public QObject, ScriptedScreenTest<DocumentsFixture> {
     Q_OBJECT
 
 private slots:
     void initTestCase() { installDocumentScreens(); }
-    void init() {
-        fx_.open();
-        desk_ = std::make_unique<ScriptedDesktop>();
-        setDesktop(desk_.get());
-        QVERIFY(pdfDir_.isValid());
-        desk_->setPdfFolder(pdfDir_.path());
-    }
-    void cleanup() {
-        setDesktop(nullptr);
-        desk_.reset();
-        fx_.close();
-    }
+    void init() { startTest(); }
+    void cleanup() { finishTest(); }
 
     void minutesAreTypedNumberedAndPrinted();
     void votesFollowTheMinuteAndLeadBackToIt();
     void eventsAreListedByYear();
     void documentsAreFoundByNameAndPrinted();
     void commemorativeDatesAreKeptByDayAndMonth();
-
-private:
-    DocumentsFixture fx_;
-    std::unique_ptr<ScriptedDesktop> desk_;
-    QTemporaryDir pdfDir_;
 };
 
 void DocumentsScreensTest::minutesAreTypedNumberedAndPrinted() {
@@ -282,7 +268,8 @@ void DocumentsScreensTest::commemorativeDatesAreKeptByDayAndMonth() {
     screen.EdInicio->setText("01/12");
     screen.EdFinal->setText("01/11");
     screen.findChild<QPushButton*>("BtnVer")->click();
-    QCOMPARE(desk_->lastMessage().text, commemorations::reversedMessage());
+    QCOMPARE(desk_->lastMessage().text,
+             QStringLiteral("A Data Final é anterior à Data Inicio. Corrija as datas."));
     QCOMPARE(screen.dates()->recordCount(), 1);  // left as it was
     screen.EdFinal->setText("31/12");
     screen.findChild<QPushButton*>("BtnVer")->click();

@@ -63,11 +63,12 @@ private slots:
         QTest::mouseClick(navigator(screen)->button(DbNavigator::Insert), Qt::LeftButton);
         typeText(QStringLiteral("5"));
         QTest::mouseClick(navigator(screen)->button(DbNavigator::Post), Qt::LeftButton);
-        QCOMPARE(desk.lastMessage().text, Dataset::requiredMessage(QStringLiteral("Nome")));
+        QCOMPARE(desk.lastMessage().text, QStringLiteral("O campo 'Nome' deve ser preenchido."));
         typeInto(screen.findChild<DbLineEdit*>(QStringLiteral("EdtNome")),
                  QStringLiteral("Púlpito"));
         QTest::mouseClick(navigator(screen)->button(DbNavigator::Post), Qt::LeftButton);
-        QCOMPARE(desk.lastMessage().text, Dataset::requiredMessage(QStringLiteral("Quantidade")));
+        QCOMPARE(desk.lastMessage().text,
+                 QStringLiteral("O campo 'Quantidade' deve ser preenchido."));
         QCOMPARE(count(), 0);
         typeInto(screen.findChild<DbLineEdit*>(QStringLiteral("EdtQuantidade")),
                  QStringLiteral("1"));
@@ -124,7 +125,8 @@ private slots:
                  QStringLiteral("Sala 2"));
         desk.answer(Desktop::Cancel);
         screen.close();
-        QCOMPARE(desk.lastMessage().text, Screen::saveQuestion());
+        QCOMPARE(desk.lastMessage().text,
+                 QStringLiteral("Deseja salvar as alterações antes de sair ?"));
         QVERIFY(db().scalar(QStringLiteral("SELECT Local FROM Patrimonio")).isNull());
     }
 

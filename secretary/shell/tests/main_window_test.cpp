@@ -538,7 +538,8 @@ private slots:
 
         desk.answer(Desktop::Yes);  // go back and save
         QVERIFY(!menu->close());
-        QCOMPARE(desk.messageTexts(), QStringList{Screen::saveQuestion()});
+        QCOMPARE(desk.messageTexts(),
+                 QStringList{QStringLiteral("Deseja salvar as alterações antes de sair ?")});
         QVERIFY(menu->isVisible());
         QVERIFY(f.tab().TbOrvel->isEditing());
         QVERIFY(desk.openedUrls().isEmpty());

@@ -9,8 +9,8 @@
 #include <QVariant>
 #include <memory>
 
-// A fresh membership database on the engine under test with the data module
-// `Tab` over it, and a quick way to add users.
+// A fresh membership database on the engine under test with its data
+// module, and a quick way to add users.
 class ShellFixture {
 public:
     ShellFixture() { PasswordHash::setCost(PasswordHash::Cost::Minimal); }
@@ -19,14 +19,9 @@ public:
     TTab& open() {
         close();
         tab_ = std::make_unique<TTab>(tdb_.open());
-        Tab = tab_.get();
         return *tab_;
     }
-    void close() {
-        if (Tab == tab_.get())
-            Tab = nullptr;
-        tab_.reset();
-    }
+    void close() { tab_.reset(); }
     Database& db() { return tab_->db(); }
     TTab& tab() { return *tab_; }
     ConnectionSettings settings() const { return tdb_.settings(); }

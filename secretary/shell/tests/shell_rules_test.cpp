@@ -130,7 +130,8 @@ private slots:
         // Longer than the edits allow: refused, nothing written.
         users->edit();
         expectRefusal([&] { UserRules::saveUser(*users, QString(13, QLatin1Char('x'))); },
-                      UserRules::passwordTooLongMessage(), UserField::Password);
+                      QStringLiteral("A senha deve ter no máximo 12 caracteres!"),
+                      UserField::Password);
         users->cancel();
         QCOMPARE(f.userValue(ana, UserField::Password).toString(), second);
     }
@@ -249,9 +250,10 @@ private slots:
                       QStringLiteral("Informe a senha!"), UserField::Password);
         expectRefusal(
             [&] { FirstMaster::create(f.db(), QStringLiteral("Adm"), {}, QString(13, 'x')); },
-            UserRules::passwordTooLongMessage(), UserField::Password);
+            QStringLiteral("A senha deve ter no máximo 12 caracteres!"), UserField::Password);
         expectRefusal([&] { FirstMaster::create(f.db(), QStringLiteral("Adm"), {}, "123"); },
-                      FirstMaster::passwordTooShortMessage(), UserField::Password);
+                      QStringLiteral("A senha deve ter no mínimo 4 caracteres!"),
+                      UserField::Password);
         // The church's name comes in the same step: without it, no master either.
         const QList<QPair<QString, QString>> church = {{"Igreja", "Igreja Esperança"},
                                                        {"Endereco", "Rua A, 1"},

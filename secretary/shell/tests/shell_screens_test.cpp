@@ -382,7 +382,8 @@ private slots:
         QVERIFY(screen.cancelButton()->isEnabled());
         desk.answer(Desktop::Yes);
         QVERIFY(!screen.close());
-        QCOMPARE(desk.messageTexts(), QStringList{Screen::saveQuestion()});
+        QCOMPARE(desk.messageTexts(),
+                 QStringList{QStringLiteral("Deseja salvar as alterações antes de sair ?")});
         desk.answer(Desktop::Cancel);
         QVERIFY(screen.close());
         QVERIFY(f.db().scalar("SELECT Secretario FROM Orvel").isNull());
@@ -416,12 +417,14 @@ private slots:
         typeInto(dialog.passwordEdit(), QStringLiteral("abc"));
         typeInto(dialog.confirmEdit(), QStringLiteral("abd"));
         dialog.okButton()->click();
-        QCOMPARE(desk.messageTexts(), QStringList{TFPrimeiroAcesso::mismatchMessage()});
+        QCOMPARE(desk.messageTexts(),
+                 QStringList{QStringLiteral("A confirmação não confere com a senha!")});
 
         // Three characters are too few; then the church's name is missing.
         replaceText(dialog.confirmEdit(), QStringLiteral("abc"));
         dialog.okButton()->click();
-        QCOMPARE(desk.lastMessage().text, FirstMaster::passwordTooShortMessage());
+        QCOMPARE(desk.lastMessage().text,
+                 QStringLiteral("A senha deve ter no mínimo 4 caracteres!"));
         replaceText(dialog.passwordEdit(), QStringLiteral("abcd"));
         replaceText(dialog.confirmEdit(), QStringLiteral("abcd"));
         dialog.okButton()->click();
@@ -434,7 +437,7 @@ private slots:
         typeInto(dialog.churchBox()->edit(QStringLiteral("Cidade")), QStringLiteral("Campinas"));
         typeInto(dialog.churchBox()->edit(QStringLiteral("Uf")), QStringLiteral("SP"));
         dialog.okButton()->click();
-        QCOMPARE(desk.lastMessage().text, FirstMaster::createdMessage());
+        QCOMPARE(desk.lastMessage().text, QStringLiteral("Usuário master cadastrado com sucesso!"));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         const auto user =
             LoginRules::authenticate(f.db(), QStringLiteral("secretaria"), QStringLiteral("abcd"));
@@ -485,7 +488,7 @@ private slots:
                 }
         });
         QVERIFY(StartUp::ensureFirstMaster(f.tab(), settings));
-        QCOMPARE(desk.lastMessage().text, FirstMaster::createdMessage());
+        QCOMPARE(desk.lastMessage().text, QStringLiteral("Usuário master cadastrado com sucesso!"));
         // Login, caption and report headers read the row as it is now.
         TFLogin login(f.tab(), MakerAddresses{});
         QCOMPARE(login.findChild<QLabel*>(QStringLiteral("LblIgreja"))->text(),

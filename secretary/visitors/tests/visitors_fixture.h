@@ -24,7 +24,7 @@ inline const Schema& schema() {
 }  // namespace visitest
 
 // A fresh membership database with the tables of these screens, its data
-// module installed as the program's Tab, and a fixed "today".
+// module, and a fixed "today".
 class VisitorsFixture {
 public:
     void open() {
@@ -33,12 +33,8 @@ public:
         tab_ = std::make_unique<TTab>(db);
         db.setSchema(&visitest::schema());
         tab_->today = [this] { return today; };
-        Tab = tab_.get();
     }
-    void close() {
-        tab_.reset();
-        Tab = nullptr;
-    }
+    void close() { tab_.reset(); }
     TTab& tab() { return *tab_; }
     Database& db() { return tab_->db(); }
 

@@ -20,6 +20,7 @@
 #include "ui/db_lookup_combo.h"
 #include "ui/db_navigator.h"
 #include "ui/testing/scripted_desktop.h"
+#include "ui/testing/scripted_screen_test.h"
 #include "ui/testing/typing.h"
 #include "ui/testing/windows.h"
 
@@ -34,23 +35,13 @@
 #include <QtTest>
 
 // The visitor register, its e-mail links and the searches of its reports.
-class VisitorsTest : public QObject {
+class VisitorsTest : public QObject, ScriptedScreenTest<VisitorsFixture> {
     Q_OBJECT
 
 private slots:
     void initTestCase() { installVisitorScreens(); }
-    void init() {
-        fx_.open();
-        desk_ = std::make_unique<ScriptedDesktop>();
-        setDesktop(desk_.get());
-        QVERIFY(pdfDir_.isValid());
-        desk_->setPdfFolder(pdfDir_.path());
-    }
-    void cleanup() {
-        setDesktop(nullptr);
-        desk_.reset();
-        fx_.close();
-    }
+    void init() { startTest(); }
+    void cleanup() { finishTest(); }
 
     void mailLinksKeepWhatWasTyped_data();
     void mailLinksKeepWhatWasTyped();
@@ -77,10 +68,6 @@ private:
         values.insert("Nome", nome);
         return fx_.add("Visita", values);
     }
-
-    VisitorsFixture fx_;
-    std::unique_ptr<ScriptedDesktop> desk_;
-    QTemporaryDir pdfDir_;
 };
 
 void VisitorsTest::mailLinksKeepWhatWasTyped_data() {
@@ -344,7 +331,10 @@ void VisitorsTest::anActivityTypedForANewVisitorIsKeptWithHim() {
         TFVisitas empty(fx_.tab());
         QVERIFY(zvtest::showActive(&empty));
         QVERIFY(!empty.activityArea->startNew());
-        QCOMPARE(desk_->lastMessage().text, Dataset::noMasterRowMessage());
+        QCOMPARE(desk_->lastMessage().text,
+                 QStringLiteral("Não há registro principal para este item: escolha (ou salve) "
+                                "primeiro o registro a que "
+                                "ele pertence. Nada foi incluído."));
         QCOMPARE(empty.activities()->state(), Dataset::State::Browse);
         QCOMPARE(fx_.scalar("SELECT COUNT(*) FROM VisitaAtiv").toInt(), 0);
         desk_->clearRecord();
@@ -637,7 +627,7 @@ void VisitorsTest::postalCodesGiveTheirStreetToTheVisitorBeingEdited() {
     auto* ceps = qobject_cast<TFCeps*>(host.openedScreen(RegisterIds::Ceps));
     QVERIFY(ceps);
     QVERIFY(ceps->BtnTransferirVisita->isVisible());
-    QVERIFY(Tab->TbCeps->locate("Cep", "50010-000"));
+    QVERIFY(fx_.tab().TbCeps->locate("Cep", "50010-000"));
     QTest::mouseClick(ceps->BtnTransferirVisita, Qt::LeftButton);
     QTRY_VERIFY(!host.openedScreen(RegisterIds::Ceps));
     QVERIFY(visits->mainArea()->save());

@@ -34,17 +34,13 @@ public:
     TTab& open(const QDate& today = QDate(2024, 3, 15)) {
         close();
         tab_ = std::make_unique<TTab>(tdb_.open());
-        Tab = tab_.get();
         today_ = today;
         tab_->today = [this] { return today_; };
         seed();
         tab_->TbZelvara->refresh();
         return *tab_;
     }
-    void close() {
-        Tab = nullptr;
-        tab_.reset();
-    }
+    void close() { tab_.reset(); }
     TTab& tab() { return *tab_; }
     Database& db() { return tab_->db(); }
     TestDatabase& testDb() { return tdb_; }

@@ -137,7 +137,8 @@ private slots:
             BankMonth::close(church.db(), last.cod);
             QFAIL("closed without a next month");
         } catch (const RuleError& e) {
-            QCOMPARE(e.message(), BankMonth::noNextPeriodText());
+            QCOMPARE(e.message(), QStringLiteral("O calendário não tem o mês seguinte a este "
+                                                 "período bancário! O mês não foi fechado."));
         }
         QVERIFY(!BankPeriods::byCod(church.db(), last.cod)->closed);
         QCOMPARE(church.count(QStringLiteral("SELECT count(*) FROM BanMov WHERE CdAdmConta = ? "
@@ -167,7 +168,9 @@ private slots:
             BankMonth::close(church.db(), march.cod);
             QFAIL("closed twice");
         } catch (const RuleError& e) {
-            QCOMPARE(e.message(), BankMonth::alreadyClosedText());
+            QCOMPARE(e.message(), QStringLiteral("Este mês bancário já foi fechado em outra "
+                                                 "estação. Escolha a conta novamente para ver o "
+                                                 "período aberto."));
         }
         QCOMPARE(church.count(QStringLiteral("SELECT count(*) FROM BanFech WHERE CdAdmConta = ?"),
                               {church.mainAccount}),
@@ -219,9 +222,15 @@ private slots:
     void movementDatesStayInsideThePeriod_data() {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty") << QDate() << BankMovements::dateBeforePeriodText();
-        QTest::newRow("before") << QDate(2024, 2, 29) << BankMovements::dateBeforePeriodText();
-        QTest::newRow("after") << QDate(2024, 4, 1) << BankMovements::dateAfterPeriodText();
+        QTest::newRow("empty") << QDate()
+                               << QStringLiteral(
+                                      "Data não pode ser menor que a Data inicial do período!");
+        QTest::newRow("before") << QDate(2024, 2, 29)
+                                << QStringLiteral(
+                                       "Data não pode ser menor que a Data inicial do período!");
+        QTest::newRow("after") << QDate(2024, 4, 1)
+                               << QStringLiteral(
+                                      "Data não pode ser maior que a Data final do período!");
         QTest::newRow("first day") << QDate(2024, 3, 1) << QString();
         QTest::newRow("last day") << QDate(2024, 3, 31) << QString();
     }
@@ -298,7 +307,8 @@ private slots:
             mov.post([&](Dataset& d) { BankMovements::holdOpenPeriod(d.database(), p); });
             QFAIL("saved into a closed month");
         } catch (const RuleError& e) {
-            QCOMPARE(e.message(), BankMovements::periodClosedText());
+            QCOMPARE(e.message(), QStringLiteral("O mês bancário desta conta foi fechado em outra "
+                                                 "estação. O movimento não foi salvo."));
         }
         QCOMPARE(church.count(QStringLiteral("SELECT count(*) FROM BanMov")), 0);
         VERIFY_BANK(church.db());

@@ -104,15 +104,16 @@ private slots:
                               "TFChqRecebido", "TFBancoNovoMes", "TFBancoVoltarMes"}));
         // Each one shows its caption and fits a 1366 x 768 screen.
         const QList<QPair<QString, std::function<QDialog*()>>> screens = {
-            {"Cadastro de Bancos", [] { return new TFBancoNome; }},
-            {"Administração de Contas Bancárias", [] { return new TFBancoAgencia; }},
-            {"Histórico Bancário", [] { return new TFBancoHisto; }},
+            {"Cadastro de Bancos", [this] { return new TFBancoNome(church.tab()); }},
+            {"Administração de Contas Bancárias",
+             [this] { return new TFBancoAgencia(church.tab()); }},
+            {"Histórico Bancário", [this] { return new TFBancoHisto(church.tab()); }},
             {"Movimento Bancário >>> Créditos", [this] { return new TFBancoMovCre(church.tab()); }},
             {"Movimento Bancário >>> Débitos", [this] { return new TFBancoMovDeb(church.tab()); }},
             {"Consulta : Movimento Conta Bancária",
              [this] { return new TFBancoMovConsulta(church.tab()); }},
-            {"Cadastro de Cheques Emitidos", [] { return new TFChqEmitido; }},
-            {"Cadastro de Cheques Recebidos", [] { return new TFChqRecebido; }},
+            {"Cadastro de Cheques Emitidos", [this] { return new TFChqEmitido(church.tab()); }},
+            {"Cadastro de Cheques Recebidos", [this] { return new TFChqRecebido(church.tab()); }},
             {"Novo Período Bancário", [this] { return new TFBancoNovoMes(church.tab()); }},
             {"Banco: Voltar Mês", [this] { return new TFBancoVoltarMes(church.tab()); }}};
         for (const auto& [caption, make] : screens) {
@@ -127,7 +128,7 @@ private slots:
 
     void aNewAccountIsSavedWithItsFirstPeriod() {
         church.setToday(QDate(2024, 5, 1));
-        TFBancoAgencia screen;
+        TFBancoAgencia screen(church.tab());
         QVERIFY(showActive(&screen));
         QVERIFY(screen.PanelIniciar->isHidden());
         QVERIFY(clickAction(screen.tool(RegisterScreen::New)));
@@ -144,7 +145,7 @@ private slots:
         // Saving before "Confirmar" lacks the start day: nothing is written.
         QVERIFY(clickAction(screen.tool(RegisterScreen::Save)));
         QCOMPARE(desk->lastMessage().text,
-                 Dataset::requiredMessage(QStringLiteral("Inicio Atividade")));
+                 QStringLiteral("O campo 'Inicio Atividade' deve ser preenchido."));
         QCOMPARE(church.count(QStringLiteral("SELECT count(*) FROM BanAgen")), 1);
         QTest::mouseClick(screen.BtnConfirmar, Qt::LeftButton);
         QVERIFY(screen.PanelIniciar->isHidden());
@@ -176,7 +177,7 @@ private slots:
 
     void anAccountIsNotSavedWithoutItsFirstPeriod() {
         church.failOn(QStringLiteral("BanFech"), QStringLiteral("INSERT"));
-        TFBancoAgencia screen;
+        TFBancoAgencia screen(church.tab());
         QVERIFY(showActive(&screen));
         QVERIFY(clickAction(screen.tool(RegisterScreen::New)));
         QTest::mouseClick(screen.BtnConfirmar, Qt::LeftButton);
@@ -190,13 +191,14 @@ private slots:
         QVERIFY(screen.TbBanAgen->state() == Dataset::State::Insert);
         desk->answer(Desktop::Cancel);  // leaving drops the account
         screen.close();
-        QCOMPARE(desk->lastMessage().text, Screen::saveQuestion());
+        QCOMPARE(desk->lastMessage().text,
+                 QStringLiteral("Deseja salvar as alterações antes de sair ?"));
         QCOMPARE(church.count(QStringLiteral("SELECT count(*) FROM BanFech")), 1);
     }
 
     void historiesAreOfferedWhereTheyAreTicked() {
         {
-            TFBancoHisto screen;
+            TFBancoHisto screen(church.tab());
             QVERIFY(showActive(&screen));
             QVERIFY(clickAction(screen.tool(RegisterScreen::New)));
             typeInto(child<QWidget>(&screen, "EdtHistorico"), QStringLiteral("Sem uso"));
@@ -225,7 +227,7 @@ private slots:
         QVERIFY(showActive(&screen));
         // Nothing before an account is chosen.
         QVERIFY(clickAction(screen.ToolInsert));
-        QCOMPARE(desk->lastMessage().text, BankMovements::chooseAccountText());
+        QCOMPARE(desk->lastMessage().text, QStringLiteral("Escolha uma conta para lançamento!"));
         screen.Conta->choose(church.mainAccount);
         QCOMPARE(screen.Conta->EdAgencia->text(), QStringLiteral("0123-4"));
         QCOMPARE(screen.Conta->EdBanco->text(), QStringLiteral("Banco do Brasil"));
@@ -248,7 +250,8 @@ private slots:
         // A date after the period is refused with a warning, nothing saved.
         retype(screen.EdData, QStringLiteral("01042024"));
         QVERIFY(clickAction(screen.ToolPost));
-        QCOMPARE(desk->lastMessage().text, BankMovements::dateAfterPeriodText());
+        QCOMPARE(desk->lastMessage().text,
+                 QStringLiteral("Data não pode ser maior que a Data final do período!"));
         QCOMPARE(desk->lastMessage().kind, Desktop::Kind::Warning);
         QCOMPARE(focused(), static_cast<QWidget*>(screen.EdData));
         QCOMPARE(movements(QStringLiteral("Credito = 120.5")), 0);
@@ -289,14 +292,15 @@ private slots:
         // "Remover" asks first, then the movement leaves the list and the balance.
         desk->answer(Desktop::Yes);
         QVERIFY(clickAction(screen.ToolDelete));
-        QCOMPARE(desk->lastMessage().text, BankMovements::removeQuestion());
+        QCOMPARE(desk->lastMessage().text, QStringLiteral("Deseja remover este registro?"));
         QCOMPARE(screen.TbBanMov->recordCount(), 0);
         QCOMPARE(screen.EdSaldo->text(), QStringLiteral("6,00"));
         QCOMPARE(movements(QStringLiteral("CdAdmConta = 0")), 1);
         QVERIFY(clickAction(screen.ToolDelete));
-        QCOMPARE(desk->lastMessage().text, BankMovements::nothingToRemoveText());
+        QCOMPARE(desk->lastMessage().text, QStringLiteral("Não há registro para remoção!"));
         QVERIFY(clickAction(screen.ToolPrint));
-        QCOMPARE(desk->lastMessage().text, BankMovements::nothingToPrintText());
+        QCOMPARE(desk->lastMessage().text,
+                 QStringLiteral("Não exitem registros para este relatório!"));
         // (No bank check here: the closed credit in an open month is the odd
         // case this screen must hide, not a sound book.)
     }
@@ -314,7 +318,8 @@ private slots:
         typeInto(screen.EdValor, QStringLiteral("25"));
         // Without a date the save is refused as before the period.
         QVERIFY(clickAction(screen.ToolPost));
-        QCOMPARE(desk->lastMessage().text, BankMovements::dateBeforePeriodText());
+        QCOMPARE(desk->lastMessage().text,
+                 QStringLiteral("Data não pode ser menor que a Data inicial do período!"));
         // Another account cannot be chosen while this movement is refused.
         screen.Conta->choose(other);
         QCOMPARE(desk->messages().size(), 2);
@@ -337,17 +342,26 @@ private slots:
             QVERIFY(showActive(&screen));
             screen.Conta->choose(church.mainAccount);
             QVERIFY(clickAction(screen.ToolInsert));
-            QCOMPARE(desk->lastMessage().text, Database::readOnlyMessage());
+            QCOMPARE(desk->lastMessage().text,
+                     QStringLiteral("Este usuário não tem permissão para salvar: a sessão é "
+                                    "somente de leitura e nada foi "
+                                    "alterado."));
             QVERIFY(!screen.TbBanMov->isEditing());
             QVERIFY(clickAction(screen.ToolDelete));
-            QCOMPARE(desk->lastMessage().text, Database::readOnlyMessage());
+            QCOMPARE(desk->lastMessage().text,
+                     QStringLiteral("Este usuário não tem permissão para salvar: a sessão é "
+                                    "somente de leitura e nada foi "
+                                    "alterado."));
         }
         {
             TFBancoNovoMes screen(church.tab());
             QVERIFY(showActive(&screen));
             screen.Conta->choose(church.mainAccount);
             QTest::mouseClick(screen.BtnConfirmar, Qt::LeftButton);
-            QCOMPARE(desk->lastMessage().text, Database::readOnlyMessage());
+            QCOMPARE(desk->lastMessage().text,
+                     QStringLiteral("Este usuário não tem permissão para salvar: a sessão é "
+                                    "somente de leitura e nada foi "
+                                    "alterado."));
         }
         church.db().setReadOnly(false);
         QCOMPARE(church.openPeriod(church.mainAccount).periodo, church.march);
@@ -362,7 +376,8 @@ private slots:
         typeInto(screen.EdObs, QStringLiteral("meio digitado"));
         desk->answer(Desktop::Yes);  // stays open to save
         screen.close();
-        QCOMPARE(desk->lastMessage().text, Screen::saveQuestion());
+        QCOMPARE(desk->lastMessage().text,
+                 QStringLiteral("Deseja salvar as alterações antes de sair ?"));
         QVERIFY(screen.isVisible());
         QVERIFY(screen.TbBanMov->isEditing());
         desk->answer(Desktop::Cancel);  // drops the movement
@@ -377,10 +392,10 @@ private slots:
         QVERIFY(showActive(&screen));
         screen.Conta->choose(church.mainAccount);
         QCOMPARE(desk->lastMessage().text,
-                 BankPeriods::noOpenPeriodText(QStringLiteral("Conta Movimento")));
+                 QStringLiteral("A conta \"Conta Movimento\" não tem período bancário aberto!"));
         QVERIFY(!screen.TbBanMov->isOpen());
         QVERIFY(clickAction(screen.ToolInsert));
-        QCOMPARE(desk->lastMessage().text, BankMovements::chooseAccountText());
+        QCOMPARE(desk->lastMessage().text, QStringLiteral("Escolha uma conta para lançamento!"));
     }
 
     void closingAndReopeningFromTheirScreens() {
@@ -402,8 +417,9 @@ private slots:
             desk->answer(Desktop::Yes);
             QTest::mouseClick(screen.BtnConfirmar, Qt::LeftButton);
             QCOMPARE(desk->messages().at(desk->messages().size() - 2).text,
-                     BankMonth::closeQuestion());
-            QCOMPARE(desk->lastMessage().text, BankMonth::closedText());
+                     QStringLiteral("Tem Certeza Que deseja Fechar o Mês?"));
+            QCOMPARE(desk->lastMessage().text,
+                     QStringLiteral("Dados Confirmados com sucesso!\nUm novo mês foi liberado!"));
             QVERIFY(!screen.BtnConfirmar->isEnabled());
             QCOMPARE(screen.EdSaldoAnterior->text(), QStringLiteral("80,00"));
         }
@@ -427,11 +443,13 @@ private slots:
                         column == 0 ? QStringLiteral("Fevereiro") : QStringLiteral("30/09/2024")));
             desk->answer(Desktop::Yes);
             QTest::mouseClick(screen.BtnVoltar, Qt::LeftButton);
-            QCOMPARE(desk->lastMessage().text, BankMonth::reopenQuestion());
+            QCOMPARE(desk->lastMessage().text,
+                     QStringLiteral("Tem Certeza Que deseja Voltar ao Mês Selecionado?"));
             QCOMPARE(screen.TbBanFech->recordCount(), 0);
             QVERIFY(!screen.TbBanMov->isOpen());
             QTest::mouseClick(screen.BtnVoltar, Qt::LeftButton);
-            QCOMPARE(desk->lastMessage().text, BankMonth::nothingToReopenText());
+            QCOMPARE(desk->lastMessage().text,
+                     QStringLiteral("Não exite dados para esta operação!"));
         }
         const BankPeriod march = church.openPeriod(church.mainAccount);
         QCOMPARE(march.periodo, church.march);
@@ -445,7 +463,7 @@ private slots:
             QStringLiteral("INSERT INTO ChqEmit (CdAgencia, NrChq, BomPara, Valor, Ok) "
                            "VALUES (?, ?, ?, ?, ?)"),
             {church.mainAccount, QStringLiteral("000777"), QDate(2024, 3, 20), 300.0, false});
-        TFChqEmitido screen;
+        TFChqEmitido screen(church.tab());
         QVERIFY(showActive(&screen));
         QCOMPARE(screen.LbSomaTotal->text(), QStringLiteral("Soma Total: 300,00"));
         QTest::mouseClick(screen.mainArea()->navigator()->button(DbNavigator::Insert),
@@ -460,7 +478,7 @@ private slots:
         typeInto(screen.EdValor, QStringLiteral("45,00"));
         QTest::mouseClick(screen.mainArea()->navigator()->button(DbNavigator::Post),
                           Qt::LeftButton);
-        QCOMPARE(desk->lastMessage().text, Cheques::duplicateText());
+        QCOMPARE(desk->lastMessage().text, QStringLiteral("Este Cheque já foi cadastrado!"));
         QVERIFY(screen.TbCheques->isEditing());
         QCOMPARE(church.count(QStringLiteral("SELECT count(*) FROM ChqEmit")), 1);
         retype(child<QLineEdit>(&screen, "EdtNrChq"), QStringLiteral("000778"));
@@ -489,7 +507,7 @@ private slots:
     void aChequeSavedMeanwhileElsewhereIsRefusedWithItsMessage() {
         Database other;
         other.open(church.testDb().settings(), false);
-        TFChqEmitido screen;
+        TFChqEmitido screen(church.tab());
         QVERIFY(showActive(&screen));
         QTest::mouseClick(screen.mainArea()->navigator()->button(DbNavigator::Insert),
                           Qt::LeftButton);
@@ -505,7 +523,8 @@ private slots:
         });
         QTest::mouseClick(screen.mainArea()->navigator()->button(DbNavigator::Post),
                           Qt::LeftButton);
-        QCOMPARE(desk->messageTexts(), QStringList{Cheques::duplicateText()});
+        QCOMPARE(desk->messageTexts(),
+                 QStringList{QStringLiteral("Este Cheque já foi cadastrado!")});
         QVERIFY(screen.TbCheques->isEditing());
         QCOMPARE(screen.TbCheques->value(QStringLiteral("Valor")).toDouble(), 45.0);
         QCOMPARE(church.count(QStringLiteral("SELECT count(*) FROM ChqEmit WHERE NrChq = ?"),
@@ -515,7 +534,7 @@ private slots:
     }
 
     void aReceivedChequeWithItsMovementDateLeavesTheList() {
-        TFChqRecebido screen;
+        TFChqRecebido screen(church.tab());
         QVERIFY(showActive(&screen));
         QTest::mouseClick(screen.mainArea()->navigator()->button(DbNavigator::Insert),
                           Qt::LeftButton);
@@ -543,15 +562,15 @@ private slots:
         TFBancoMovConsulta screen(church.tab());
         QVERIFY(showActive(&screen));
         QTest::mouseClick(screen.BtnPesquisa, Qt::LeftButton);
-        QCOMPARE(desk->lastMessage().text, TFBancoMovConsulta::chooseAccountText());
+        QCOMPARE(desk->lastMessage().text, QStringLiteral("Escolha uma Conta!"));
         screen.Conta->choose(church.mainAccount);
         QTest::mouseClick(screen.BtnPesquisa, Qt::LeftButton);
-        QCOMPARE(desk->lastMessage().text, TFBancoMovConsulta::choosePeriodText());
+        QCOMPARE(desk->lastMessage().text, QStringLiteral("Escolha um Período!"));
         QCOMPARE(focused(), static_cast<QWidget*>(screen.CbPeriodo));
         chooseText(screen.CbPeriodo, QStringLiteral("Março - 01/03/2024"));
         QTest::mouseClick(screen.BtnPesquisa, Qt::LeftButton);
         QCOMPARE(screen.LbContador->text(), QStringLiteral("2"));
-        QCOMPARE(screen.LbInformacao->text(), TFBancoMovConsulta::monthOpenText());
+        QCOMPARE(screen.LbInformacao->text(), QStringLiteral("Mês não foi encerrado!"));
         QVERIFY(screen.QryMov->isNull(QStringLiteral("Saldo")));
 
         BankMonth::close(church.db(), church.openPeriod(church.mainAccount).cod);
@@ -646,7 +665,8 @@ private slots:
         runImport(false);
         QCOMPARE(states.count(StatementImport::LineState::New), 0);
         QCOMPARE(states.count(StatementImport::LineState::AlreadyPresent), credits + debits);
-        QCOMPARE(desk->lastMessage().text, StatementImport::noLineChosenText());
+        QCOMPARE(desk->lastMessage().text,
+                 QStringLiteral("Marque os lançamentos que deseja importar!"));
         QCOMPARE(movements(QStringLiteral("CdAdmConta <> 0")), credits + debits);
         VERIFY_BANK(church.db());
     }
@@ -664,7 +684,10 @@ private slots:
         desk->answerFileName(fifo.path());
         QTest::mouseClick(screen.BtnArquivo, Qt::LeftButton);
         QVERIFY(!fifo.readerWaited());
-        QCOMPARE(desk->lastMessage().text, StatementFile::notAFileText(fifo.path()));
+        QCOMPARE(desk->lastMessage().text,
+                 QStringLiteral(
+                     "\"%1\" não é um arquivo de extrato: escolha o arquivo baixado do banco.")
+                     .arg(fifo.path()));
         QVERIFY(screen.lines().isEmpty());
 
         const QString path = dir.filePath(QStringLiteral("grande.csv"));

@@ -69,17 +69,17 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("message");
         QTest::newRow("not ofx") << QByteArray("Data;Valor\n01/03/2024;5,00\n")
-                                 << Ofx::notOfxText();
+                                 << QStringLiteral("O arquivo escolhido não é um extrato OFX!");
         QTest::newRow("no amount")
             << QByteArray(
                    "<OFX><BANKTRANLIST><STMTTRN><DTPOSTED>20240301<FITID>1</STMTTRN>"
                    "</BANKTRANLIST></OFX>")
-            << Ofx::badLineText(1, QStringLiteral("valor"));
+            << QStringLiteral("Lançamento 1 do extrato sem valor válido(a). Nada foi importado.");
         QTest::newRow("bad date")
             << QByteArray(
                    "<OFX><BANKTRANLIST><STMTTRN><DTPOSTED>2024<TRNAMT>5</STMTTRN>"
                    "</BANKTRANLIST></OFX>")
-            << Ofx::badLineText(1, QStringLiteral("data"));
+            << QStringLiteral("Lançamento 1 do extrato sem data válido(a). Nada foi importado.");
     }
     void refusesWhatIsNoStatement() {
         QFETCH(QByteArray, file);
@@ -134,8 +134,8 @@ private slots:
         QTest::newRow("thousands with dot decimals") << "1,234.56" << qint64(12345600);
         QTest::newRow("whole") << "1234" << qint64(12340000);
         QTest::newRow("largest") << "999999999999.99" << qint64(9999999999999900);
-        QTest::newRow("above the largest by a fraction of a cent") << "999999999999.9999"
-                                                                   << qint64(-2);
+        QTest::newRow("above the largest by a fraction of a cent")
+            << "999999999999.9999" << qint64(-2);
         QTest::newRow("largest written") << "999.999.999.999,99" << qint64(9999999999999900);
         QTest::newRow("cut after the comma") << "100," << qint64(-1);
         QTest::newRow("only a sign") << "-" << qint64(-1);
@@ -162,18 +162,21 @@ private slots:
     }
 
     void anAmountBeyondTheBooksNamesItsLine() {
-        QCOMPARE(readError([] {
-                     Ofx::read(
-                         "<OFX><BANKTRANLIST><STMTTRN><DTPOSTED>20240301<TRNAMT>5"
-                         "</STMTTRN><STMTTRN><DTPOSTED>20240302<TRNAMT>1000000000000.00"
-                         "</STMTTRN></BANKTRANLIST></OFX>");
-                 }),
-                 Ofx::tooLargeText(2));
+        QCOMPARE(
+            readError([] {
+                Ofx::read(
+                    "<OFX><BANKTRANLIST><STMTTRN><DTPOSTED>20240301<TRNAMT>5"
+                    "</STMTTRN><STMTTRN><DTPOSTED>20240302<TRNAMT>1000000000000.00"
+                    "</STMTTRN></BANKTRANLIST></OFX>");
+            }),
+            QStringLiteral(
+                "Lançamento 2 do extrato: valor acima de 999.999.999.999,99. Nada foi importado."));
         QCOMPARE(readError([] {
                      CsvStatement::read("01/03/2024;a;5,00\n02/03/2024;b;9.999.999.999.999,00\n",
                                         CsvLayout{});
                  }),
-                 CsvStatement::tooLargeText(2));
+                 QStringLiteral(
+                     "Linha 2 do extrato: valor acima de 999.999.999.999,99. Nada foi importado."));
     }
 
     // A CSV has no closing tag: a last line left without its line end is
@@ -197,10 +200,18 @@ private slots:
             }
         }
         // "-8,90" cut to "-8,9" or "-8": refused, naming the line.
-        QCOMPARE(readError([&] { CsvStatement::read(file.left(file.size() - 2), layout); }),
-                 CsvStatement::cutLineText(4));
-        QCOMPARE(readError([&] { CsvStatement::read(file.left(file.size() - 4), layout); }),
-                 CsvStatement::cutLineText(4));
+        QCOMPARE(
+            readError([&] { CsvStatement::read(file.left(file.size() - 2), layout); }),
+            QStringLiteral(
+                "O extrato está incompleto: a linha 4, a última, termina no meio de um campo. "
+                "O arquivo parece ter sido cortado ao ser baixado ou copiado; baixe-o novamente "
+                "do banco. Nada foi importado."));
+        QCOMPARE(
+            readError([&] { CsvStatement::read(file.left(file.size() - 4), layout); }),
+            QStringLiteral(
+                "O extrato está incompleto: a linha 4, a última, termina no meio de um campo. "
+                "O arquivo parece ter sido cortado ao ser baixado ou copiado; baixe-o novamente "
+                "do banco. Nada foi importado."));
         // The same line whole without its line end is read.
         QCOMPARE(CsvStatement::read(file.left(file.size() - 1), layout).size(), 3);
     }
@@ -212,14 +223,21 @@ private slots:
         QVERIFY(fifo.made());
         const QString fifoError = readError([&] { StatementFile::read(fifo.path()); });
         QVERIFY(!fifo.readerWaited());
-        QCOMPARE(fifoError, StatementFile::notAFileText(fifo.path()));
-        QCOMPARE(readError([] { StatementFile::read(QStringLiteral("/dev/zero")); }),
-                 StatementFile::notAFileText(QStringLiteral("/dev/zero")));
+        QCOMPARE(fifoError,
+                 QStringLiteral(
+                     "\"%1\" não é um arquivo de extrato: escolha o arquivo baixado do banco.")
+                     .arg(fifo.path()));
+        QCOMPARE(
+            readError([] { StatementFile::read(QStringLiteral("/dev/zero")); }),
+            QStringLiteral(
+                "\"/dev/zero\" não é um arquivo de extrato: escolha o arquivo baixado do banco."));
         QCOMPARE(readError([&] { StatementFile::read(dir.path()); }),
-                 StatementFile::notAFileText(dir.path()));
+                 QStringLiteral(
+                     "\"%1\" não é um arquivo de extrato: escolha o arquivo baixado do banco.")
+                     .arg(dir.path()));
         const QString missing = dir.filePath(QStringLiteral("nada.ofx"));
         QCOMPARE(readError([&] { StatementFile::read(missing); }),
-                 StatementFile::unreadableText(missing));
+                 QStringLiteral("Não foi possível ler o arquivo \"%1\"!").arg(missing));
 
         const QString huge = dir.filePath(QStringLiteral("enorme.csv"));
         {
@@ -227,7 +245,12 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             QVERIFY(f.resize(StatementFile::kLargestBytes + 1));  // sparse: nothing written
         }
-        QCOMPARE(readError([&] { StatementFile::read(huge); }), StatementFile::tooLargeText(huge));
+        QCOMPARE(
+            readError([&] { StatementFile::read(huge); }),
+            QStringLiteral(
+                "O arquivo \"%1\" é grande demais para um extrato (mais de 20 MB). Baixe do banco "
+                "o extrato de um mês só.")
+                .arg(huge));
         const QString fine = dir.filePath(QStringLiteral("certo.ofx"));
         {
             QFile f(fine);
@@ -292,7 +315,8 @@ private slots:
             CsvStatement::read("Oferta,abc,01/03/2024\n", kept);
             QFAIL("read");
         } catch (const RuleError& e) {
-            QCOMPARE(e.message(), CsvStatement::badLineText(1, QStringLiteral("valor")));
+            QCOMPARE(e.message(),
+                     QStringLiteral("Linha 1 do extrato: valor inválido(a). Nada foi importado."));
         }
     }
 
@@ -372,7 +396,7 @@ private slots:
             StatementImport::import(church.db(), march, {lines.at(1)}, church.creditHistory, 0);
             QFAIL("imported a debit without a history");
         } catch (const RuleError& e) {
-            QCOMPARE(e.message(), StatementImport::missingHistoryText(false));
+            QCOMPARE(e.message(), QStringLiteral("Escolha o histórico dos débitos importados!"));
         }
         QCOMPARE(church.count(QStringLiteral("SELECT count(*) FROM BanMov")), 0);
     }

@@ -182,16 +182,26 @@ private slots:
         QTest::addColumn<QString>("situation");
         QTest::addColumn<QDate>("day");
         QTest::addColumn<QString>("message");
-        const QString outside = cashposting::outsidePeriodText();
-        QTest::newRow("already settled")
-            << "settled" << QDate(2024, 3, 10) << cashposting::alreadyPostedText();
-        QTest::newRow("source gone")
-            << "removed" << QDate(2024, 3, 10) << cashposting::alreadyPostedText();
+        const QString outside = QStringLiteral("Data Inválida - Fora do Período!");
+        QTest::newRow("already settled") << "settled" << QDate(2024, 3, 10)
+                                         << QStringLiteral(
+                                                "Este registro já foi baixado e lançado no caixa, "
+                                                "aqui ou em outra estação. Nada foi "
+                                                "lançado novamente.");
+        QTest::newRow("source gone") << "removed" << QDate(2024, 3, 10)
+                                     << QStringLiteral(
+                                            "Este registro já foi baixado e lançado no caixa, aqui "
+                                            "ou em outra estação. Nada foi "
+                                            "lançado novamente.");
         QTest::newRow("day before the period") << "" << QDate(2024, 2, 29) << outside;
         QTest::newRow("day after the period") << "" << QDate(2024, 4, 1) << outside;
         QTest::newRow("no day") << "" << QDate() << outside;
         QTest::newRow("month closed elsewhere")
-            << "closed" << QDate(2024, 3, 10) << monthClosedElsewhereText();
+            << "closed" << QDate(2024, 3, 10)
+            << QStringLiteral(
+                   "Este mês foi fechado em outra estação. Feche a tela e abra-a novamente para "
+                   "lançar no "
+                   "período aberto.");
     }
     void refusalsWriteNothing() {
         QFETCH(QString, situation);
@@ -301,7 +311,9 @@ private slots:
                                         stillOpen);
         });
         QVERIFY(o.rule);
-        QCOMPARE(o.text, cashposting::alreadyPostedText());
+        QCOMPARE(o.text, QStringLiteral("Este registro já foi baixado e lançado no caixa, aqui ou "
+                                        "em outra estação. Nada foi "
+                                        "lançado novamente."));
         QCOMPARE(pend.state(), Dataset::State::Edit);
         QCOMPARE(pend.text(QStringLiteral("Obs")), QStringLiteral("de novo"));
         pend.cancel();
@@ -361,7 +373,10 @@ private slots:
                                           pendingSource(items[i], QDate(2024, 3, 8)));
                         ++posted[w];
                     } catch (const RuleError& e) {
-                        if (e.message() != cashposting::alreadyPostedText())
+                        if (e.message() !=
+                            QStringLiteral("Este registro já foi baixado e lançado no caixa, aqui "
+                                           "ou em outra estação. Nada foi "
+                                           "lançado novamente."))
                             throw;
                         ++refused[w];
                     }

@@ -416,7 +416,9 @@ private slots:
             data.save();
             QFAIL("the save went through");
         } catch (const RuleError& e) {
-            QCOMPARE(e.message(), entries::noLongerWaitingMessage());
+            QCOMPARE(e.message(), QStringLiteral("Este lançamento foi confirmado ou removido em "
+                                                 "outra estação enquanto era alterado. "
+                                                 "A alteração não foi salva."));
         }
         QCOMPARE(data.QryCred->state(), Dataset::State::Edit);
         data.cancelCurrent();
@@ -447,7 +449,9 @@ private slots:
             data.save();
             QFAIL("the save went through");
         } catch (const RuleError& e) {
-            QCOMPARE(e.message(), entries::noLongerWaitingMessage());
+            QCOMPARE(e.message(), QStringLiteral("Este lançamento foi confirmado ou removido em "
+                                                 "outra estação enquanto era alterado. "
+                                                 "A alteração não foi salva."));
         }
         QCOMPARE(data.QryCred->state(), Dataset::State::Edit);
         QCOMPARE(data.QryCred->value(QStringLiteral("Credito")).toDouble(), 80.0);

@@ -1,3 +1,4 @@
+#include "cashbook/testing/church_screen_test.h"
 #include "cashbook_fixture.h"
 #include "screen_test_support.h"
 
@@ -26,45 +27,26 @@
 
 using namespace cashtest;
 using namespace screentest;
+using namespace treasurytest;
 using namespace zvtest;
 
-class CreditScreenTest : public QObject {
+class CreditScreenTest : public QObject, ChurchScreenTest<TFCredito> {
     Q_OBJECT
-    Church church;
-    std::unique_ptr<ScriptedDesktop> desk;
-    std::unique_ptr<TFCredito> screen;
 
-    template <typename T>
-    T* w(const char* name) {
-        T* found = screen->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
     QAction* tool(const char* name) { return w<QAction>(name); }
     Dataset* credits() { return screen->credits().QryCred; }
     QString label(const char* name) { return w<QLabel>(name)->text(); }
 
+    // An entry screen opens on the open period (FormCreate) before it shows.
     bool openScreen() {
         screen = std::make_unique<TFCredito>(church.tab());
         if (!screen->FormCreate())
             return false;
         return showActive(screen.get());
     }
-    void typeInto(const char* control, const QString& text) {
-        QWidget* target = w<QWidget>(control);
-        target->setFocus();
-        QCoreApplication::processEvents();
-        if (auto* edit = qobject_cast<QLineEdit*>(target))
-            edit->selectAll();
-        typeText(text);
-    }
+    void typeInto(const char* control, const QString& text) { retype(w<QWidget>(control), text); }
     void choose(const char* combo, const QString& name) {
-        auto* c = w<DbLookupCombo>(combo);
-        c->setFocus();
-        const int i = c->findText(name);
-        QVERIFY2(i >= 0, qPrintable(name));
-        c->setCurrentIndex(i);
+        QVERIFY2(pick(w<DbLookupCombo>(combo), name), qPrintable(name));
     }
     // Everything a valid credit needs, typed into the screen after "Novo".
     void typeValidCredit(int donor, const QString& amount) {
@@ -88,15 +70,10 @@ class CreditScreenTest : public QObject {
     }
 
 private slots:
-    void init() {
-        church.open();
-        desk = std::make_unique<ScriptedDesktop>();
-    }
+    void init() { startTest(); }
     void cleanup() {
-        screen.reset();
-        desk.reset();
+        finishTest();
         registerLinks() = RegisterLinks();
-        church.close();
     }
 
     void opensOnTheOpenPeriod() {
@@ -535,7 +512,7 @@ private slots:
         QCOMPARE(desk->messageTexts(), QStringList{QStringLiteral("Em construção.")});
 
         QWidget* opened = nullptr;
-        registerLinks().donors = [&](QWidget* parent) {
+        registerLinks().donors = [&](TTab&, QWidget* parent) {
             opened = parent;
             church.insert(QStringLiteral("INSERT INTO Doador (Nome, Ativo) VALUES (?, ?)"),
                           {QStringLiteral("Débora Nova"), true});

@@ -1,3 +1,4 @@
+#include "cashbook/testing/church_screen_test.h"
 #include "cashbook_fixture.h"
 #include "screen_test_support.h"
 
@@ -24,46 +25,26 @@
 
 using namespace cashtest;
 using namespace screentest;
+using namespace treasurytest;
 using namespace zvtest;
 
-class DebitScreenTest : public QObject {
+class DebitScreenTest : public QObject, ChurchScreenTest<TFDebito> {
     Q_OBJECT
-    Church church;
-    std::unique_ptr<ScriptedDesktop> desk;
-    std::unique_ptr<TFDebito> screen;
 
-    template <typename T>
-    T* w(const char* name) {
-        T* found = screen->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
     QAction* tool(const char* name) { return w<QAction>(name); }
     Dataset* debits() { return church.tab().TbDebi; }
     QString label(const char* name) { return w<QLabel>(name)->text(); }
 
+    // An entry screen opens on the open period (FormCreate) before it shows.
     bool openScreen() {
         screen = std::make_unique<TFDebito>(church.tab());
         if (!screen->FormCreate())
             return false;
         return showActive(screen.get());
     }
-    void typeInto(const char* control, const QString& text) {
-        auto* target = w<QWidget>(control);
-        target->setFocus();
-        QCoreApplication::processEvents();
-        if (auto* edit = qobject_cast<QLineEdit*>(target))
-            edit->selectAll();
-        typeText(text);
-    }
+    void typeInto(const char* control, const QString& text) { retype(w<QWidget>(control), text); }
     void choose(const char* combo, const QString& name) {
-        auto* c = w<DbLookupCombo>(combo);
-        c->setFocus();
-        QCoreApplication::processEvents();
-        const int i = c->findText(name);
-        QVERIFY2(i >= 0, qPrintable(name));
-        c->setCurrentIndex(i);
+        QVERIFY2(pick(w<DbLookupCombo>(combo), name), qPrintable(name));
     }
     QStringList items(const char* combo) {
         QStringList out;
@@ -83,15 +64,8 @@ class DebitScreenTest : public QObject {
     }
 
 private slots:
-    void init() {
-        church.open();
-        desk = std::make_unique<ScriptedDesktop>();
-    }
-    void cleanup() {
-        screen.reset();
-        desk.reset();
-        church.close();
-    }
+    void init() { startTest(); }
+    void cleanup() { finishTest(); }
 
     void newDebitIsTypedAndSaved() {
         church.addDebit(church.deptA, 40, QDate(2024, 3, 12));

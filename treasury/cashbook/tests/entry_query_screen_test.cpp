@@ -173,7 +173,8 @@ private slots:
 
         desk->answer(Desktop::Yes);
         QTest::mouseClick(w<QPushButton>("BtnDesconectar"), Qt::LeftButton);
-        QCOMPARE(desk->lastMessage().text, VoucherPanel::removeQuestion());
+        QCOMPARE(desk->lastMessage().text,
+                 QStringLiteral("Tem certeza que deseja remover a imagem desta conta ?"));
         QVERIFY(church.value(QStringLiteral("SELECT Imagem FROM Debitos WHERE Cod = ?"), {debit})
                     .toString()
                     .isEmpty());
@@ -187,8 +188,9 @@ private slots:
         chooseMonth(QStringLiteral("Março"), 2024);
         screen->pages()->setCurrentIndex(1);
         QTest::mouseClick(w<QPushButton>("BtnVer"), Qt::LeftButton);
-        QCOMPARE(desk->lastMessage().text,
-                 VoucherViewer::notFoundText(QStringLiteral("/nao/existe/nota.jpg")));
+        QCOMPARE(
+            desk->lastMessage().text,
+            QStringLiteral("A imagem do comprovante não foi encontrada: /nao/existe/nota.jpg"));
         QVERIFY(desk->openedUrls().isEmpty());
     }
 

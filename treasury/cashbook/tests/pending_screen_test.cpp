@@ -113,7 +113,10 @@ private slots:
         w<QCheckBox>("ChkLancar")->setChecked(true);
         click(DbNavigator::Post);
         QCOMPARE(desk->lastMessage().kind, Desktop::Kind::Warning);
-        QCOMPARE(desk->lastMessage().text, pending::alreadySettledText());
+        QCOMPARE(desk->lastMessage().text,
+                 QStringLiteral("Este item já foi baixado e está no arquivo; ele não é lançado "
+                                "novamente no Cadastro de "
+                                "Débitos."));
         QCOMPARE(debits(), 1);
     }
 
@@ -150,7 +153,7 @@ private slots:
         QVERIFY(screen->items()->isEditing());
 
         click(DbNavigator::Post);
-        QCOMPARE(desk->lastMessage().text, pending::postedText());
+        QCOMPARE(desk->lastMessage().text, QStringLiteral("Item lançado no Cadastro de Débitos!"));
         QCOMPARE(debits(), 1);
         QCOMPARE(church.value(QStringLiteral("SELECT Data FROM Debitos")).toDate(),
                  QDate(2024, 3, 10));
@@ -165,7 +168,10 @@ private slots:
         church.db().exec(QStringLiteral("UPDATE Pend SET Baixa = ?, DataBaixa = ? WHERE Cod = ?"),
                          {true, QDate(2024, 3, 11), item});
         click(DbNavigator::Post);
-        QCOMPARE(desk->lastMessage().text, pending::alreadySettledText());
+        QCOMPARE(desk->lastMessage().text,
+                 QStringLiteral("Este item já foi baixado e está no arquivo; ele não é lançado "
+                                "novamente no Cadastro de "
+                                "Débitos."));
         QCOMPARE(debits(), 0);
         click(DbNavigator::Cancel);
     }
@@ -184,7 +190,8 @@ private slots:
         type("EdDataBaixa", typed);
         w<QCheckBox>("ChkLancar")->setChecked(true);
         click(DbNavigator::Post);
-        QCOMPARE(desk->lastMessage().text, pending::dateClampedText());
+        QCOMPARE(desk->lastMessage().text,
+                 QStringLiteral("Data Baixa estava fora do período e foi atualizada!"));
         QCOMPARE(w<DbDateEdit>("EdDataBaixa")->date(), kept);
         QCOMPARE(debits(), 0);
         click(DbNavigator::Post);
@@ -195,7 +202,10 @@ private slots:
         openScreen();
         church.db().setReadOnly(true);
         click(DbNavigator::Insert);
-        QCOMPARE(desk->lastMessage().text, Database::readOnlyMessage());
+        QCOMPARE(desk->lastMessage().text,
+                 QStringLiteral("Este usuário não tem permissão para salvar: a sessão é somente de "
+                                "leitura e nada foi "
+                                "alterado."));
         QVERIFY(!screen->items()->isEditing());
         church.db().setReadOnly(false);
     }

@@ -117,7 +117,8 @@ private slots:
         desk->answer(Desktop::Yes);
         QTest::mouseClick(form.BtnNovoMes, Qt::LeftButton);
         QCOMPARE(texts(desk->messages()),
-                 QStringList({MonthClosing::confirmationText(), MonthClosing::successText()}));
+                 QStringList({QStringLiteral("Você deseja realmente fazer o fechamento do mês?"),
+                              QStringLiteral("Fechamento realizado com sucesso!")}));
         QCOMPARE(desk->messages().first().kind, Desktop::Kind::Question);
         QCOMPARE(desk->messages().last().kind, Desktop::Kind::Information);
         QVERIFY(!form.BtnNovoMes->isEnabled());
@@ -134,7 +135,7 @@ private slots:
         QTest::addColumn<bool>("waitingCredit");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("shown");
-        const QString question = MonthClosing::confirmationText();
+        const QString question = QStringLiteral("Você deseja realmente fazer o fechamento do mês?");
         QTest::newRow("answered No")
             << QDate(2024, 1, 31) << false << int(Desktop::No) << QStringList{question};
         QTest::newRow("one day early")
@@ -142,7 +143,10 @@ private slots:
             << QStringList{question, QStringLiteral("Falta 1 dias para encerrar o periodo!")};
         QTest::newRow("one waiting credit")
             << QDate(2024, 2, 2) << true << int(Desktop::Yes)
-            << QStringList{question, MonthClosing::waitingCreditsText()};
+            << QStringList{
+                   question,
+                   QStringLiteral(
+                       "Existe registros de Créditos que precisam de confirmação de lançamento")};
     }
     void monthClosingRefusals() {
         QFETCH(QDate, today);

@@ -207,8 +207,10 @@ private slots:
         QTest::addColumn<bool>("waitingCredit");
         QTest::addColumn<bool>("waitingDebit");
         QTest::addColumn<QString>("message");
-        const QString credits = MonthClosing::waitingCreditsText();
-        const QString debits = MonthClosing::waitingDebitsText();
+        const QString credits = QStringLiteral(
+            "Existe registros de Créditos que precisam de confirmação de lançamento");
+        const QString debits =
+            QStringLiteral("Existe registros de Débitos que precisam de confirmação de lançamento");
         QTest::newRow("one day early")
             << 1 << false << false << QStringLiteral("Falta 1 dias para encerrar o periodo!");
         QTest::newRow("on the first day")
@@ -284,7 +286,9 @@ private slots:
             MonthClosing::close(db(), jan, day(31));
             QFAIL("closed over a closed month");
         } catch (const RuleError& e) {
-            QCOMPARE(e.message(), MonthClosing::nextMonthClosedText());
+            QCOMPARE(e.message(), QStringLiteral("O mês seguinte já está fechado! Reabra os meses "
+                                                 "em \"Alterar Valores\" antes de fechar "
+                                                 "este."));
         }
         QCOMPARE(book->dump(), before);
     }
@@ -320,7 +324,9 @@ private slots:
         const QStringList outcome = atTheSameTime(
             tdb.settings(), [&](Database& station) { MonthClosing::close(station, month, last); });
         QCOMPARE(outcome.count(QString()), 1);
-        QVERIFY2(outcome.contains(MonthClosing::alreadyClosedText()),
+        QVERIFY2(outcome.contains(QStringLiteral("Este mês já foi fechado em outra estação. Abra a "
+                                                 "tela novamente para ver o período "
+                                                 "aberto.")),
                  qPrintable(outcome.join('|')));
         QCOMPARE(book->count(QStringLiteral("SELECT COUNT(*) FROM CaixaFech")), 2);
         QCOMPARE(book->count(QStringLiteral("SELECT COUNT(*) FROM DepartSaldo WHERE CdPeriodo = ?"),

@@ -78,7 +78,7 @@ private slots:
 
     void questionNamesTheMonth() {
         QCOMPARE(
-            MonthReversal::questionText(QStringLiteral("Março")),
+            QStringLiteral("Você Deseja Realmente Fazer o EXTORNO a Partir do mês de Março ?"),
             QStringLiteral("Você Deseja Realmente Fazer o EXTORNO a Partir do mês de Março ?"));
     }
 

@@ -123,7 +123,6 @@ private slots:
         if (desk)
             desk->verifyAllUsed();
         desk.reset();
-        Tab = nullptr;
         church.close();
     }
 
@@ -223,8 +222,7 @@ private slots:
     // Through the main window: the master finds one credit's history, prints
     // it and exports it; another user is told the screen is not for them.
     void theMasterReadsTheHistoryFromTheMenu() {
-        Tab = &church.tab();
-        Tab->TbZelvara->refresh();
+        church.tab().TbZelvara->refresh();
         church.db().exec(QStringLiteral("INSERT INTO Login (Usuario, Senha, Master, Salvar) "
                                         "VALUES (?, ?, ?, ?), (?, ?, ?, ?)"),
                          {QStringLiteral("tesoureiro"), QStringLiteral("x"), true, true,
@@ -234,7 +232,7 @@ private slots:
                          {80.0, cod});
         church.addCredit(church.deptB, 10.0, QDate(2024, 3, 11));
 
-        TFMenu menu(kMaker);
+        TFMenu menu(church.tab(), kMaker);
         menu.setLoginOnShow(false);
         menu.show();
         Session session;
@@ -313,7 +311,6 @@ private slots:
     }
     void theMasterIsRemindedEightDaysAfterTheLastBackup() {
         QFETCH(bool, master);
-        Tab = &church.tab();
         PasswordHash::setCost(PasswordHash::Cost::Minimal);
         church.db().exec(
             QStringLiteral("INSERT INTO Login (Usuario, Senha, Master, Salvar) "
@@ -338,7 +335,7 @@ private slots:
                 ini.write({{QStringLiteral("BackupAutomatico/Ativo"), QStringLiteral("sim")}});
             if (on && master)
                 desk->answer(Desktop::No);
-            TFMenu menu(kMaker);
+            TFMenu menu(church.tab(), kMaker);
             zvtest::whenModal([](QWidget* modal) {
                 auto* login = qobject_cast<TFAcesso*>(modal);
                 QVERIFY(login);
@@ -363,13 +360,12 @@ private slots:
     // Closing the main window after a login backs up the day once, into
     // the folder of the settings.
     void closingTheMainWindowBacksUpTheDay() {
-        Tab = &church.tab();
         QTemporaryDir folder;
         QVariantMap values = databaseIniValues(church.testDb().settings());
         values.insert(QStringLiteral("BackupAutomatico/Pasta"), folder.path());
         ScopedIniFile ini("ZELVARA_INI", QStringLiteral("Zelvara.ini"), values);
         for (int run = 0; run < 2; ++run) {
-            TFMenu menu(kMaker);
+            TFMenu menu(church.tab(), kMaker);
             menu.setLoginOnShow(false);
             menu.show();
             Session session;

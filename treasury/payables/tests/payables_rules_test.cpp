@@ -477,7 +477,8 @@ private slots:
             payments::confirm(*there, church.period(), QDate(2024, 3, 15));
             QFAIL("the instalment was paid twice");
         } catch (const RuleError& e) {
-            QCOMPARE(e.message(), payments::alreadyPaidText());
+            QCOMPARE(e.message(), QStringLiteral("Este pagamento já foi baixado ou removido em "
+                                                 "outra estação. Nada foi lançado no caixa."));
         }
         // Nor can the second workstation reopen it by saving without a date.
         there->setValue(QStringLiteral("DataPgto"), QVariant());

@@ -234,7 +234,10 @@ private slots:
         // A session without the right to save is told so, and nothing is written.
         church.db().setReadOnly(true);
         QVERIFY(clickAction(w<QAction>(&screen, "ToolLancar")));
-        QCOMPARE(desk->lastMessage().text, Database::readOnlyMessage());
+        QCOMPARE(desk->lastMessage().text,
+                 QStringLiteral("Este usuário não tem permissão para salvar: a sessão é somente de "
+                                "leitura e nada foi "
+                                "alterado."));
         church.db().setReadOnly(false);
         QCOMPARE(payables(), 4);
         QVERIFY(screen.changeCount() > 3);

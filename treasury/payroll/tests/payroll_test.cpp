@@ -88,7 +88,6 @@ class PayrollTest : public QObject {
 private slots:
     void init() {
         tab = std::make_unique<TTab>(tdb.open());
-        Tab = tab.get();
         tab->today = [] { return kToday; };
         step6test::bringUpToDate(db());
         salario = insert(QStringLiteral("INSERT INTO HoleriteDesc (Descricao, Ativo) VALUES "
@@ -102,10 +101,7 @@ private slots:
                                   "('Ana Souza', '52998224725', ?, 88, 120)"),
                    {true}, QStringLiteral("IdFunc"));
     }
-    void cleanup() {
-        Tab = nullptr;
-        tab.reset();
-    }
+    void cleanup() { tab.reset(); }
 
     // Totals as the slip shows them, from a table of lines; a negative
     // amount typed is saved positive.
@@ -126,7 +122,7 @@ private slots:
         QFETCH(QStringList, shown);
         const int slip = addSlip(ana);
         ScriptedDesktop desk;
-        TFHorelite screen;
+        TFHorelite screen(*tab);
         QVERIFY(showActive(&screen));
         QVERIFY(screen.slips()->locate(QStringLiteral("IdFolha"), slip));
         const auto typeLine = [&](const QString& field, double value) {
@@ -167,7 +163,7 @@ private slots:
         QFETCH(QString, message);
         const int slip = addSlip(ana);
         ScriptedDesktop desk;
-        TFHorelite screen;
+        TFHorelite screen(*tab);
         QVERIFY(showActive(&screen));
         QVERIFY(screen.slips()->locate(QStringLiteral("IdFolha"), slip));
         QTest::mouseClick(screen.linesArea()->navigator()->button(DbNavigator::Insert),
@@ -192,7 +188,7 @@ private slots:
                               "('Bruno Lima', '11144477735', ?, 50, 60)"),
                {true}, QStringLiteral("IdFunc"));
         ScriptedDesktop desk;
-        TFHorelite screen;
+        TFHorelite screen(*tab);
         QVERIFY(showActive(&screen));
         click(screen, QStringLiteral("ToolInsert"));
         QCOMPARE(screen.slips()->value(QStringLiteral("MesRef")).toInt(), 6);
@@ -276,7 +272,7 @@ private slots:
         for (int i = 1; i <= 17; ++i)
             slips << addSlip(ana, i == 3 ? 3 : 5, i == 3 ? 2023 : 2024);
         ScriptedDesktop desk;
-        TFHorelite screen;
+        TFHorelite screen(*tab);
         QVERIFY(showActive(&screen));
         // Opening lists the newest 15.
         QCOMPARE(screen.slips()->recordCount(), 15);
@@ -343,7 +339,7 @@ private slots:
                       : QStringLiteral("DROP TRIGGER block_func ON HoleriteFunc"));
 
         ScriptedDesktop desk;
-        TFHorelitePessoa screen;
+        TFHorelitePessoa screen(*tab);
         QVERIFY(showActive(&screen));
         QVERIFY(screen.people()->locate(QStringLiteral("IdFunc"), ana));
         desk.answer(Desktop::Yes);
@@ -361,7 +357,7 @@ private slots:
         addLine(slip, salario, 100, QVariant());
         addLine(slip, salario, 100, QVariant());
         ScriptedDesktop desk;
-        TFHorelite screen;
+        TFHorelite screen(*tab);
         QVERIFY(showActive(&screen));
         QVERIFY(screen.slips()->locate(QStringLiteral("IdFolha"), slip));
         QCOMPARE(screen.lines()->recordCount(), 2);
@@ -407,7 +403,7 @@ private slots:
         ScriptedDesktop desk;
         QTemporaryDir dir;
         desk.setPdfFolder(dir.path());
-        TFHorelite screen;
+        TFHorelite screen(*tab);
         QVERIFY(showActive(&screen));
         QVERIFY(screen.slips()->locate(QStringLiteral("IdFolha"), slip));
         screen.findChild<QAction*>(QStringLiteral("ImprimirSelecionado"))->trigger();
@@ -430,7 +426,7 @@ private slots:
     // is asked about (No keeps editing, Yes saves).
     void personChecks() {
         ScriptedDesktop desk;
-        TFHorelitePessoa screen;
+        TFHorelitePessoa screen(*tab);
         QVERIFY(showActive(&screen));
         click(screen, QStringLiteral("ToolInsert"));
         typeInto(screen.findChild<DbLineEdit*>(QStringLiteral("EdtNome")),
@@ -480,7 +476,7 @@ private slots:
     void descriptionChecks() {
         addLine(addSlip(ana), salario, 100, QVariant());
         ScriptedDesktop desk;
-        TFHoreliteDesc screen;
+        TFHoreliteDesc screen(*tab);
         QVERIFY(showActive(&screen));
         click(screen, QStringLiteral("ToolInsert"));
         typeInto(screen.findChild<DbLineEdit*>(QStringLiteral("EdtDescricao")),

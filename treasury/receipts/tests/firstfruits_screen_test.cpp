@@ -94,11 +94,13 @@ private slots:
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("message");
         QTest::newRow("before the period")
-            << QStringLiteral("29022024") << QStringLiteral("5") << firstfruits::beforePeriodText();
+            << QStringLiteral("29022024") << QStringLiteral("5")
+            << QStringLiteral("Data não pode ser menor que a Data inicial do período!");
         QTest::newRow("after the period")
-            << QStringLiteral("01042024") << QStringLiteral("5") << firstfruits::afterPeriodText();
+            << QStringLiteral("01042024") << QStringLiteral("5")
+            << QStringLiteral("Data não pode ser maior que a Data final do período!");
         QTest::newRow("zero") << QStringLiteral("10032024") << QStringLiteral("0")
-                              << firstfruits::notPositiveText();
+                              << QStringLiteral("Valor não pode ser igual ou menor que zero!");
     }
     void saveChecks() {
         QFETCH(QString, date);
@@ -120,7 +122,8 @@ private slots:
         openScreen();
         typeRow(church.donor1, QStringLiteral("0"));
         QTest::mouseClick(w<QPushButton>("BtnNovoCadastro"), Qt::LeftButton);
-        QCOMPARE(desk->lastMessage().text, firstfruits::notPositiveText());
+        QCOMPARE(desk->lastMessage().text,
+                 QStringLiteral("Valor não pode ser igual ou menor que zero!"));
         QCOMPARE(rows(), 0);
         typeInto(w<DbAmountEdit>("EdValor"), QStringLiteral("12"));
         QTest::mouseClick(w<QPushButton>("BtnNovoCadastro"), Qt::LeftButton);
@@ -135,8 +138,7 @@ private slots:
         add(church.donor1, QDate(2024, 3, 20), 40);
         openScreen();
         typeDates(QStringLiteral("31/02/2024"), QStringLiteral("10/03/2024"));
-        QCOMPARE(desk->lastMessage().text,
-                 DbDateEdit::invalidDateMessage(QStringLiteral("31/02/2024")));
+        QCOMPARE(desk->lastMessage().text, QStringLiteral("'31/02/2024' não é uma data válida!"));
         QCOMPARE(w<QLabel>("counter")->text(), QStringLiteral("3"));
 
         typeDates(QStringLiteral("01/03/2024"), QStringLiteral("10/03/2024"));
@@ -159,7 +161,7 @@ private slots:
     void removingAsksFirstAndDeletes() {
         openScreen();
         QVERIFY(clickAction(w<QAction>("ToolDelete")));
-        QCOMPARE(desk->lastMessage().text, firstfruits::nothingToDeleteText());
+        QCOMPARE(desk->lastMessage().text, QStringLiteral("Não existe Registro para Deletar!"));
         add(church.donor1, QDate(2024, 3, 2), 10);
         chooseMonth(QStringLiteral("Março"), 2024);
         desk->answer(Desktop::No);
@@ -167,7 +169,8 @@ private slots:
         QCOMPARE(rows(), 1);
         desk->answer(Desktop::Yes);
         QVERIFY(clickAction(w<QAction>("ToolDelete")));
-        QCOMPARE(desk->lastMessage().text, firstfruits::deleteQuestion());
+        QCOMPARE(desk->lastMessage().text,
+                 QStringLiteral("Tem certeza que deseja Deletar este Registro?"));
         QCOMPARE(rows(), 0);
         QCOMPARE(w<QLabel>("Total")->text(), QStringLiteral("0,00"));
     }

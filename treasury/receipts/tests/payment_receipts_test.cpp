@@ -210,13 +210,16 @@ private slots:
             receipts::post(church.db(), cod, church.period());
             QFAIL("posted twice");
         } catch (const RuleError& e) {
-            QCOMPARE(e.message(), receipts::alreadySettledText());
+            QCOMPARE(e.message(), QStringLiteral("Este Recibo foi lançado no Caixa ou cancelado em "
+                                                 "outra estação. Nada foi alterado."));
         }
         try {
             receipts::cancel(church.db(), cod, church.period());
             QFAIL("a posted receipt was cancelled");
         } catch (const RuleError& e) {
-            QCOMPARE(e.message(), receipts::postedCancelText());
+            QCOMPARE(e.message(), QStringLiteral("Este Recibo já foi lançado no Caixa e não pode "
+                                                 "ser cancelado. Exclua primeiro o débito "
+                                                 "lançado na tela de Débitos."));
         }
         QCOMPARE(debits(), 1);
         QCOMPARE(column(QStringLiteral("Valor"), cod).toDouble(), 250.5);
@@ -244,7 +247,7 @@ private slots:
             receipts::cancel(church.db(), cod, church.period());
             QFAIL("cancelled twice");
         } catch (const RuleError& e) {
-            QCOMPARE(e.message(), receipts::alreadyCancelledText());
+            QCOMPARE(e.message(), QStringLiteral("Este Recibo já está cancelado!"));
         }
         QVERIFY_THROWS_EXCEPTION(RuleError, receipts::post(church.db(), cod, church.period()));
         QCOMPARE(debits(), 0);
@@ -366,7 +369,10 @@ private slots:
         QCOMPARE(screen.focusWidget(), screen.findChild<QWidget*>(QStringLiteral("GridRecibo")));
         QTest::mouseClick(screen.findChild<QPushButton*>(QStringLiteral("BtnCancelar")),
                           Qt::LeftButton);
-        QCOMPARE(desk.lastMessage().text, receipts::postedCancelText());
+        QCOMPARE(desk.lastMessage().text,
+                 QStringLiteral("Este Recibo já foi lançado no Caixa e não pode ser cancelado. "
+                                "Exclua primeiro o débito "
+                                "lançado na tela de Débitos."));
         QVERIFY(settled(old));
         QCOMPARE(debits(), 1);
 
@@ -406,7 +412,9 @@ private slots:
                          QStringLiteral("x"));
         desk.answer(Desktop::Yes);
         QVERIFY(zvtest::clickAction(screen.findChild<QAction*>(QStringLiteral("ToolPost"))));
-        QCOMPARE(desk.lastMessage().text, receipts::alreadySettledText());
+        QCOMPARE(desk.lastMessage().text,
+                 QStringLiteral("Este Recibo foi lançado no Caixa ou cancelado em outra estação. "
+                                "Nada foi alterado."));
         QCOMPARE(column(QStringLiteral("Favorecido"), cod).toString(), QStringLiteral("Ana"));
         // Closing with the change pending asks; Cancel drops it.
         desk.answer(Desktop::Cancel);

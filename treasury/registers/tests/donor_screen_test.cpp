@@ -80,7 +80,7 @@ private slots:
     void newDonorSaved() {
         addDonor(QStringLiteral("Antônio Reis"));
         ScriptedDesktop desk;
-        TFDoadores form;
+        TFDoadores form(fx.tab());
         QVERIFY(showActive(&form));
         QCOMPARE(form.windowTitle(), QStringLiteral("Doadores"));
         QCOMPARE(form.PanelTotal->text(), QStringLiteral("Total de Doadores: 1"));
@@ -134,14 +134,17 @@ private slots:
             << "Pedro Inativo" << true << true << "Nome já cadastrado!" << warning << "EdtNome";
         QTest::newRow("name of an active donor")
             << "Antônio Reis" << true << true << "Nome já cadastrado!" << warning << "EdtNome";
-        QTest::newRow("name of blanks") << "   " << true << true << Dataset::requiredMessage("Nome")
-                                        << information << "EdtNome";
+        QTest::newRow("name of blanks")
+            << "   " << true << true << QStringLiteral("O campo 'Nome' deve ser preenchido.")
+            << information << "EdtNome";
         QTest::newRow("no congregation")
-            << "Lia Prado" << false << true << Dataset::requiredMessage("Congregação")
-            << information << "CmbCdCongreg";
+            << "Lia Prado" << false << true
+            << QStringLiteral("O campo 'Congregação' deve ser preenchido.") << information
+            << "CmbCdCongreg";
         QTest::newRow("no function")
-            << "Lia Prado" << true << false << Dataset::requiredMessage("Função Eclesiástica")
-            << information << "CmbCdMinisterio";
+            << "Lia Prado" << true << false
+            << QStringLiteral("O campo 'Função Eclesiástica' deve ser preenchido.") << information
+            << "CmbCdMinisterio";
     }
     void refusedDonor() {
         QFETCH(QString, name);
@@ -153,7 +156,7 @@ private slots:
         addDonor(QStringLiteral("Antônio Reis"));
         addDonor(QStringLiteral("Pedro Inativo"), false);
         ScriptedDesktop desk;
-        TFDoadores form;
+        TFDoadores form(fx.tab());
         QVERIFY(showActive(&form));
         startDonor(form, name);
         if (congregation)
@@ -173,7 +176,7 @@ private slots:
     void existingDonorSavedUnderItsOwnName() {
         addDonor(QStringLiteral("Antônio Reis"));
         ScriptedDesktop desk;
-        TFDoadores form;
+        TFDoadores form(fx.tab());
         QVERIFY(showActive(&form));
         typeInto(control<DbLineEdit>(form, "EdtFone"), QStringLiteral("9"));
         saveDonor(form);
@@ -189,7 +192,7 @@ private slots:
         addDonor(QStringLiteral("Ângela Souza"));
         addDonor(QStringLiteral("Bruno Dias"));
         ScriptedDesktop desk;
-        TFDoadores form;
+        TFDoadores form(fx.tab());
         QVERIFY(showActive(&form));
         QCOMPARE(form.TbDoador->text(QStringLiteral("Nome")), QStringLiteral("Bruno Dias"));
         QCOMPARE(column(*form.TbDoador, QStringLiteral("Nome")),
@@ -214,14 +217,14 @@ private slots:
         addDonor(QStringLiteral("Antônio Reis"));
         const int pedro = addDonor(QStringLiteral("Pedro Alves"));
         addDonor(QStringLiteral("Velho Inativo"), false);
-        Tab->TbDoador->refresh();
-        QCOMPARE(column(*Tab->TbDoador, QStringLiteral("Nome")),
+        fx.tab().TbDoador->refresh();
+        QCOMPARE(column(*fx.tab().TbDoador, QStringLiteral("Nome")),
                  QStringList({"Antônio Reis", "Pedro Alves"}));
         QTemporaryDir pdfs;
         ScriptedDesktop desk;
         desk.setPdfFolder(pdfs.path());
         {
-            TFDoadores form;
+            TFDoadores form(fx.tab());
             QVERIFY(showActive(&form));
             QCOMPARE(form.PanelTotal->text(), QStringLiteral("Total de Doadores: 3"));
             QVERIFY(form.TbDoador->locate(QStringLiteral("Cod"), pedro));
@@ -255,28 +258,29 @@ private slots:
             form.close();
         }
         ZV_VERIFY_NO_MESSAGE(desk);
-        QCOMPARE(column(*Tab->TbDoador, QStringLiteral("Nome")), QStringList{"Antônio Reis"});
+        QCOMPARE(column(*fx.tab().TbDoador, QStringLiteral("Nome")), QStringList{"Antônio Reis"});
     }
 
     // Leaving with a donor in edit asks first; the shared lists the register
     // opened are closed again, those found open stay open.
     void leavingAsksAndLeavesTheListsAsFound() {
-        Tab->TbBairro->close();
-        Tab->TbCongreg->open();
+        fx.tab().TbBairro->close();
+        fx.tab().TbCongreg->open();
         ScriptedDesktop desk;
-        TFDoadores form;
+        TFDoadores form(fx.tab());
         QVERIFY(showActive(&form));
         startDonor(form, QStringLiteral("Novo"));
         desk.answer(Desktop::Yes);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QCOMPARE(desk.messageTexts(), QStringList{Screen::saveQuestion()});
+        QCOMPARE(desk.messageTexts(),
+                 QStringList{QStringLiteral("Deseja salvar as alterações antes de sair ?")});
         QVERIFY(form.isVisible());
         desk.answer(Desktop::Cancel);
         form.close();
         QVERIFY(!form.isVisible());
         QCOMPARE(fx.count(QStringLiteral("SELECT COUNT(*) FROM Doador")), 0);
-        QVERIFY(!Tab->TbBairro->isOpen());
-        QVERIFY(Tab->TbCongreg->isOpen());
+        QVERIFY(!fx.tab().TbBairro->isOpen());
+        QVERIFY(fx.tab().TbCongreg->isOpen());
     }
 };
 

@@ -59,7 +59,7 @@ private slots:
         escola = fx.insert(
             QStringLiteral("INSERT INTO Depart (Nome, Ativo) VALUES ('Escola Bíblica', ?)"),
             {true});
-        Tab->TbDepart->refresh();
+        fx.tab().TbDepart->refresh();
     }
     void cleanup() { fx.reset(); }
 
@@ -69,7 +69,7 @@ private slots:
         addItem(QStringLiteral("Violão"), 10, 1, 800, louvor);
         const int removed = addItem(QStringLiteral("Projetor velho"), 11, 1, 900, escola, false);
         ScriptedDesktop desk;
-        TFPatrimonio screen;
+        TFPatrimonio screen(fx.tab());
         QVERIFY(showActive(&screen));
         QTest::mouseClick(screen.mainArea()->navigator()->button(DbNavigator::Insert),
                           Qt::LeftButton);
@@ -108,7 +108,7 @@ private slots:
         const int cadeiras = addItem(QStringLiteral("Cadeiras"), 1, 3, 12.5, louvor);
         addItem(QStringLiteral("Mesa"), 2, 1, 300, louvor);
         ScriptedDesktop desk;
-        TFPatrimonio screen;
+        TFPatrimonio screen(fx.tab());
         QVERIFY(showActive(&screen));
         QVERIFY(screen.items()->locate(QStringLiteral("Cod"), cadeiras));
         QCOMPARE(screen.items()->displayText(QStringLiteral("Tot_al")), QStringLiteral("37,50"));
@@ -144,7 +144,7 @@ private slots:
         addItem(QStringLiteral("Quadro"), 4, 1, 5, escola);
         ScriptedDesktop desk;
         QTemporaryDir dir;
-        TFPatrimonio screen;
+        TFPatrimonio screen(fx.tab());
         QVERIFY(showActive(&screen));
         screen.PageControl1->setCurrentIndex(1);
         screen.ChkTodos->setChecked(true);
@@ -208,12 +208,12 @@ private slots:
         QFETCH(QStringList, present);
         QFETCH(QStringList, absent);
         fx.db().exec(QStringLiteral("UPDATE Zelvara SET Igreja = 'Igreja Viva'"));
-        Tab->TbZelvara->refresh();
+        fx.tab().TbZelvara->refresh();
         addItem(QStringLiteral("Cadeiras"), 7, 3, 12.5, louvor);
         addItem(QStringLiteral("Mesa"), 8, 1, 300, louvor);
         ScriptedDesktop desk;
         QTemporaryDir dir;
-        TFPatrimonio screen;
+        TFPatrimonio screen(fx.tab());
         QVERIFY(showActive(&screen));
         screen.ChkTodos->setChecked(true);
         const QString text = printed(
@@ -250,7 +250,7 @@ private slots:
         Database other;
         other.open(fx.settings(), false);
         ScriptedDesktop desk;
-        TFPatrimonio screen;
+        TFPatrimonio screen(fx.tab());
         QVERIFY(showActive(&screen));
         QCOMPARE(edit(screen, QStringLiteral("Numero"))->text(), QStringLiteral("101"));
         QCOMPARE(edit(screen, QStringLiteral("Quantidade"))->text(), QStringLiteral("2"));
@@ -281,7 +281,7 @@ private slots:
         addItem(QStringLiteral("Violão"), 1, 1, 800, louvor);
         addItem(QStringLiteral("Mesa"), 2, 1, 300, escola);
         ScriptedDesktop desk;
-        TFPatrimonio screen;
+        TFPatrimonio screen(fx.tab());
         QVERIFY(showActive(&screen));
         QCOMPARE(screen.findChildren<DbNavigator*>().size(), 1);
         DbNavigator* navigator = screen.mainArea()->navigator();

@@ -19,22 +19,18 @@
 #include <memory>
 
 // What the register tests share: a fresh treasury database with its data
-// module installed as Tab, and a few ways to work the screens as a user.
+// module, and a few ways to work the screens as a user.
 namespace regtest {
 
 class Fixture {
 public:
     TTab& fresh() {
-        Tab = nullptr;
         tab_.reset();
         tab_ = std::make_unique<TTab>(tdb_.open());
-        Tab = tab_.get();
         return *tab_;
     }
-    void reset() {
-        Tab = nullptr;
-        tab_.reset();
-    }
+    void reset() { tab_.reset(); }
+    TTab& tab() { return *tab_; }
     Database& db() { return tab_->db(); }
     ConnectionSettings settings() const { return tdb_.settings(); }
     int count(const QString& sql, const QVariantList& params = {}) {

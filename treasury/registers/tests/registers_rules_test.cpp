@@ -144,7 +144,11 @@ private slots:
             checkCanAddDepartment(db());
             QFAIL("a department was started with no open period");
         } catch (const RuleError& e) {
-            QCOMPARE(e.message(), noOpenPeriodMessage());
+            QCOMPARE(
+                e.message(),
+                QStringLiteral("Você deve abrir o caixa antes de cadastrar os departamentos!\n"
+                               "Escolha Caixa › Créditos: o sistema pede o mês e o saldo inicial "
+                               "(Iniciar Sistema)."));
         }
         QVERIFY(!ensureDepartmentBalance(db(), addDepartment(QStringLiteral("Jovens"))));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM DepartSaldo")), 0);

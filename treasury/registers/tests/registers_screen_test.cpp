@@ -20,21 +20,21 @@ using namespace zvtest;
 
 namespace {
 
-std::unique_ptr<RegisterScreen> make(const QString& screen) {
-    static const QHash<QString, std::function<RegisterScreen*()>> screens = {
-        {"TFBairro", [] { return new TFBairro; }},
-        {"TFCidade", [] { return new TFCidade; }},
-        {"TFMinisterios", [] { return new TFMinisterios; }},
-        {"TFCampo", [] { return new TFCampo; }},
-        {"TFCongreg", [] { return new TFCongreg; }},
-        {"TFOfertas", [] { return new TFOfertas; }},
-        {"TFDepartamento", [] { return new TFDepartamento; }},
-        {"TFDespesas", [] { return new TFDespesas; }},
-        {"TFFormaPgto", [] { return new TFFormaPgto; }},
-        {"TFFornecedorAtividade", [] { return new TFFornecedorAtividade; }},
-        {"TFAgeFon", [] { return new TFAgeFon; }},
+std::unique_ptr<RegisterScreen> make(TTab& tab, const QString& screen) {
+    static const QHash<QString, std::function<RegisterScreen*(TTab&)>> screens = {
+        {"TFBairro", [](TTab& t) { return new TFBairro(t); }},
+        {"TFCidade", [](TTab& t) { return new TFCidade(t); }},
+        {"TFMinisterios", [](TTab& t) { return new TFMinisterios(t); }},
+        {"TFCampo", [](TTab& t) { return new TFCampo(t); }},
+        {"TFCongreg", [](TTab& t) { return new TFCongreg(t); }},
+        {"TFOfertas", [](TTab& t) { return new TFOfertas(t); }},
+        {"TFDepartamento", [](TTab& t) { return new TFDepartamento(t); }},
+        {"TFDespesas", [](TTab& t) { return new TFDespesas(t); }},
+        {"TFFormaPgto", [](TTab& t) { return new TFFormaPgto(t); }},
+        {"TFFornecedorAtividade", [](TTab& t) { return new TFFornecedorAtividade(t); }},
+        {"TFAgeFon", [](TTab& t) { return new TFAgeFon(t); }},
     };
-    return std::unique_ptr<RegisterScreen>(screens.value(screen)());
+    return std::unique_ptr<RegisterScreen>(screens.value(screen)(tab));
 }
 
 DbLineEdit* nameEdit(QWidget& screen) {
@@ -97,7 +97,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QStringList, columns);
         ScriptedDesktop desk;
-        std::unique_ptr<RegisterScreen> form = make(screen);
+        std::unique_ptr<RegisterScreen> form = make(fx.tab(), screen);
         QVERIFY(showActive(form.get()));
         QCOMPARE(form->windowTitle(), caption);
         QVERIFY(form->mainArea()->table()->isOpen());
@@ -112,15 +112,16 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        const QString standard = Dataset::requiredMessage(QStringLiteral("Nome"));
+        const QString standard = QStringLiteral("O campo 'Nome' deve ser preenchido.");
         QTest::newRow("bairro, blanks") << "TFBairro"
                                         << "   " << standard;
         // The field is named as the screen shows it.
         QTest::newRow("cidade, nothing")
             << "TFCidade"
-            << "" << Dataset::requiredMessage(QStringLiteral("Cidade"));
-        QTest::newRow("ministério") << "TFMinisterios"
-                                    << "  " << Dataset::requiredMessage(QStringLiteral("Função"));
+            << "" << QStringLiteral("O campo 'Cidade' deve ser preenchido.");
+        QTest::newRow("ministério")
+            << "TFMinisterios"
+            << "  " << QStringLiteral("O campo 'Função' deve ser preenchido.");
         QTest::newRow("campo") << "TFCampo"
                                << "   "
                                << "Preencha o Campo Nome!";
@@ -128,10 +129,10 @@ private slots:
                                              << "    "
                                              << "Preencha o campo Congregação!";
         QTest::newRow("oferta") << "TFOfertas"
-                                << "" << Dataset::requiredMessage(QStringLiteral("Oferta"));
+                                << "" << QStringLiteral("O campo 'Oferta' deve ser preenchido.");
         QTest::newRow("departamento")
             << "TFDepartamento"
-            << " " << Dataset::requiredMessage(QStringLiteral("Departamento"));
+            << " " << QStringLiteral("O campo 'Departamento' deve ser preenchido.");
         QTest::newRow("forma de pagamento") << "TFFormaPgto"
                                             << "  " << standard;
         QTest::newRow("atividade") << "TFFornecedorAtividade"
@@ -143,7 +144,7 @@ private slots:
         QFETCH(QString, message);
         fx.openPeriod(300, 12);
         ScriptedDesktop desk;
-        std::unique_ptr<RegisterScreen> form = make(screen);
+        std::unique_ptr<RegisterScreen> form = make(fx.tab(), screen);
         QVERIFY(showActive(form.get()));
         Dataset* table = form->mainArea()->table();
         const int before = table->recordCount();
@@ -162,10 +163,10 @@ private slots:
     // A text longer than its column is cut by the field, never refused.
     void insertKeyAndLongNames() {
         ScriptedDesktop desk;
-        TFBairro form;
+        TFBairro form(fx.tab());
         QVERIFY(showActive(&form));
         QTest::keyClick(&form, Qt::Key_Insert);
-        QCOMPARE(Tab->TbBairro->state(), Dataset::State::Insert);
+        QCOMPARE(fx.tab().TbBairro->state(), Dataset::State::Insert);
         QCOMPARE(QApplication::focusWidget(), nameEdit(form));
         typeText(QString(60, QLatin1Char('a')));
         click(form, RegisterScreen::Save);
@@ -176,7 +177,7 @@ private slots:
 
     void cityStateTypedInCapitals() {
         ScriptedDesktop desk;
-        TFCidade form;
+        TFCidade form(fx.tab());
         QVERIFY(showActive(&form));
         click(form, RegisterScreen::New);
         typeText(QStringLiteral("São Paulo"));
@@ -195,7 +196,7 @@ private slots:
         fx.insert(QStringLiteral("INSERT INTO Campo (Nome) VALUES ('Centro')"));
         const int norte = fx.insert(QStringLiteral("INSERT INTO Campo (Nome) VALUES ('Norte')"));
         ScriptedDesktop desk;
-        TFCampo form;
+        TFCampo form(fx.tab());
         QVERIFY(showActive(&form));
         DbLineEdit* name = nameEdit(form);
 
@@ -209,11 +210,11 @@ private slots:
         QCOMPARE(desk.messageTexts(),
                  QStringList{QStringLiteral("Já Existe um Campo com este Nome!")});
         QCOMPARE(QApplication::focusWidget(), name);
-        QCOMPARE(Tab->TbCampo->state(), Dataset::State::Insert);
+        QCOMPARE(fx.tab().TbCampo->state(), Dataset::State::Insert);
         click(form, RegisterScreen::Cancel);
 
         // Renaming "Norte" to an existing name is refused as well; to a new one it is saved.
-        QVERIFY(Tab->TbCampo->locate(QStringLiteral("Cod"), norte));
+        QVERIFY(fx.tab().TbCampo->locate(QStringLiteral("Cod"), norte));
         name->selectAll();
         typeInto(name, QStringLiteral("Centro"));
         click(form, RegisterScreen::Save);
@@ -239,7 +240,7 @@ private slots:
     void congregationTrimmedCountedAndLinkedToItsField() {
         const int leste = fx.insert(QStringLiteral("INSERT INTO Campo (Nome) VALUES ('Leste')"));
         ScriptedDesktop desk;
-        TFCongreg form;
+        TFCongreg form(fx.tab());
 
         QVERIFY(showActive(&form));
         QCOMPARE(form.PanelTotal->text(), QStringLiteral("Total de Congregações: 0"));
@@ -256,7 +257,7 @@ private slots:
         QCOMPARE(row.value(1).toInt(), leste);
         QCOMPARE(Dialect::fromDb(row.value(2), ColType::Bool).toBool(), true);
         QCOMPARE(form.PanelTotal->text(), QStringLiteral("Total de Congregações: 1"));
-        QCOMPARE(Tab->TbCongreg->text(QStringLiteral("k_Campo")), QStringLiteral("Leste"));
+        QCOMPARE(fx.tab().TbCongreg->text(QStringLiteral("k_Campo")), QStringLiteral("Leste"));
     }
 
     void inactiveOfferingStaysListedInRed() {
@@ -264,7 +265,7 @@ private slots:
                                     "('Oferta Antiga', ?)"),
                      {true, false});
         ScriptedDesktop desk;
-        TFOfertas form;
+        TFOfertas form(fx.tab());
         QVERIFY(showActive(&form));
         DbGrid* list = form.mainArea()->list();
         QCOMPARE(list->model()->rowCount(), 2);
@@ -281,13 +282,17 @@ private slots:
         fx.db().exec(QStringLiteral("INSERT INTO Depart (Nome, Ativo) VALUES ('Antigo', ?)"),
                      {true});
         ScriptedDesktop desk;
-        Tab->TbDepart->open();  // as an entry screen below would hold it
+        fx.tab().TbDepart->open();  // as an entry screen below would hold it
         {
-            TFDepartamento form;
+            TFDepartamento form(fx.tab());
             QVERIFY(showActive(&form));
             // No open period: no new department.
             click(form, RegisterScreen::New);
-            QCOMPARE(desk.messageTexts(), QStringList{noOpenPeriodMessage()});
+            QCOMPARE(desk.messageTexts(),
+                     QStringList{QStringLiteral(
+                         "Você deve abrir o caixa antes de cadastrar os departamentos!\n"
+                         "Escolha Caixa › Créditos: o sistema pede o mês e o saldo inicial "
+                         "(Iniciar Sistema).")});
             QCOMPARE(form.TbDepart->state(), Dataset::State::Browse);
 
             fx.openPeriod(300, 12);
@@ -319,7 +324,7 @@ private slots:
             // The inactive department stays in this register's list.
             QCOMPARE(column(*form.TbDepart, QStringLiteral("Nome")),
                      QStringList({"Antigo", "Missões e Evangelismo"}));
-            QCOMPARE(column(*Tab->TbDepart, QStringLiteral("Nome")), QStringList{"Antigo"});
+            QCOMPARE(column(*fx.tab().TbDepart, QStringLiteral("Nome")), QStringList{"Antigo"});
             // "Sair" lets a pending change go, without the question.
             typeInto(nameEdit(form), QStringLiteral(" (rascunho)"));
             QCOMPARE(form.TbDepart->state(), Dataset::State::Edit);
@@ -331,13 +336,13 @@ private slots:
                      0);
         }
         // ... and is gone from the other screens' lists once the register closes.
-        QCOMPARE(column(*Tab->TbDepart, QStringLiteral("Nome")),
+        QCOMPARE(column(*fx.tab().TbDepart, QStringLiteral("Nome")),
                  QStringList{"Missões e Evangelismo"});
     }
 
     void expenseItemsBelongToTheirGroup() {
         ScriptedDesktop desk;
-        TFDespesas form;
+        TFDespesas form(fx.tab());
         QVERIFY(showActive(&form));
         // The navigators edit; the bar holds only "Sair".
         QVERIFY(form.tool(RegisterScreen::Exit)->isVisible());
@@ -364,7 +369,7 @@ private slots:
         QTest::mouseClick(form.Sub->navigator()->button(DbNavigator::Insert), Qt::LeftButton);
         QTest::mouseClick(form.Sub->navigator()->button(DbNavigator::Post), Qt::LeftButton);
         QCOMPARE(desk.messageTexts(),
-                 QStringList{Dataset::requiredMessage(QStringLiteral("Sub Despesa"))});
+                 QStringList{QStringLiteral("O campo 'Sub Despesa' deve ser preenchido.")});
         QCOMPARE(QApplication::focusWidget(), form.Sub->firstEntry());
         // Leaving asks nothing and keeps nothing half-typed.
         form.close();
@@ -374,7 +379,7 @@ private slots:
 
     void supplierActivityButtonsAlwaysEnabled() {
         ScriptedDesktop desk;
-        TFFornecedorAtividade form;
+        TFFornecedorAtividade form(fx.tab());
         QVERIFY(showActive(&form));
         for (auto t : {RegisterScreen::New, RegisterScreen::Cancel, RegisterScreen::Save})
             QVERIFY(form.tool(t)->isEnabled());
@@ -403,7 +408,7 @@ private slots:
         QTemporaryDir pdfs;
         ScriptedDesktop desk;
         desk.setPdfFolder(pdfs.path());
-        TFAgeFon form;
+        TFAgeFon form(fx.tab());
         QVERIFY(showActive(&form));
         QCOMPARE(form.TbAgeFon->text(QStringLiteral("Nome")), QStringLiteral("Ana Paula"));
 

@@ -80,7 +80,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, found);
         ScriptedDesktop desk;
-        TFFornec screen;
+        TFFornec screen(fx.tab());
         QVERIFY(showActive(&screen));
         search(screen, column, form, text);
         QCOMPARE(screen.EdtPesquisa->text(), text.toUpper());
@@ -92,7 +92,7 @@ private slots:
     // An empty text leaves the last result list as it was.
     void emptyTextKeepsTheList() {
         ScriptedDesktop desk;
-        TFFornec screen;
+        TFFornec screen(fx.tab());
         QVERIFY(showActive(&screen));
         search(screen, QStringLiteral("Nome"), 1, QStringLiteral("CASA"));
         QCOMPARE(screen.generalResults()->recordCount(), 2);
@@ -107,7 +107,7 @@ private slots:
     void cadastroShowsTheContactFound() {
         const int last = addContact(QStringLiteral("Zélia Som"));
         ScriptedDesktop desk;
-        TFFornec screen;
+        TFFornec screen(fx.tab());
         QVERIFY(showActive(&screen));
         QCOMPARE(screen.contacts()->value(QStringLiteral("Cod")).toInt(), last);
         QStringList hints;
@@ -135,7 +135,7 @@ private slots:
         addContact(QStringLiteral("Imprima Já"), QString(), grafica);
         addContact(QStringLiteral("Art Print"), QString(), grafica);
         ScriptedDesktop desk;
-        TFFornec screen;
+        TFFornec screen(fx.tab());
         QVERIFY(showActive(&screen));
         screen.PageControl1->setCurrentIndex(2);
         screen.CmbAtividades->setFocus();
@@ -148,7 +148,7 @@ private slots:
     // Cancel drops the change.
     void closingWithAChangeAsks() {
         ScriptedDesktop desk;
-        TFFornec screen;
+        TFFornec screen(fx.tab());
         QVERIFY(showActive(&screen));
         screen.PageControl1->setCurrentIndex(0);
         auto* name = screen.findChild<DbLineEdit*>(QStringLiteral("EdtNome"));
@@ -157,7 +157,8 @@ private slots:
         QVERIFY(screen.contacts()->isEditing());
         desk.answer(Desktop::Yes);
         screen.close();
-        QCOMPARE(desk.lastMessage().text, Screen::saveQuestion());
+        QCOMPARE(desk.lastMessage().text,
+                 QStringLiteral("Deseja salvar as alterações antes de sair ?"));
         QVERIFY(screen.isVisible());
         desk.answer(Desktop::Cancel);
         screen.close();
@@ -171,7 +172,7 @@ private slots:
         QTemporaryDir dir;
         ScriptedDesktop desk;
         desk.setPdfFolder(dir.path());
-        TFFornec screen;
+        TFFornec screen(fx.tab());
         QVERIFY(showActive(&screen));
         QVERIFY(clickAction(screen.findChild<QAction*>(QStringLiteral("ToolRelatorio"))));
         QCOMPARE(desk.documents().size(), 1);

@@ -199,7 +199,7 @@ void LoginScreenTest::forgottenPasswordIsReplaced() {
 }
 
 void LoginScreenTest::mainWindowLogsInOnShowAndEndsTheSession() {
-    TFMenu menu(MakerAddresses{});
+    TFMenu menu(*f.tab, MakerAddresses{});
     bool systemStartOffered = false;
     whenModal([&systemStartOffered](QWidget* modal) {
         auto* login = qobject_cast<TFAcesso*>(modal);
@@ -229,7 +229,7 @@ void LoginScreenTest::mainWindowLogsInOnShowAndEndsTheSession() {
 }
 
 void LoginScreenTest::readOnlySessionRefusesWritesAndStillLogsItsEnd() {
-    TFMenu menu(MakerAddresses{});
+    TFMenu menu(*f.tab, MakerAddresses{});
     whenModal([](QWidget* modal) {
         auto* login = qobject_cast<TFAcesso*>(modal);
         QTest::keyClicks(login->userEdit(), QStringLiteral("Leitor"));
@@ -250,7 +250,9 @@ void LoginScreenTest::readOnlySessionRefusesWritesAndStillLogsItsEnd() {
         departments->post();
         QFAIL("a read-only session saved a row");
     } catch (const DbError& e) {
-        QCOMPARE(e.text(), Database::readOnlyMessage());
+        QCOMPARE(e.text(), QStringLiteral("Este usuário não tem permissão para salvar: a sessão é "
+                                          "somente de leitura e nada foi "
+                                          "alterado."));
     }
     departments->cancel();
     departments->close();
@@ -269,7 +271,7 @@ void LoginScreenTest::leavingAtTheLoginWritesNothing() {
                               "Tempo) VALUES (?, ?, ?, ?, ?, ?)"),
                {QStringLiteral("Admin"), QDate(2026, 1, 2), QTime(8, 0), QDate(2026, 1, 2),
                 QTime(9, 0), QTime(1, 0)});
-    TFMenu menu(MakerAddresses{});
+    TFMenu menu(*f.tab, MakerAddresses{});
     whenModal([](QWidget* modal) {
         QTest::mouseClick(child<QPushButton>(modal, QStringLiteral("BtnSair")), Qt::LeftButton);
     });

@@ -8,6 +8,7 @@
 #include "shell/screen_table.h"
 #include "shell/system_init_rules.h"
 #include "shell/system_init_screen.h"
+#include "ui/db_grid.h"
 #include "ui/testing/screen_photographer.h"
 
 #include <QAction>
@@ -91,6 +92,7 @@ private slots:
     void menus();
     void toolBarInOrder();
     void captionAndStatusPanels();
+    void twoChurchesOpenSideBySide();
     void backgroundPicture_data();
     void backgroundPicture();
     void periodGate_data();
@@ -109,7 +111,7 @@ private slots:
 private:
     // Records each opening of `screen` instead of showing it.
     void watch(const QString& screen) {
-        replaceScreenOpener(screen, [this, screen](QWidget*) { opened << screen; });
+        replaceScreenOpener(screen, [this, screen](TTab&, QWidget*) { opened << screen; });
         replaced << screen;
     }
     QAction* action(TFMenu& menu, const QString& name) {
@@ -125,7 +127,7 @@ private:
 };
 
 void MainWindowTest::menuBarInOrder() {
-    TFMenu menu(kMaker);
+    TFMenu menu(*f.tab, kMaker);
     QStringList top;
     for (QAction* a : menu.menuBar()->actions())
         top << a->text();
@@ -212,7 +214,8 @@ void MainWindowTest::menus_data() {
     QTest::newRow("Relatórios/Departamento")
         << QStringList{"Relatórios", "Departamento"} << QStringList{"Saldo"};
     QTest::newRow("Ferramentas") << QStringList{"Ferramentas"}
-                                 << QStringList{"Acesso", "Backup", "Calendário", "Tela de Fundo",
+                                 << QStringList{"Acesso",         "Backup",
+                                                "Calendário",     "Tela de Fundo",
                                                 "Logo da Igreja", "Histórico de Alterações"};
     QTest::newRow("Ajuda") << QStringList{"Ajuda"}
                            << QStringList{"Autor", "Ajuda", "Contato", "Site"};
@@ -221,14 +224,14 @@ void MainWindowTest::menus_data() {
 void MainWindowTest::menus() {
     QFETCH(QStringList, path);
     QFETCH(QStringList, items);
-    TFMenu menu(kMaker);
+    TFMenu menu(*f.tab, kMaker);
     QMenu* m = submenu(menu.menuBar(), path);
     QVERIFY(m);
     QCOMPARE(entries(m), items);
 }
 
 void MainWindowTest::toolBarInOrder() {
-    TFMenu menu(kMaker);
+    TFMenu menu(*f.tab, kMaker);
     menu.setLoginOnShow(false);
     menu.show();
     auto* bar = menu.findChild<QToolBar*>(QStringLiteral("ToolBar1"));
@@ -272,7 +275,7 @@ void MainWindowTest::toolBarInOrder() {
 }
 
 void MainWindowTest::captionAndStatusPanels() {
-    TFMenu menu(kMaker);
+    TFMenu menu(*f.tab, kMaker);
     QCOMPARE(menu.windowTitle(),
              QStringLiteral("Zelvara - Tesouraria de Igreja :: Igreja Batista Central - ") +
                  QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
@@ -287,6 +290,43 @@ void MainWindowTest::captionAndStatusPanels() {
     QCOMPARE(panels.at(1)->width(), 150);
     QCOMPARE(panels.at(2)->width(), 150);
     QVERIFY(panels.at(3)->minimumWidth() >= 150);
+    ZV_VERIFY_NO_MESSAGE(*f.desk);
+}
+
+// Two databases open in one program: each main window shows its own church,
+// and a register opened from it lists that church's rows.
+void MainWindowTest::twoChurchesOpenSideBySide() {
+    ShellFixture north;
+    north.open();
+    north.db->exec(QStringLiteral("UPDATE Zelvara SET Igreja = ?"),
+                   {QStringLiteral("Igreja Presbiteriana do Norte")});
+    TTab northTab(*north.db);
+    f.db->exec(QStringLiteral("INSERT INTO Bairro (Nome) VALUES (?)"),
+               {QStringLiteral("Boa Vista")});
+    north.db->exec(QStringLiteral("INSERT INTO Bairro (Nome) VALUES (?)"),
+                   {QStringLiteral("Aldeota")});
+
+    TFMenu central(*f.tab, kMaker);
+    TFMenu other(northTab, kMaker);
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    QCOMPARE(central.windowTitle(),
+             QStringLiteral("Zelvara - Tesouraria de Igreja :: Igreja Batista Central - ") + today);
+    QCOMPARE(other.windowTitle(),
+             QStringLiteral("Zelvara - Tesouraria de Igreja :: Igreja Presbiteriana do Norte - ") +
+                 today);
+
+    QStringList listed;
+    const auto readList = [&listed](QWidget* modal) {
+        auto* grid = modal->findChild<DbGrid*>();
+        if (grid && grid->model()->rowCount() > 0)
+            listed << grid->model()->index(0, 0).data().toString();
+        static_cast<QDialog*>(modal)->close();
+    };
+    whenModal(readList);
+    openScreen(QStringLiteral("TFBairro"), *f.tab, &central);
+    whenModal(readList);
+    openScreen(QStringLiteral("TFBairro"), northTab, &other);
+    QCOMPARE(listed, QStringList({"Boa Vista", "Aldeota"}));
     ZV_VERIFY_NO_MESSAGE(*f.desk);
 }
 
@@ -316,7 +356,7 @@ void MainWindowTest::backgroundPicture() {
     f.db->exec(QStringLiteral("UPDATE Zelvara SET TelaFundo = ?"), {picture});
     f.tab->TbZelvara->refresh();
 
-    TFMenu menu(kMaker);
+    TFMenu menu(*f.tab, kMaker);
     QCOMPARE(menu.backgroundPicture()->showsBuiltIn(), builtIn);
     QVERIFY(!menu.backgroundPicture()->pixmap().isNull());
     if (message) {
@@ -348,7 +388,7 @@ void MainWindowTest::periodGate() {
     QFETCH(bool, periodStaysOpen);
     f.addDepartment(QStringLiteral("Geral"), true);
     watch(screen);
-    TFMenu menu(kMaker);
+    TFMenu menu(*f.tab, kMaker);
     menu.setLoginOnShow(false);
     menu.show();
 
@@ -374,7 +414,7 @@ void MainWindowTest::periodGate() {
 
 void MainWindowTest::leavingIniciarSistemaKeepsTheGateClosed() {
     watch(QStringLiteral("TFCredito"));
-    TFMenu menu(kMaker);
+    TFMenu menu(*f.tab, kMaker);
     menu.setLoginOnShow(false);
     menu.show();
     int shown = 0;
@@ -393,7 +433,7 @@ void MainWindowTest::leavingIniciarSistemaKeepsTheGateClosed() {
 // The first login of a master on a cash book never started brings
 // "Iniciar Sistema" up at once; an ordinary user, or a started book, does not.
 void MainWindowTest::masterLoginOffersTheSystemStart() {
-    TFMenu menu(kMaker);
+    TFMenu menu(*f.tab, kMaker);
     menu.setLoginOnShow(false);
     menu.show();
     int shown = 0;
@@ -422,7 +462,7 @@ void MainWindowTest::bankGate() {
     for (const QString& s : {QStringLiteral("TFBancoAgencia"), QStringLiteral("TFBancoMovCre"),
                              QStringLiteral("TFBancoMovDeb")})
         watch(s);
-    TFMenu menu(kMaker);
+    TFMenu menu(*f.tab, kMaker);
     action(menu, QStringLiteral("Crdito1"))->trigger();
     QCOMPARE(opened, QStringList({"TFBancoAgencia", "TFBancoMovCre"}));
 
@@ -434,7 +474,7 @@ void MainWindowTest::bankGate() {
 }
 
 void MainWindowTest::laterScreensAreUnderConstruction() {
-    TFMenu menu(kMaker);
+    TFMenu menu(*f.tab, kMaker);
     menu.setLoginOnShow(false);
     menu.show();
     // A screen still to come answers so; which ones are left changes as the
@@ -478,7 +518,7 @@ void MainWindowTest::everyItemOpensABuiltScreen() {
     f.db->exec(QStringLiteral("INSERT INTO Login (Usuario, Senha, Master, Salvar) "
                               "VALUES (?, ?, ?, ?)"),
                {QStringLiteral("tesoureiro"), QStringLiteral("x"), true, true});
-    TFMenu menu(kMaker);
+    TFMenu menu(*f.tab, kMaker);
     menu.setLoginOnShow(false);
     Session master;
     master.user = QStringLiteral("tesoureiro");
@@ -549,7 +589,7 @@ void MainWindowTest::everyItemOpensABuiltScreen() {
 }
 
 void MainWindowTest::sairAsksFirst() {
-    TFMenu menu(kMaker);
+    TFMenu menu(*f.tab, kMaker);
     menu.setLoginOnShow(false);
     menu.show();
     f.desk->answer(Desktop::No);
@@ -562,7 +602,7 @@ void MainWindowTest::sairAsksFirst() {
     QVERIFY(!menu.isVisible());
 
     // The close box ends without asking.
-    TFMenu other(kMaker);
+    TFMenu other(*f.tab, kMaker);
     other.setLoginOnShow(false);
     other.show();
     f.desk->clearRecord();
@@ -572,7 +612,7 @@ void MainWindowTest::sairAsksFirst() {
 }
 
 void MainWindowTest::helpItemsOpenTheMakersAddresses() {
-    TFMenu menu(kMaker);
+    TFMenu menu(*f.tab, kMaker);
     const auto urls = [this] {
         QStringList out;
         for (const QUrl& u : f.desk->openedUrls())
@@ -588,7 +628,7 @@ void MainWindowTest::helpItemsOpenTheMakersAddresses() {
 }
 
 void MainWindowTest::aboutWindow() {
-    TFMenu menu(kMaker);
+    TFMenu menu(*f.tab, kMaker);
     menu.setLoginOnShow(false);
     menu.show();
     QString title;
@@ -607,7 +647,7 @@ void MainWindowTest::aboutWindow() {
 }
 
 void MainWindowTest::screenshot() {
-    TFMenu menu(kMaker);
+    TFMenu menu(*f.tab, kMaker);
     menu.setLoginOnShow(false);
     menu.resize(1280, 800);
     menu.show();
@@ -626,7 +666,7 @@ void MainWindowTest::screenshot() {
 // Each screen the menus open (a dialog over the main window) is whole on a
 // 1366 x 768 screen, task bar and title bar taken off.
 void MainWindowTest::everyScreenFitsTheScreen() {
-    TFMenu menu(kMaker);
+    TFMenu menu(*f.tab, kMaker);
     menu.setLoginOnShow(false);
     menu.resize(photographs::kWindowRoom);
     menu.show();
@@ -643,7 +683,7 @@ void MainWindowTest::everyScreenFitsTheScreen() {
             size = modal->frameGeometry().size();
             modal->close();
         });
-        openScreen(item.screen, &menu);
+        openScreen(item.screen, *f.tab, &menu);
         QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(item.screen));
         if (!size.isValid())
             continue;  // it said something instead (a register still empty)

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-// A treasury database with its data module `Tab`, and the scripted desktop.
+// A treasury database with its data module, and the scripted desktop.
 struct ScreenFixture : ShellFixture {
     std::unique_ptr<TTab> tab;
     std::unique_ptr<ScriptedDesktop> desk;
@@ -21,13 +21,11 @@ struct ScreenFixture : ShellFixture {
         QApplication::setApplicationDisplayName(QStringLiteral("Zelvara"));
         open();
         tab = std::make_unique<TTab>(*db);
-        Tab = tab.get();
         desk = std::make_unique<ScriptedDesktop>();
     }
     void stop() {
         desk.reset();
         tab.reset();
-        Tab = nullptr;
     }
 };
 

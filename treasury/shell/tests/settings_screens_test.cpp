@@ -174,7 +174,8 @@ private slots:
         typeInto(w<DbLineEdit>(&screen, "EdFone"), QStringLiteral("3333"));
         f.desk->answer(Desktop::Cancel);
         screen.close();
-        QCOMPARE(f.desk->lastMessage().text, Screen::saveQuestion());
+        QCOMPARE(f.desk->lastMessage().text,
+                 QStringLiteral("Deseja salvar as alterações antes de sair ?"));
         QVERIFY(stored(QStringLiteral("Fone")).toString().isEmpty());
         // Closed, the data module's settings row is read again for every screen.
         QVERIFY(f.tab->TbZelvara->isOpen());
@@ -189,7 +190,7 @@ private slots:
         });
         for (const ScreenEntry& entry : settingsScreens())
             if (entry.screenClass == QStringLiteral("TFUsuario/Imagens"))
-                entry.open(nullptr);
+                entry.open(*f.tab, nullptr);
         QCOMPARE(page, int(TFUsuario::Imagens));
     }
 
@@ -228,7 +229,7 @@ private slots:
 
     void theMainWindowShowsTheChosenPictureAtOnceAndNoneAfterLimpar() {
         const QString chosen = picture(QStringLiteral("igreja.png"));
-        TFMenu menu(MakerAddresses{});
+        TFMenu menu(*f.tab, MakerAddresses{});
         menu.setLoginOnShow(false);
         QVERIFY(showActive(&menu));
         BackgroundPicture* background = menu.backgroundPicture();
@@ -252,7 +253,10 @@ private slots:
         QVERIFY(showActive(&screen));
         f.db->setReadOnly(true);
         QTest::mouseClick(w<QPushButton>(&screen, "BtnPesquisar"), Qt::LeftButton);
-        QCOMPARE(f.desk->lastMessage().text, Database::readOnlyMessage());
+        QCOMPARE(f.desk->lastMessage().text,
+                 QStringLiteral("Este usuário não tem permissão para salvar: a sessão é somente de "
+                                "leitura e nada foi "
+                                "alterado."));
         QVERIFY(f.desk->fileDialogs().isEmpty());
         f.db->setReadOnly(false);
     }

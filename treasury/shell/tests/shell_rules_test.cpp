@@ -280,7 +280,9 @@ void ShellRulesTest::readOnlySessionRefusesWritesButLogsItsEnd() {
         UserRules::addUser(*f.db, form);
         QFAIL("a read-only session wrote a user");
     } catch (const DbError& e) {
-        QCOMPARE(e.text(), Database::readOnlyMessage());
+        QCOMPARE(e.text(), QStringLiteral("Este usuário não tem permissão para salvar: a sessão é "
+                                          "somente de leitura e nada foi "
+                                          "alterado."));
     }
     QVERIFY_THROWS_EXCEPTION(DbError, f.db->exec(QStringLiteral("UPDATE Depart SET Nome = ?"),
                                                  {QStringLiteral("Outro")}));

@@ -305,7 +305,7 @@ void StartupTest::masterAskedFor() {
                  QStringLiteral("Igreja Batista Central"));
         QCOMPARE(child<QLabel>(&login, QStringLiteral("LblCidade"))->text(),
                  QStringLiteral("Campinas - SP"));
-        TFMenu menu{MakerAddresses{}};
+        TFMenu menu{*f.tab, MakerAddresses{}};
         QCOMPARE(menu.windowTitle(),
                  QStringLiteral("Zelvara - Tesouraria de Igreja :: Igreja Batista Central - ") +
                      QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));

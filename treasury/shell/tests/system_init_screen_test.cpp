@@ -147,7 +147,9 @@ void SystemInitScreenTest::theBalanceGoesToTheChosenDepartment() {
     typeBalance(screen, QStringLiteral("1500"));
     f.desk->answer(Desktop::Yes);
     pressConfirm(screen);
-    QCOMPARE(f.desk->lastMessage().text, SystemInit::successText());
+    QCOMPARE(f.desk->lastMessage().text,
+             QStringLiteral(
+                 "O sistema foi iniciado com sucesso, agora desfrute de todas as ferramentas!"));
     QCOMPARE(rows(QStringLiteral("DepartSaldo")), 1);
     QCOMPARE(f.db->scalar(QStringLiteral("SELECT d.Nome FROM DepartSaldo s JOIN Depart d ON "
                                          "d.Cod = s.CdDepart"))
@@ -167,14 +169,17 @@ void SystemInitScreenTest::withoutDepartmentsTheRegisterIsOfferedFirst() {
     // "Não": nothing is written, the screen stays.
     f.desk->answer(Desktop::No);
     pressConfirm(screen);
-    QCOMPARE(f.desk->messageTexts(), QStringList{SystemInit::noDepartmentQuestion()});
+    QCOMPARE(
+        f.desk->messageTexts(),
+        QStringList{QStringLiteral("Nenhum departamento cadastrado! O saldo inicial pertence a um "
+                                   "departamento. Deseja cadastrar os departamentos agora?")});
     QCOMPARE(f.desk->lastMessage().buttons, Desktop::Yes | Desktop::No);
     QCOMPARE(rows(QStringLiteral("CaixaFech")), 0);
 
     // "Sim" opens the register (here: one department is registered in it).
     bool registerOpened = false;
-    const ScreenOpener before =
-        replaceScreenOpener(QStringLiteral("TFDepartamento"), [this, &registerOpened](QWidget*) {
+    const ScreenOpener before = replaceScreenOpener(
+        QStringLiteral("TFDepartamento"), [this, &registerOpened](TTab&, QWidget*) {
             registerOpened = true;
             f.addDepartment(QStringLiteral("Geral"), true);
         });
@@ -185,7 +190,9 @@ void SystemInitScreenTest::withoutDepartmentsTheRegisterIsOfferedFirst() {
     QVERIFY(registerOpened);
     QCOMPARE(screen.departmentChoice()->currentText(), QStringLiteral("Geral"));
     QVERIFY(!child<QLabel>(&screen, QStringLiteral("LblSemDepartamento"))->isVisible());
-    QCOMPARE(f.desk->lastMessage().text, SystemInit::successText());
+    QCOMPARE(f.desk->lastMessage().text,
+             QStringLiteral(
+                 "O sistema foi iniciado com sucesso, agora desfrute de todas as ferramentas!"));
     QCOMPARE(f.db->scalar(QStringLiteral("SELECT d.Nome FROM DepartSaldo s JOIN Depart d ON "
                                          "d.Cod = s.CdDepart"))
                  .toString(),

@@ -139,7 +139,11 @@ void UserAdminScreenTest::readOnlySessionCannotAddUsers() {
     edit(screen, "EdtAddSenha")->setText(QStringLiteral("1234"));
     click(screen, "BtnAddOk");
     QCOMPARE(int(f.desk->lastMessage().kind), int(Desktop::Kind::Error));
-    QCOMPARE(f.desk->lastMessage().text, Database::readOnlyMessage());
+    QCOMPARE(
+        f.desk->lastMessage().text,
+        QStringLiteral(
+            "Este usuário não tem permissão para salvar: a sessão é somente de leitura e nada foi "
+            "alterado."));
     f.db->setReadOnly(false);
     QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM Login")), 2);
 }
