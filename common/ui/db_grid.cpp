@@ -315,17 +315,7 @@ void DbGrid::focusInEvent(QFocusEvent* event) {
 bool DbGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     if (editable_.isEmpty() || !dataset_ || !model_ || !index.isValid() || state() == EditingState)
         return QTableView::edit(index, trigger, event);
-    QModelIndex at = index;
-    // Typing on a row goes into its first editable cell.
-    const bool byUser =
-        trigger == AnyKeyPressed || trigger == EditKeyPressed || trigger == DoubleClicked;
-    if (byUser && !(model_->flags(at) & Qt::ItemIsEditable)) {
-        for (int c = 0; c < model_->columnCount(); ++c)
-            if (model_->flags(model_->index(at.row(), c)) & Qt::ItemIsEditable) {
-                at = model_->index(at.row(), c);
-                break;
-            }
-    }
+    const QModelIndex at = index;
     const bool wanted = trigger == AllEditTriggers || (editTriggers() & trigger);
     if (!wanted || !(model_->flags(at) & Qt::ItemIsEditable))
         return QTableView::edit(index, trigger, event);
@@ -344,12 +334,6 @@ bool DbGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) 
     if (!refusal.isEmpty()) {
         desktop().error(refusal, QString(), this);
         return false;
-    }
-    if (at != currentIndex()) {
-        following_ = true;
-        selectionModel()->setCurrentIndex(
-            at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        following_ = false;
     }
     return QTableView::edit(at, trigger, event);
 }

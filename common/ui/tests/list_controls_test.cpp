@@ -234,8 +234,11 @@ private slots:
         QCOMPARE(people->state(), Dataset::State::Browse);
         QVERIFY(screen.isVisible());
         QVERIFY(fx.stored(QStringLiteral("CdGrupo"), QStringLiteral("Bruno")).isNull());
-        // Typing on the name goes into the row's editable cell; the name stays.
+        // Typing on the name, shown only, changes nothing.
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell(1, 0));
+        typeText(QStringLiteral("B"));
+        QCOMPARE(people->state(), Dataset::State::Browse);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell(1, 1));
         typeText(QStringLiteral("9"));
         grid->setFocus();
         QCOMPARE(people->state(), Dataset::State::Edit);
@@ -263,7 +266,7 @@ private slots:
 
         // A session that may not write is told so and nothing is typed.
         fx.db().setReadOnly(true);
-        grid->setFocus();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell(2, 1));
         typeText(QStringLiteral("4"));
         QCOMPARE(people->state(), Dataset::State::Browse);
         QCOMPARE(desk.lastMessage().text, WriteAccess::message());
