@@ -258,10 +258,15 @@ void DbGrid::followDataset() {
 void DbGrid::onCurrentRowChanged(const QModelIndex& current) {
     if (following_ || !dataset_ || !current.isValid() || current.row() == dataset_->recNo())
         return;
-    const int target = current.row();
+    int target = current.row();
     // A row typed into here is saved through the screen's rules; refused,
     // the list stays on it.
     if (save_ && dataset_->isEditing()) {
+        // The rows may be read again in their order: the row clicked is
+        // found again by its values.
+        QVariantList clicked;
+        for (int f = 0; f < dataset_->fieldCount(); ++f)
+            clicked << dataset_->valueAt(target, f);
         following_ = true;
         const bool stored = saveRow();
         following_ = false;
@@ -269,6 +274,7 @@ void DbGrid::onCurrentRowChanged(const QModelIndex& current) {
             followDataset();
             return;
         }
+        target = rowWithValues(clicked, target);
     }
     QString refusal;
     following_ = true;
@@ -344,6 +350,21 @@ void DbGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hin
         cancelRow();
     else if (hint == QAbstractItemDelegate::SubmitModelCache)
         saveRow();
+}
+
+int DbGrid::rowWithValues(const QVariantList& values, int near) const {
+    const auto matches = [&](int row) {
+        for (int f = 0; f < values.size() && f < dataset_->fieldCount(); ++f)
+            if (dataset_->valueAt(row, f) != values.at(f))
+                return false;
+        return true;
+    };
+    if (near >= 0 && near < dataset_->recordCount() && matches(near))
+        return near;
+    for (int r = 0; r < dataset_->recordCount(); ++r)
+        if (matches(r))
+            return r;
+    return near;
 }
 
 bool DbGrid::saveRow() {

@@ -55,6 +55,9 @@ private:
     void fitColumns();
     void applyFit();
     int firstRowsWidth(int column) const;
+    // The row holding these values (the one nearest `near` first); `near`
+    // when none does.
+    int rowWithValues(const QVariantList& values, int near) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
