@@ -22,6 +22,7 @@
 #include "ui/db_line_edit.h"
 #include "ui/db_lookup_combo.h"
 #include "ui/db_memo.h"
+#include "ui/db_navigator.h"
 #include "ui/testing/scripted_desktop.h"
 #include "ui/testing/typing.h"
 #include "ui/testing/windows.h"
@@ -35,6 +36,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -80,6 +82,7 @@ private slots:
     void contactsAreFoundByWordAndByActivity();
     void serviceTotalsFilterAndReport();
     void serviceCountsAreTypedInTheList();
+    void theVoteNumberOfALetterTakesSixCharacters();
 
 private:
     QVariant member(const QString& nome) {
@@ -581,6 +584,35 @@ void ContactsTest::serviceCountsAreTypedInTheList() {
     typeAt(0, 9, QStringLiteral("5"));
     QCOMPARE(screen->services()->state(), Dataset::State::Browse);
     ZV_VERIFY_NO_MESSAGE(*desk_);
+}
+
+// The vote number of a transfer letter (a column of 15) takes 6 characters
+// typed, on every letter shown.
+void ContactsTest::theVoteNumberOfALetterTakesSixCharacters() {
+    installSecretaryScreens();
+    const QVariant ana = member("Ana");
+    fx_.add("CartaEnvioTrans", {{"CdMem", ana}, {"Igreja", "Igreja A"}, {"Voto", "12"}}, "Reg");
+    fx_.add("CartaEnvioTrans", {{"CdMem", ana}, {"Igreja", "Igreja B"}}, "Reg");
+    TFMenu menu(fx_.tab(), MakerAddresses{}, QStringLiteral("/opt/orvel"),
+                QDir::tempPath() + QStringLiteral("/orvel-letter-test"));
+    menu.setLoginOnShow(false);
+    menu.resize(1100, 760);
+    QVERIFY(zvtest::showActive(&menu));
+    menu.openScreen(QStringLiteral("TFCartaEnvioTrans"));
+    Screen* screen = menu.openedScreen(QStringLiteral("TFCartaEnvioTrans"));
+    QVERIFY(screen);
+    auto* vote = screen->findChild<DbLineEdit*>(QStringLiteral("Voto"));
+    QVERIFY(vote);
+    auto* nav = screen->findChild<DbNavigator*>();
+    QVERIFY(nav);
+    for (const DbNavigator::Button move : {DbNavigator::First, DbNavigator::Last}) {
+        nav->button(move)->click();
+        QCOMPARE(vote->maxLength(), 6);
+    }
+    vote->setFocus();
+    vote->selectAll();
+    zvtest::typeText(QStringLiteral("2025123"));
+    QCOMPARE(vote->text(), QStringLiteral("202512"));
 }
 
 QTEST_MAIN(ContactsTest)
