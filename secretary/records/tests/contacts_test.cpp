@@ -85,6 +85,17 @@ private slots:
     void theVoteNumberOfALetterTakesSixCharacters();
 
 private:
+    // The main window with every screen of the program, shown.
+    std::unique_ptr<TFMenu> mainWindow() {
+        installSecretaryScreens();
+        auto menu =
+            std::make_unique<TFMenu>(fx_.tab(), MakerAddresses{}, QStringLiteral("/opt/orvel"),
+                                     QDir::tempPath() + QStringLiteral("/orvel-records-test"));
+        menu->setLoginOnShow(false);
+        menu->resize(1100, 760);
+        zvtest::showActive(menu.get());
+        return menu;
+    }
     QVariant member(const QString& nome) {
         return fx_.add("Membros", {{"Nome", nome}}, "Registro");
     }
@@ -522,16 +533,12 @@ void ContactsTest::serviceTotalsFilterAndReport() {
 // the counts typed into it: the row is saved with its totals on Enter or on
 // leaving it, Esc drops what was typed, and printing waits meanwhile.
 void ContactsTest::serviceCountsAreTypedInTheList() {
-    installSecretaryScreens();
     fx_.add("PresencaCulto",
             {{"Data", QDate(2025, 6, 1)}, {"AdultoMem", 1}, {"TotalMem", 1}, {"TotalGeral", 1}});
     fx_.add("PresencaCulto",
             {{"Data", QDate(2025, 6, 8)}, {"AdultoMem", 2}, {"TotalMem", 2}, {"TotalGeral", 2}});
-    TFMenu menu(fx_.tab(), MakerAddresses{}, QStringLiteral("/opt/orvel"),
-                QDir::tempPath() + QStringLiteral("/orvel-attendance-test"));
-    menu.setLoginOnShow(false);
-    menu.resize(1100, 760);
-    QVERIFY(zvtest::showActive(&menu));
+    const std::unique_ptr<TFMenu> window = mainWindow();
+    TFMenu& menu = *window;
     QAction* entry = nullptr;
     for (QAction* a : menu.findChildren<QAction*>())
         if (a->text() == QStringLiteral("Presença") && !a->menu())
@@ -589,15 +596,11 @@ void ContactsTest::serviceCountsAreTypedInTheList() {
 // The vote number of a transfer letter (a column of 15) takes 6 characters
 // typed, on every letter shown.
 void ContactsTest::theVoteNumberOfALetterTakesSixCharacters() {
-    installSecretaryScreens();
     const QVariant ana = member("Ana");
     fx_.add("CartaEnvioTrans", {{"CdMem", ana}, {"Igreja", "Igreja A"}, {"Voto", "12"}}, "Reg");
     fx_.add("CartaEnvioTrans", {{"CdMem", ana}, {"Igreja", "Igreja B"}}, "Reg");
-    TFMenu menu(fx_.tab(), MakerAddresses{}, QStringLiteral("/opt/orvel"),
-                QDir::tempPath() + QStringLiteral("/orvel-letter-test"));
-    menu.setLoginOnShow(false);
-    menu.resize(1100, 760);
-    QVERIFY(zvtest::showActive(&menu));
+    const std::unique_ptr<TFMenu> window = mainWindow();
+    TFMenu& menu = *window;
     menu.openScreen(QStringLiteral("TFCartaEnvioTrans"));
     Screen* screen = menu.openedScreen(QStringLiteral("TFCartaEnvioTrans"));
     QVERIFY(screen);
