@@ -307,7 +307,6 @@ void DbGrid::setEditableFields(const QStringList& fields, std::function<bool()> 
     if (!fields.isEmpty() && !rowKeys_) {
         rowKeys_ = new RowKeys(this);
         installEventFilter(rowKeys_);
-        Screen::keepEnterIn(this);
     }
 }
 
