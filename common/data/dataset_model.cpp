@@ -61,6 +61,13 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && editable_.contains(fieldAt(index.column()), Qt::CaseInsensitive))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole)
         return QVariant();

@@ -16,10 +16,13 @@ public:
     Dataset* dataset() const { return dataset_; }
     QString fieldAt(int column) const { return fields_.value(column); }
     void setFields(const QStringList& fields);
+    // Fields a grid lets the user type into (the grid writes the dataset).
+    void setEditableFields(const QStringList& fields) { editable_ = fields; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
@@ -29,4 +32,5 @@ private:
     QStringList fields_;
     QStringList requested_;
     QVector<int> indexes_;
+    QStringList editable_;
 };

@@ -3,9 +3,13 @@
 #include "data/dataset.h"
 #include "data/dataset_model.h"
 #include "data/db_error.h"
+#include "ui/db_line_edit.h"
 #include "ui/desktop.h"
+#include "ui/screen.h"
+#include "ui/write_access.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -14,10 +18,26 @@
 
 namespace {
 
-class RowColorDelegate : public QStyledItemDelegate {
+// Draws a row in its colour, and edits an editable cell with a line edit
+// bound to the row's field: what is typed goes into the dataset as it is
+// typed, with the field's own limit and checks.
+class GridDelegate : public QStyledItemDelegate {
 public:
-    RowColorDelegate(std::function<QColor(int)>* colorOf, QObject* parent)
-        : QStyledItemDelegate(parent), colorOf_(colorOf) {}
+    GridDelegate(std::function<QColor(int)>* colorOf, DbGrid* grid)
+        : QStyledItemDelegate(grid), colorOf_(colorOf), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override {
+        auto* edit = new DbLineEdit(grid_->dataset(),
+                                    grid_->datasetModel()->fieldAt(index.column()), parent);
+        edit->setFrame(false);
+        // Enter stores the row; the screen does not take it to move on.
+        Screen::keepEnterIn(edit);
+        return edit;
+    }
+    // The edit shows and writes the field itself.
+    void setEditorData(QWidget*, const QModelIndex&) const override {}
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
@@ -33,9 +53,37 @@ protected:
 
 private:
     std::function<QColor(int)>* colorOf_;
+    DbGrid* grid_;
 };
 
 }  // namespace
+
+// Enter and Esc on the list itself while its row is being edited save or
+// cancel the row, before the screen takes them (next field, closing).
+class DbGrid::RowKeys : public QObject {
+public:
+    explicit RowKeys(DbGrid* grid) : QObject(grid), grid_(grid) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != grid_ || event->type() != QEvent::KeyPress || !grid_->dataset() ||
+            !grid_->dataset()->isEditing())
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (key->key() == Qt::Key_Escape) {
+            grid_->cancelRow();
+            return true;
+        }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            grid_->saveRow();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    DbGrid* grid_;
+};
 
 DbGrid::DbGrid(QWidget* parent) : QTableView(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -52,7 +100,7 @@ DbGrid::DbGrid(QWidget* parent) : QTableView(parent) {
         if (!applying_ && !wanted_.isEmpty())
             userResized_ = true;
     });
-    setItemDelegate(new RowColorDelegate(&rowColor_, this));
+    setItemDelegate(new GridDelegate(&rowColor_, this));
 }
 
 void DbGrid::bind(Dataset* dataset, const QStringList& fields) {
@@ -75,6 +123,11 @@ void DbGrid::bind(Dataset* dataset, const QStringList& fields) {
     connect(dataset, &Dataset::rowsReset, this, &DbGrid::followDataset);
     connect(model_, &QAbstractItemModel::modelReset, this, &DbGrid::followDataset);
     connect(model_, &QAbstractItemModel::modelReset, this, &DbGrid::fitColumns);
+    // The row being edited shows what is typed, and its stored values again
+    // when the change is dropped.
+    connect(dataset, &Dataset::valueChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(dataset, &Dataset::stateChanged, viewport(), qOverload<>(&QWidget::update));
+    model_->setEditableFields(editable_);
     fittedToRows_ = false;
     userResized_ = false;
     wanted_.clear();
@@ -205,11 +258,30 @@ void DbGrid::followDataset() {
 void DbGrid::onCurrentRowChanged(const QModelIndex& current) {
     if (following_ || !dataset_ || !current.isValid() || current.row() == dataset_->recNo())
         return;
+    int target = current.row();
+    // A row typed into here is saved through the screen's rules; refused,
+    // the list stays on it.
+    if (save_ && dataset_->isEditing()) {
+        // The rows may be read again in their order: the row clicked is
+        // found again by its values.
+        QVariantList clicked;
+        for (int f = 0; f < dataset_->fieldCount(); ++f)
+            clicked << dataset_->valueAt(target, f);
+        following_ = true;
+        const bool stored = saveRow();
+        following_ = false;
+        if (!stored || !dataset_) {
+            followDataset();
+            return;
+        }
+        target = rowWithValues(clicked, target);
+    }
     QString refusal;
     following_ = true;
     try {
         // Leaving a row being edited saves it first, which may be refused.
-        dataset_->moveTo(current.row());
+        if (target < dataset_->recordCount())
+            dataset_->moveTo(target);
     } catch (const RuleError& e) {
         refusal = e.message();
     } catch (const DbError& e) {
@@ -219,4 +291,100 @@ void DbGrid::onCurrentRowChanged(const QModelIndex& current) {
     if (!refusal.isEmpty())
         desktop().error(refusal, QString(), this);
     followDataset();
+}
+
+// ------------------------------------------------------------ editing in place
+
+void DbGrid::setEditableFields(const QStringList& fields, std::function<bool()> save) {
+    editable_ = fields;
+    save_ = std::move(save);
+    if (model_)
+        model_->setEditableFields(fields);
+    setEditTriggers(fields.isEmpty()
+                        ? QAbstractItemView::NoEditTriggers
+                        : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                              QAbstractItemView::AnyKeyPressed);
+    if (!fields.isEmpty() && !rowKeys_) {
+        rowKeys_ = new RowKeys(this);
+        installEventFilter(rowKeys_);
+    }
+}
+
+void DbGrid::focusInEvent(QFocusEvent* event) {
+    // Ahead of the screen's own key handling, which was installed later.
+    if (rowKeys_)
+        installEventFilter(rowKeys_);
+    QTableView::focusInEvent(event);
+}
+
+bool DbGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (editable_.isEmpty() || !dataset_ || !model_ || !index.isValid() || state() == EditingState)
+        return QTableView::edit(index, trigger, event);
+    const QModelIndex at = index;
+    const bool wanted = trigger == AllEditTriggers || (editTriggers() & trigger);
+    if (!wanted || !(model_->flags(at) & Qt::ItemIsEditable))
+        return QTableView::edit(index, trigger, event);
+    // Only the dataset's current row is typed into, and only by a session
+    // that may write.
+    if (at.row() != dataset_->recNo() || !WriteAccess::check(*dataset_, this))
+        return false;
+    QString refusal;
+    try {
+        dataset_->edit();
+    } catch (const RuleError& e) {
+        refusal = e.message();
+    } catch (const DbError& e) {
+        refusal = e.text();
+    }
+    if (!refusal.isEmpty()) {
+        desktop().error(refusal, QString(), this);
+        return false;
+    }
+    return QTableView::edit(at, trigger, event);
+}
+
+void DbGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableView::closeEditor(editor, hint);
+    if (hint == QAbstractItemDelegate::RevertModelCache)
+        cancelRow();
+    else if (hint == QAbstractItemDelegate::SubmitModelCache)
+        saveRow();
+}
+
+int DbGrid::rowWithValues(const QVariantList& values, int near) const {
+    const auto matches = [&](int row) {
+        for (int f = 0; f < values.size() && f < dataset_->fieldCount(); ++f)
+            if (dataset_->valueAt(row, f) != values.at(f))
+                return false;
+        return true;
+    };
+    if (near >= 0 && near < dataset_->recordCount() && matches(near))
+        return near;
+    for (int r = 0; r < dataset_->recordCount(); ++r)
+        if (matches(r))
+            return r;
+    return near;
+}
+
+bool DbGrid::saveRow() {
+    if (!dataset_ || !dataset_->isEditing())
+        return true;
+    if (save_)
+        return save_();
+    QString refusal;
+    try {
+        dataset_->post();
+        return true;
+    } catch (const RuleError& e) {
+        refusal = e.message();
+    } catch (const DbError& e) {
+        refusal = e.text();
+    }
+    desktop().error(refusal, QString(), this);
+    return false;
+}
+
+void DbGrid::cancelRow() {
+    if (dataset_ && dataset_->isEditing())
+        dataset_->cancel();
 }

@@ -11,8 +11,10 @@
 
 class DatasetModel;
 
-// A read-only list of a dataset's rows, one whole row selected: the
-// selected row is the dataset's current row, both ways.
+// A list of a dataset's rows, one whole row selected: the selected row is
+// the dataset's current row, both ways. Read-only unless some fields are
+// made editable: typing into such a cell (or F2, a double click) puts the
+// row in edit; Enter or leaving the row saves it, Esc cancels the change.
 class DbGrid : public QTableView {
     Q_OBJECT
 public:
@@ -33,6 +35,16 @@ public:
     // colour keeps the normal one.
     void setRowTextColor(std::function<QColor(int row)> colorOf);
 
+    // The fields the user may type into, in place. `save` stores the row
+    // being edited through the screen's rules and says whether it went
+    // through (it shows its own refusal); none: the dataset's own post().
+    void setEditableFields(const QStringList& fields, std::function<bool()> save = {});
+    bool isEditable() const { return !editable_.isEmpty(); }
+    // Stores the row being edited; true when nothing was pending or it was stored.
+    bool saveRow();
+    // Drops the change of the row being edited.
+    void cancelRow();
+
     // As wide as its columns want (within reason), so that a window holding
     // a list opens wide enough to read it.
     QSize sizeHint() const override;
@@ -43,9 +55,15 @@ private:
     void fitColumns();
     void applyFit();
     int firstRowsWidth(int column) const;
+    // The row holding these values (the one nearest `near` first); `near`
+    // when none does.
+    int rowWithValues(const QVariantList& values, int near) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     QPointer<Dataset> dataset_;
@@ -57,4 +75,8 @@ private:
     QList<int> wanted_;         // what each column's text asks, measured once
     bool applying_ = false;     // the widths being set are ours
     bool userResized_ = false;  // a column dragged by hand: left as it is
+    QStringList editable_;
+    std::function<bool()> save_;
+    class RowKeys;
+    RowKeys* rowKeys_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QToolTip>
 #include <QValidator>
+#include <algorithm>
 
 namespace {
 
@@ -67,10 +68,6 @@ void DbLineEdit::showValue() {
     setReadOnly(!writable);
 
     validator_->digitsOnly = writable && info && isWholeNumber(info->type);
-    const int width =
-        (writable && info && info->type == ColType::Text && info->size > 0) ? info->size : 32767;
-    if (maxLength() != width)
-        setMaxLength(width);
 
     QString shown;
     const QVariant v = link_->value();
@@ -88,6 +85,20 @@ void DbLineEdit::showValue() {
                 : formats::amount(v);
     else
         shown = v.toString();
+
+    // A limit the screen gave (setMaxLength) differs from the one last
+    // applied here; it holds under the column's size.
+    if (maxLength() != appliedLimit_)
+        ownLimit_ = maxLength();
+    int width = writable ? ownLimit_ : 32767;
+    if (writable && info && info->type == ColType::Text && info->size > 0)
+        // A value stored before the screen's limit existed is shown whole,
+        // not cut to it (editing it must not lose its end).
+        width = std::min(info->size, std::max<int>(ownLimit_, shown.size()));
+    if (maxLength() != width)
+        setMaxLength(width);
+    appliedLimit_ = width;
+
     if (text() != shown) {
         setText(shown);
         // A shown-only text longer than the box shows its start, not its end.

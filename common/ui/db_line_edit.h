@@ -8,7 +8,8 @@ class FieldLink;
 // A line edit bound to one field: text columns (at most the column's width:
 // typing stops there, and a key pressed on a full edit shows the limit
 // beside it), code columns (digits only) and, shown read-only, any other
-// field in its display format.
+// field in its display format. A smaller limit given with setMaxLength holds
+// under the column's width.
 class DbLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -43,4 +44,8 @@ private:
     class Validator;
     FieldLink* link_;
     Validator* validator_;
+    // The limit a screen set itself (QLineEdit's default means none) and the
+    // one this edit applied last, to tell the two apart.
+    int ownLimit_ = 32767;
+    int appliedLimit_ = 32767;
 };

@@ -351,6 +351,11 @@ QWidget* GroupScreen::buildPeoplePage() {
     columns->addLayout(left, 1);
     GridMembros = named(new DbGrid, QStringLiteral("GridMembros"));
     GridMembros->bind(p, {QStringLiteral("Ordem"), QStringLiteral("No_me")});
+    // The sort key is typed in the list, saved through the participants' rules.
+    GridMembros->setEditableFields({QStringLiteral("Ordem")}, [this] {
+        save(data_->members());
+        return !data_->members().isEditing();
+    });
     left->addWidget(GridMembros, 1);
     auto* memberBar = new QHBoxLayout;
     memberBar->addWidget(

@@ -352,6 +352,21 @@ void withDates(MemberQueryScreen& s) {
 }
 
 // Members with their addresses: "Basico" and "Completo".
+// Number, name, address, district, city, state and phones: eight columns on
+// the portrait page (190 mm), in small type.
+ListReportBuilder addressColumns(ListReportBuilder builder) {
+    builder.fontSize(7)
+        .column(QStringLiteral("Reg"), kRegistro, 11, QStringLiteral("00000"))
+        .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 42)
+        .column(QStringLiteral("Endereço"), QStringLiteral("Endereco"), 40)
+        .column(QStringLiteral("Bairro"), QStringLiteral("Bair_ro"), 24)
+        .column(QStringLiteral("Cidade"), QStringLiteral("Ci_dade"), 24)
+        .column(QStringLiteral("UF"), QStringLiteral("UF_Cid"), 7)
+        .column(QStringLiteral("Telefone"), QStringLiteral("Fone"), 21)
+        .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 21);
+    return builder;
+}
+
 void addressList(MemberQueryScreen& s, const QString& title, const QString& order) {
     QueryList* list = situationList(s, title, order, kAddressColumns);
     MemberQueryScreen::addMemberNames(
@@ -374,16 +389,7 @@ void addressList(MemberQueryScreen& s, const QString& title, const QString& orde
                         .build(rowsOf(r));
                 })
         .report(QStringLiteral("Completo"), [&s, title](const QueryReportRequest& r) {
-            return s.listReport(title, MemberQueryScreen::situationLine(r.choices))
-                .landscape()
-                .column(QStringLiteral("Reg"), kRegistro, 14, QStringLiteral("00000"))
-                .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 60)
-                .column(QStringLiteral("Endereço"), QStringLiteral("Endereco"), 60)
-                .column(QStringLiteral("Bairro"), QStringLiteral("Bair_ro"), 35)
-                .column(QStringLiteral("Cidade"), QStringLiteral("Ci_dade"), 35)
-                .column(QStringLiteral("UF"), QStringLiteral("UF_Cid"), 10)
-                .column(QStringLiteral("Telefone"), QStringLiteral("Fone"), 28)
-                .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 28)
+            return addressColumns(s.listReport(title, MemberQueryScreen::situationLine(r.choices)))
                 .build(rowsOf(r));
         });
 }
@@ -448,16 +454,9 @@ void byNeighbourhood(MemberQueryScreen& s) {
                     r.choices.checked(kTodos)
                         ? QStringLiteral(" - Todos Membros")
                         : QStringLiteral(" - Situação Eclesiástica: ") + r.choices.text(kSituacao);
-                return s.listReport(QStringLiteral("Consulta de Membros por Bairro:"), place + who)
-                    .landscape()
-                    .column(QStringLiteral("Reg"), kRegistro, 14, QStringLiteral("00000"))
-                    .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 60)
-                    .column(QStringLiteral("Endereço"), QStringLiteral("Endereco"), 60)
-                    .column(QStringLiteral("Bairro"), QStringLiteral("Bair_ro"), 35)
-                    .column(QStringLiteral("Cidade"), QStringLiteral("Ci_dade"), 35)
-                    .column(QStringLiteral("UF"), QStringLiteral("UF_Cid"), 10)
-                    .column(QStringLiteral("Telefone"), QStringLiteral("Fone"), 28)
-                    .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 28)
+                return addressColumns(
+                           s.listReport(QStringLiteral("Consulta de Membros por Bairro:"),
+                                        place + who))
                     .build(rowsOf(r));
             },
             noRecordsMessage());
@@ -782,16 +781,17 @@ void bySituation(MemberQueryScreen& s) {
         .report(
             QStringLiteral("Relatório com Contatos"),
             [&s, title, situationOf](const QueryReportRequest& r) {
+                // Eight columns on the portrait page (190 mm), in small type.
                 return s.listReport(title, situationOf(r.choices))
-                    .landscape()
-                    .column(QStringLiteral("Registro"), kRegistro, 18, QStringLiteral("00000"))
-                    .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 56)
-                    .column(QStringLiteral("Endereço"), QStringLiteral("Endereco"), 55)
-                    .column(QStringLiteral("Fone"), QStringLiteral("Fone"), 26)
-                    .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 26)
-                    .column(QStringLiteral("Fone Comercial"), QStringLiteral("FoneComercial"), 26)
-                    .column(QStringLiteral("E-mail"), QStringLiteral("Email"), 45)
-                    .column(QStringLiteral("Data Nasc"), QStringLiteral("DataNascimento"), 20,
+                    .fontSize(7)
+                    .column(QStringLiteral("Registro"), kRegistro, 10, QStringLiteral("00000"))
+                    .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 33)
+                    .column(QStringLiteral("Endereço"), QStringLiteral("Endereco"), 35)
+                    .column(QStringLiteral("Fone"), QStringLiteral("Fone"), 20)
+                    .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 20)
+                    .column(QStringLiteral("Fone Comercial"), QStringLiteral("FoneComercial"), 20)
+                    .column(QStringLiteral("E-mail"), QStringLiteral("Email"), 37)
+                    .column(QStringLiteral("Data Nasc"), QStringLiteral("DataNascimento"), 15,
                             QStringLiteral("dd/MM/yyyy"))
                     .build(rowsOf(r));
             },
@@ -895,10 +895,17 @@ void photoList(MemberQueryScreen& s) {
         *list,
         {QStringLiteral("Bair_ro"), QStringLiteral("Cida_de"), QStringLiteral("Profis_sao"),
          QStringLiteral("Func_Ecls1"), QStringLiteral("Admis_sao"), QStringLiteral("Situ_acao")});
+    // "Controle": the member's control number, as the card prints it.
+    list->dataset()->addCalculated(QStringLiteral("Contro_le"), ColType::Int32,
+                                   QStringLiteral("Controle"));
+    list->dataset()->calcFields = [](Dataset& d) {
+        d.setCalculated(QStringLiteral("Contro_le"), d.value(kRegistro));
+    };
     list->column(kRegistro, QString(), 60, QStringLiteral("00000"))
         .column(QStringLiteral("Nome"), QString(), 260)
         .column(QStringLiteral("Fone"))
         .column(QStringLiteral("Celular"))
+        .column(QStringLiteral("Contro_le"), QStringLiteral("Controle"))
         // "Relatório" on an empty list does nothing.
         .report(QStringLiteral("Relatório"),
                 [&s](const QueryReportRequest& r) -> std::unique_ptr<Report> {
@@ -1158,12 +1165,6 @@ void mainFunction(MemberQueryScreen& s) {
         {"E-mail", {{"E-mail:", "Email"}}},
         {"Data Nasc.", {{"Data Nasc:", "DataNascimento"}}},
     };
-    // With a function chosen, the functions each followed by their members:
-    // that one, or every one ("Imprimir Todos"), a page each on request.
-    s.addCheck(QStringLiteral("todas"), QStringLiteral("Imprimir Todos"));
-    s.addCheck(QStringLiteral("separar"), QStringLiteral("Separar Páginas"));
-    s.setOnChange(QStringLiteral("todas"), QueryScreen::OnChange::Nothing);
-    s.setOnChange(QStringLiteral("separar"), QueryScreen::OnChange::Nothing);
     // "Imprimir" opens the panel of the six contents; "Visualizar" previews
     // the one chosen, "Sair" hides the panel.
     auto* panel = new QGroupBox(&s);
@@ -1180,6 +1181,22 @@ void mainFunction(MemberQueryScreen& s) {
     }
     choiceGroup->button(0)->setChecked(true);
     panelLayout->addWidget(choice, 1);
+    // With a function chosen, the panel's report lists the functions each
+    // followed by their members: that one, or every one ("Imprimir Todos"),
+    // a page each on request; the two boxes are the panel's own.
+    auto* byFunction = new QWidget(panel);
+    byFunction->setObjectName(QStringLiteral("PnlFuncoes"));
+    auto* byFunctionLayout = new QVBoxLayout(byFunction);
+    byFunctionLayout->setContentsMargins(0, 0, 0, 0);
+    for (const auto& [name, caption] :
+         {std::pair{"todas", "Imprimir Todos"}, std::pair{"separar", "Separar Páginas"}}) {
+        QCheckBox* box = s.addCheck(QString::fromLatin1(name), QString::fromUtf8(caption));
+        s.setOnChange(QString::fromLatin1(name), QueryScreen::OnChange::Nothing);
+        box->setParent(byFunction);  // out of the choice area
+        byFunctionLayout->addWidget(box);
+    }
+    byFunctionLayout->addStretch();
+    panelLayout->addWidget(byFunction);
     auto* buttons = new QVBoxLayout;
     auto* view = new QPushButton(QStringLiteral("Visualizar"), panel);
     view->setObjectName(QStringLiteral("BtnVisualizar"));
@@ -1194,7 +1211,10 @@ void mainFunction(MemberQueryScreen& s) {
     QObject::connect(view, &QPushButton::clicked, &s,
                      [&s, choiceGroup] { s.ToolPrintClick(qMax(0, choiceGroup->checkedId())); });
     QObject::connect(leave, &QPushButton::clicked, panel, &QWidget::hide);
-    s.setPrintChoice([panel] { panel->show(); });
+    s.setPrintChoice([&s, panel, byFunction] {
+        byFunction->setVisible(!s.choices().key(QStringLiteral("funcao")).isNull());
+        panel->show();
+    });
     for (const Content& content : contents) {
         const auto columns = content.columns;
         list->report(

@@ -9,6 +9,7 @@
 #include "report/dataset_report_source.h"
 #include "report/list_report_builder.h"
 #include "report/report_item.h"
+#include "ui/db_grid.h"
 #include "ui/desktop.h"
 
 #include <QHBoxLayout>
@@ -43,7 +44,14 @@ TFPresencaCulto::TFPresencaCulto(TTab& tab, QWidget* parent)
                                   "Total Vis", "Total Geral"};
     for (int i = 0; i < columns.size(); ++i)
         services_->setCaption(columns.at(i), captions.at(i));
-    area->setList(columns);
+    // The counts are typed in the list as well as in the fields; the totals
+    // are worked out on saving. The list is not the area's own, which is
+    // shown only while browsing.
+    GridServicos = new DbGrid(this);
+    GridServicos->setObjectName(QStringLiteral("DBGrid"));
+    GridServicos->bind(services_, columns);
+    GridServicos->setEditableFields(columns.mid(0, 7), [area] { return area->save(); });
+    body()->addWidget(GridServicos, 1);
     area->setNavigator(DbNavigator::Buttons(DbNavigator::kMoveButtons) | DbNavigator::Insert |
                        DbNavigator::Delete | DbNavigator::Post | DbNavigator::Cancel);
     area->beforeSave(&attendance::computeTotals);

@@ -3,6 +3,7 @@
 #include "register/register_screen.h"
 
 class DbDateEdit;
+class DbGrid;
 class QLineEdit;
 class TTab;
 
@@ -16,6 +17,7 @@ public:
     Dataset* services() const { return services_; }
     QLineEdit* EdInicio;
     QLineEdit* EdFinal;
+    DbGrid* GridServicos;
 
     void BtnFiltroClick();
     void ToolImprimirClick();

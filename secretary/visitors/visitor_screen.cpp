@@ -175,13 +175,26 @@ TFVisitas::TFVisitas(TTab& tab, QWidget* parent)
     sides->addWidget(activityArea, 2);
     DbDateEdit* activityDate =
         activityArea->addDate(QStringLiteral("Data"), QStringLiteral("Data"));
-    activityArea->addText(QStringLiteral("Atividade"), QStringLiteral("Atividade"));
+    DbLineEdit* activityText =
+        activityArea->addText(QStringLiteral("Atividade"), QStringLiteral("Atividade"));
     activityArea->setList({QStringLiteral("Data"), QStringLiteral("Atividade")})
         ->setToolTip(QStringLiteral("Atividades"));
     activityArea->setNavigator(DbNavigator::Buttons(DbNavigator::kMoveButtons) |
                                DbNavigator::Insert | DbNavigator::Delete | DbNavigator::Post |
                                DbNavigator::Cancel);
-    activityArea->lockWhileEditing(area);
+    // While a visitor is typed his activities wait; their list stays open to
+    // a click, which goes to the visitor whose name was typed.
+    activityArea->list()->viewport()->installEventFilter(this);
+    const QList<QWidget*> activityControls = {activityArea->navigator(), activityDate,
+                                              activityText};
+    const auto lockActivities = [this, activityControls] {
+        for (QWidget* w : activityControls)
+            w->setEnabled(!visitors_->isEditing());
+        if (!visitors_->isEditing())
+            typedNameVisitor_ = QVariant();
+    };
+    connect(visitors_, &Dataset::stateChanged, this, lockActivities);
+    lockActivities();
     activityArea->onNewRow([activityDate](Dataset&) { activityDate->setFocus(); });
 
     BtnTransfDados = new QPushButton(QStringLiteral("Transf Dados"), this);
@@ -273,6 +286,7 @@ TFVisitas::TFVisitas(TTab& tab, QWidget* parent)
         for (int row = 0; row < names_->recordCount(); ++row) {
             if (names_->valueAt(row, nome).toString().startsWith(wanted, Qt::CaseInsensitive)) {
                 CmbPesquisa->setKey(names_->valueAt(row, cod));
+                typedNameVisitor_ = names_->valueAt(row, cod);
                 return;
             }
         }
@@ -304,6 +318,16 @@ TFVisitas::TFVisitas(TTab& tab, QWidget* parent)
 bool TFVisitas::eventFilter(QObject* watched, QEvent* event) {
     if (watched == cepCaption_ && event->type() == QEvent::MouseButtonRelease) {
         LblCepClick();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress && typedNameVisitor_.isValid() && activityArea &&
+        watched == activityArea->list()->viewport()) {
+        // The visitor typed is saved first; refused, he stays on screen.
+        const QVariant found = typedNameVisitor_;
+        if (mainArea()->save()) {
+            attempt([this, &found] { visitors_->locate(QStringLiteral("Cod"), found); });
+            CmbPesquisa->setKey(QVariant());
+        }
         return true;
     }
     if (watched == CmbPesquisa) {

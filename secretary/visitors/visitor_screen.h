@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVariant>
+
 #include "visitors/mail_links.h"
 
 #include "register/register_screen.h"
@@ -42,7 +44,7 @@ public:
     QPushButton* BtnGerarLista;
     QAction* ToolEmail;
     QAction* ToolRelatorios;
-    RegisterArea* activityArea;
+    RegisterArea* activityArea = nullptr;
 
     void ToolEmailClick();
     void ToolRelatoriosClick();
@@ -69,6 +71,9 @@ private:
     Dataset* emails_;
     EmailBatch batch_;
     int listRowShown_ = 0;
+    // The visitor the name index found while "Nome" was typed: clicking the
+    // activities list goes to it.
+    QVariant typedNameVisitor_;
     QWidget* cepCaption_ = nullptr;  // the e-mail list's row after the last batch
 };
 

@@ -9,6 +9,7 @@
 #include "ui/db_picture.h"
 #include "ui/screen.h"
 #include "ui/testing/scripted_desktop.h"
+#include "ui/write_access.h"
 #include "ui_test_support.h"
 
 #include <QAbstractItemModelTester>
@@ -181,6 +182,94 @@ private slots:
         QCOMPARE(grid->currentIndex().row(), people->recNo());
         QCOMPARE(name->text(), people->text(QStringLiteral("Nome")));
         ZV_VERIFY_NO_MESSAGE(desk);
+    }
+
+    // A column made editable is typed into in place: the row is in edit (the
+    // screen's buttons follow), Enter or leaving the row saves it, Esc drops
+    // the change without closing the screen; other columns stay shown only.
+    void anEditableColumnIsTypedIntoInPlace() {
+        ScriptedDesktop desk;
+        Screen screen;
+        auto* layout = new QVBoxLayout(&screen);
+        auto* grid = new DbGrid;
+        grid->bind(people.get(), {QStringLiteral("Nome"), QStringLiteral("CdGrupo")});
+        int saves = 0;
+        bool refuse = false;
+        grid->setEditableFields({QStringLiteral("CdGrupo")}, [&] {
+            ++saves;
+            if (refuse)
+                return false;
+            people->post();
+            return true;
+        });
+        auto* exit = new QToolButton;
+        auto* save = new QToolButton;
+        layout->addWidget(grid);
+        layout->addWidget(exit);
+        layout->addWidget(save);
+        screen.bindStateButtons(people.get(), {exit}, {save});
+        QVERIFY(showActive(&screen));
+        const auto cell = [&](int row, int column) {
+            return grid->visualRect(grid->model()->index(row, column)).center();
+        };
+
+        // Ana's group typed and stored with Enter.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell(0, 1));
+        typeText(QStringLiteral("7"));
+        QCOMPARE(people->state(), Dataset::State::Edit);
+        QVERIFY(!exit->isEnabled());
+        QVERIFY(save->isEnabled());
+        press(Qt::Key_Return);
+        QCOMPARE(people->state(), Dataset::State::Browse);
+        QCOMPARE(fx.stored(QStringLiteral("CdGrupo"), QStringLiteral("Ana")).toInt(), 7);
+        QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("7"));
+        QCOMPARE(people->recNo(), 0);
+        QVERIFY(exit->isEnabled());
+        QCOMPARE(saves, 1);
+
+        // Esc drops what was typed, in the cell or after leaving it.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell(1, 1));
+        typeText(QStringLiteral("8"));
+        press(Qt::Key_Escape);
+        QCOMPARE(people->state(), Dataset::State::Browse);
+        QVERIFY(screen.isVisible());
+        QVERIFY(fx.stored(QStringLiteral("CdGrupo"), QStringLiteral("Bruno")).isNull());
+        // Typing on the name, shown only, changes nothing.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell(1, 0));
+        typeText(QStringLiteral("B"));
+        QCOMPARE(people->state(), Dataset::State::Browse);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell(1, 1));
+        typeText(QStringLiteral("9"));
+        grid->setFocus();
+        QCOMPARE(people->state(), Dataset::State::Edit);
+        QCOMPARE(grid->model()->index(1, 1).data().toString(), QStringLiteral("9"));
+        press(Qt::Key_Escape);
+        QCOMPARE(people->state(), Dataset::State::Browse);
+        QVERIFY(screen.isVisible());
+        QCOMPARE(people->text(QStringLiteral("Nome")), QStringLiteral("Bruno"));
+        QVERIFY(fx.stored(QStringLiteral("CdGrupo"), QStringLiteral("Bruno")).isNull());
+
+        // Leaving the row saves it through the screen; refused, the list stays.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell(1, 1));
+        typeText(QStringLiteral("5"));
+        refuse = true;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell(2, 0));
+        QCOMPARE(people->recNo(), 1);
+        QCOMPARE(grid->currentIndex().row(), 1);
+        QCOMPARE(people->state(), Dataset::State::Edit);
+        refuse = false;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell(2, 0));
+        QCOMPARE(people->recNo(), 2);
+        QCOMPARE(people->state(), Dataset::State::Browse);
+        QCOMPARE(fx.stored(QStringLiteral("CdGrupo"), QStringLiteral("Bruno")).toInt(), 5);
+        ZV_VERIFY_NO_MESSAGE(desk);
+
+        // A session that may not write is told so and nothing is typed.
+        fx.db().setReadOnly(true);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell(2, 1));
+        typeText(QStringLiteral("4"));
+        QCOMPARE(people->state(), Dataset::State::Browse);
+        QCOMPARE(desk.lastMessage().text, WriteAccess::message());
     }
 
     // Columns are as wide as their caption and the rows first shown need

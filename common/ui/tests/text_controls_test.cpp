@@ -132,6 +132,34 @@ private slots:
         people->cancel();
     }
 
+    void aSmallerLimitOfTheScreenHoldsUnderTheColumnsSize() {
+        ScriptedDesktop desk;
+        QSignalSpy limit(screen->name, &DbLineEdit::limitReached);
+        // The screen's own limit survives moving between rows and editing.
+        screen->name->setMaxLength(6);
+        people->next();
+        people->first();
+        startTyping(screen->name);
+        typeText(QStringLiteral("Joaquina"));
+        QCOMPARE(screen->name->text(), QStringLiteral("Joaqui"));
+        QCOMPARE(limit.last().first().toInt(), 6);
+        people->post();
+        QCOMPARE(fx.stored(QStringLiteral("CdGrupo"), QStringLiteral("Joaqui")).toInt(), 1);
+        people->next();
+        QCOMPARE(screen->name->maxLength(), 6);
+        // A value stored longer than the screen's limit is shown whole.
+        const int group = people->value(QStringLiteral("CdGrupo")).toInt();
+        people->setValue(QStringLiteral("Nome"), QStringLiteral("Brunilde"));
+        QCOMPARE(screen->name->text(), QStringLiteral("Brunilde"));
+        people->post();
+        QCOMPARE(fx.stored(QStringLiteral("CdGrupo"), QStringLiteral("Brunilde")).toInt(), group);
+        // A limit larger than the column: the column's size is the ceiling.
+        screen->name->setMaxLength(40);
+        people->first();
+        QCOMPARE(screen->name->maxLength(), 10);
+        ZV_VERIFY_NO_MESSAGE(desk);
+    }
+
     void controlsFollowTheCurrentRowAndCancel() {
         people->next();
         QCOMPARE(screen->name->text(), QStringLiteral("Bruno"));

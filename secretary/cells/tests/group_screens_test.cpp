@@ -9,7 +9,9 @@
 #include "register/link_label.h"
 #include "register/register_area.h"
 #include "report/testing/pdf_text.h"
+#include "shell/main_window.h"
 #include "shell/screen_registry.h"
+#include "shell/screen_table.h"
 #include "ui/db_date_edit.h"
 #include "ui/db_grid.h"
 #include "ui/db_line_edit.h"
@@ -29,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -51,6 +54,8 @@ private slots:
     void groupScreenShowsThePartsTexts_data() { addModelRows(); }
     void groupScreenShowsThePartsTexts();
     void enrollingThroughTheScreenRefusesADuplicate_data() { addModelRows(); }
+    void orderIsTypedInTheParticipantsList_data() { addModelRows(); }
+    void orderIsTypedInTheParticipantsList();
     void enrollingThroughTheScreenRefusesADuplicate();
     void aParticipantOfANewGroupIsKeptWithIt_data() { addModelRows(); }
     void aParticipantOfANewGroupIsKeptWithIt();
@@ -247,6 +252,92 @@ void GroupScreensTest::enrollingThroughTheScreenRefusesADuplicate() {
     QCOMPARE(desk.lastMessage().text, QString("Membro já cadastrado!"));
     QCOMPARE(screen->data().members().state(), Dataset::State::Browse);
     QCOMPARE(fx.count(m.memberTable), 1);
+}
+
+// The participants' sort key is typed in their list (the screen opened from
+// the main window's menu): saved on Enter or on leaving the row, through the
+// participants' rules, and the list is sorted by it; Esc drops what was typed.
+void GroupScreensTest::orderIsTypedInTheParticipantsList() {
+    QFETCH(bool, cells);
+    const GroupModel& m = modelOfRow(cells);
+    installSecretaryScreens();
+    const int g = fx.group(m, "Grupo");
+    const int ana = fx.member("Ana");
+    const int bruno = fx.member("Bruno");
+    const int carla = fx.member("Carla");
+    for (const auto& [member, order] : {std::pair{ana, "A"}, {bruno, "B"}, {carla, "C"}})
+        fx.insert(m.memberTable,
+                  {{m.groupKey, g}, {"CdMembro", member}, {"Ativo", true}, {"Ordem", order}});
+    ScriptedDesktop desk;
+    TFMenu menu(fx.tab(), MakerAddresses{}, QStringLiteral("/opt/orvel"),
+                QDir::tempPath() + QStringLiteral("/orvel-order-test"));
+    menu.setLoginOnShow(false);
+    menu.resize(1100, 760);
+    QVERIFY(zvtest::showActive(&menu));
+    const QString caption = cells ? QStringLiteral("Celulas") : QStringLiteral("Escola Bíblica");
+    QAction* entry = nullptr;
+    for (QAction* top : menu.menuBar()->actions())
+        if (top->text() == QStringLiteral("Cadastro"))
+            for (QAction* a : top->menu()->actions())
+                if (a->text() == caption)
+                    entry = a;
+    QVERIFY(entry);
+    entry->trigger();
+    auto* screen = qobject_cast<GroupScreen*>(menu.openedScreen(
+        cells ? QStringLiteral("TFCelulaLider") : QStringLiteral("TFEscolaBiblica")));
+    QVERIFY(screen);
+    screen->PageControl->setCurrentIndex(GroupScreen::People);
+    DbGrid* grid = screen->GridMembros;
+    const auto typeOrder = [&](int row, const QString& text) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(row, 0)).center());
+        zvtest::typeText(text);
+    };
+    const auto names = [&] {
+        QStringList out;
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            out << grid->model()->index(r, 1).data().toString();
+        return out;
+    };
+    const auto orderOf = [&](int member) {
+        return fx.db()
+            .scalar("SELECT Ordem FROM " + m.memberTable + " WHERE CdMembro = ?", {member})
+            .toString();
+    };
+    QCOMPARE(names(), QStringList({"Ana", "Bruno", "Carla"}));
+
+    // Ana moves to the end: typed, at most three characters, saved on Enter.
+    typeOrder(0, QStringLiteral("Zuleica"));
+    QCOMPARE(screen->data().members().state(), Dataset::State::Edit);
+    zvtest::press(Qt::Key_Return);
+    QCOMPARE(screen->data().members().state(), Dataset::State::Browse);
+    QCOMPARE(orderOf(ana), QStringLiteral("Zul"));
+    QCOMPARE(names(), QStringList({"Bruno", "Carla", "Ana"}));
+
+    // Esc drops the change.
+    typeOrder(0, QStringLiteral("X"));
+    zvtest::press(Qt::Key_Escape);
+    QCOMPARE(screen->data().members().state(), Dataset::State::Browse);
+    QVERIFY(screen->isVisible());
+    QCOMPARE(orderOf(bruno), QStringLiteral("B"));
+
+    // Leaving the row saves it, and the row clicked becomes current, wherever
+    // the sorting put it; emptied, the key is the name's first letters.
+    typeOrder(1, QStringLiteral("0"));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, 1)).center());
+    QCOMPARE(screen->data().members().state(), Dataset::State::Browse);
+    QCOMPARE(orderOf(carla), QStringLiteral("0"));
+    QCOMPARE(names(), QStringList({"Carla", "Bruno", "Ana"}));
+    QCOMPARE(screen->data().members().value("CdMembro").toInt(), bruno);
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(2, 0)).center());
+    zvtest::press(Qt::Key_F2);
+    zvtest::press(Qt::Key_Backspace);
+    zvtest::press(Qt::Key_Return);
+    QCOMPARE(orderOf(ana), QStringLiteral("Ana"));
+    ZV_VERIFY_NO_MESSAGE(desk);
 }
 
 // A group typed on the screen, then a participant of it: the participant is

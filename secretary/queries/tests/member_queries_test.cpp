@@ -21,6 +21,7 @@
 #include "ui/testing/typing.h"
 #include "ui/testing/windows.h"
 
+#include "data/dataset_model.h"
 #include "register/link_label.h"
 #include "ui/db_grid.h"
 #include "ui/db_navigator.h"
@@ -134,6 +135,8 @@ private slots:
     void situationPickersOpenOnTheFirstSituationByName();
     void theDeadArchiveLinksTheRemovalReasons();
     void thePhotoListPrintsNothingWhenEmpty();
+    void widerMemberListsPrintWholeOnAPortraitPage();
+    void theMainFunctionPanelHoldsItsFunctionBoxes();
     void citiesLeadersAndBandsAreChosenInGrids();
     void theWidestMainFunctionContentFitsThePage();
     void reportsPrintTheirTitlesAndRows();
@@ -909,6 +912,16 @@ void MemberQueriesTest::thePhotoListPrintsNothingWhenEmpty() {
     screen->ToolPrintClick(0);  // nothing searched: nothing listed
     QVERIFY(desk_->documents().isEmpty());
     ZV_VERIFY_NO_MESSAGE(*desk_);
+    // Listed, each member shows his control number under "Controle".
+    const int ana = addMember(QStringLiteral("Ana Controle"), true, 1, 2);
+    QVERIFY(screen->search());
+    const Dataset& rows = *screen->list()->dataset();
+    const DatasetModel* grid = screen->list()->grid()->datasetModel();
+    const int last = grid->columnCount() - 1;
+    QCOMPARE(grid->headerData(last, Qt::Horizontal).toString(), QStringLiteral("Controle"));
+    const int row = int(names(rows).indexOf(QStringLiteral("Ana Controle")));
+    QVERIFY(row >= 0);
+    QCOMPARE(grid->index(row, last).data().toInt(), ana);
 }
 
 void MemberQueriesTest::theDeadArchiveLinksTheRemovalReasons() {
@@ -947,6 +960,91 @@ void MemberQueriesTest::theWidestMainFunctionContentFitsThePage() {
     for (const char* shown :
          {"Rua das Palmeiras", "(62) 3333-4444", "(62) 99999-8888", "(62) 3555-6666", "15/03/1980"})
         QVERIFY2(line.contains(QLatin1String(shown)), qPrintable(line));
+}
+
+// The address lists (basic and complete), the neighbourhood list and the list
+// with contacts are portrait pages, and a full row still prints whole.
+void MemberQueriesTest::widerMemberListsPrintWholeOnAPortraitPage() {
+    addMember(QStringLiteral("Zacarias Largo dos Santos"), true, 1, 1,
+              {{"Endereco", "Rua das Palmeiras Reais, 1234"},
+               {"CdBairro", 0},
+               {"CdCidade", 1},
+               {"Fone", "(62) 3333-4444"},
+               {"Celular", "(62) 99999-8888"},
+               {"FoneComercial", "(62) 3555-6666"},
+               {"Email", "zacarias.santos@igreja.org"},
+               {"DataNascimento", QDate(1980, 3, 15)}});
+    const QStringList address = {"Rua das Palmeiras Reais, 1234", "Goiânia", "GO", "(62) 3333-4444",
+                                 "(62) 99999-8888"};
+    const struct {
+        const char* screen;
+        std::function<void(MemberQueryScreen&)> choose;
+        int report;
+        QStringList shown;
+    } lists[] = {
+        {"TFMembrosEndereco", {}, 0, {"Rua das Palmeiras Reais, 1234"}},  // "Basico"
+        {"TFMembrosEndereco", {}, 1, address},                            // "Completo"
+        {"TFMembrosRegistro", {}, 1, address},
+        {"TFMembrosBairro", [](MemberQueryScreen& s) { tick(s, "sembairro", true); }, 0, address},
+        {"TFMembrosSituacao",
+         [](MemberQueryScreen& s) { pickKey(s, "principal", 1); },
+         2,  // "Relatório com Contatos"
+         {"Rua das Palmeiras Reais, 1234", "(62) 3333-4444", "(62) 99999-8888", "(62) 3555-6666",
+          "zacarias.santos@igreja.org", "15/03/1980"}},
+    };
+    for (const auto& l : lists) {
+        auto screen = open(l.screen);
+        if (l.choose)
+            l.choose(*screen);
+        QVERIFY(screen->search());
+        const int before = int(desk_->documents().size());
+        screen->ToolPrintClick(l.report);
+        QCOMPARE(int(desk_->documents().size()), before + 1);
+        const QString pdf = desk_->documents().constLast().pdfPath;
+        const QSizeF page = pdftest::pageSize(pdf);
+        QVERIFY2(page.width() < page.height(), l.screen);  // portrait
+        const QString line = pdftest::lineWith(pdftest::pdfText(pdf), "Zacarias Largo dos Santos");
+        for (const QString& shown : l.shown)
+            QVERIFY2(line.contains(shown), qPrintable(QString::fromLatin1(l.screen) + ": " + line));
+    }
+    ZV_VERIFY_NO_MESSAGE(*desk_);
+}
+
+// "Imprimir Todos" and "Separar Páginas" belong to the print panel of the
+// main-function list and show there only while a function is chosen; with
+// them the report runs over every function, a page each.
+void MemberQueriesTest::theMainFunctionPanelHoldsItsFunctionBoxes() {
+    addMember(QStringLiteral("Miguel Músico"), true, 1, 1, {{"CdFuncEcl1", 3}});
+    auto screen = open("TFMembrosFuncaoPrincipal");
+    QVERIFY(zvtest::showActive(screen.get()));
+    auto* panel = screen->findChild<QGroupBox*>(QStringLiteral("PnlImprimir"));
+    auto* all = screen->choices().widgetAs<QCheckBox>(QStringLiteral("todas"));
+    auto* apart = screen->choices().widgetAs<QCheckBox>(QStringLiteral("separar"));
+    QVERIFY(panel && all && apart);
+    QVERIFY(panel->isAncestorOf(all) && panel->isAncestorOf(apart));
+    QVERIFY(screen->search());
+    screen->printTool()->trigger();
+    QVERIFY(panel->isVisible());
+    QVERIFY(!all->isVisible() && !apart->isVisible());  // no function chosen
+
+    panel->findChild<QPushButton*>(QStringLiteral("BtnSairPainel"))->click();
+    pickKey(*screen, "funcao", 2);  // Diácono
+    QVERIFY(screen->search());
+    screen->printTool()->trigger();
+    QVERIFY(all->isVisible() && apart->isVisible());
+    auto* view = panel->findChild<QPushButton*>(QStringLiteral("BtnVisualizar"));
+    view->click();
+    all->setChecked(true);
+    apart->setChecked(true);
+    view->click();
+    QCOMPARE(desk_->documents().size(), 2);
+    const QString one = pdftest::pdfText(desk_->documents().at(0).pdfPath);
+    QVERIFY(one.contains("Ana Souza") && !one.contains("Miguel Músico"));
+    const QStringList pages = pdftest::pageTexts(desk_->documents().at(1).pdfPath);
+    QCOMPARE(pages.size(), 2);  // Diácono, Músico
+    QVERIFY(pages.at(0).contains("Ana Souza") && !pages.at(0).contains("Miguel Músico"));
+    QVERIFY(pages.at(1).contains("Miguel Músico"));
+    ZV_VERIFY_NO_MESSAGE(*desk_);
 }
 
 void MemberQueriesTest::identificationLabelsCarryTheYear() {

@@ -7,7 +7,10 @@
 #include "records/church_screen.h"
 #include "records/contact_screens.h"
 #include "records/contacts_screen.h"
+#include "shell/main_window.h"
 #include "shell/screen_registry.h"
+#include "shell/screen_table.h"
+#include "shell/workspace.h"
 #include "visitors/visitor_screens.h"
 
 #include "data/password_hash.h"
@@ -19,6 +22,7 @@
 #include "ui/db_line_edit.h"
 #include "ui/db_lookup_combo.h"
 #include "ui/db_memo.h"
+#include "ui/db_navigator.h"
 #include "ui/testing/scripted_desktop.h"
 #include "ui/testing/scripted_screen_test.h"
 #include "ui/testing/typing.h"
@@ -28,10 +32,12 @@
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -66,8 +72,21 @@ private slots:
 
     void contactsAreFoundByWordAndByActivity();
     void serviceTotalsFilterAndReport();
+    void serviceCountsAreTypedInTheList();
+    void theVoteNumberOfALetterTakesSixCharacters();
 
 private:
+    // The main window with every screen of the program, shown.
+    std::unique_ptr<TFMenu> mainWindow() {
+        installSecretaryScreens();
+        auto menu =
+            std::make_unique<TFMenu>(fx_.tab(), MakerAddresses{}, QStringLiteral("/opt/orvel"),
+                                     QDir::tempPath() + QStringLiteral("/orvel-records-test"));
+        menu->setLoginOnShow(false);
+        menu->resize(1100, 760);
+        zvtest::showActive(menu.get());
+        return menu;
+    }
     QVariant member(const QString& nome) {
         return fx_.add("Membros", {{"Nome", nome}}, "Registro");
     }
@@ -497,6 +516,95 @@ void ContactsTest::serviceTotalsFilterAndReport() {
     QVERIFY(pdf.contains("Presença nos Cultos"));
     QVERIFY(pdftest::lineWith(pdf, "Adulto").contains("Criança"));
     QVERIFY(pdftest::lineWith(pdf, "08/06/2025").simplified().startsWith("08/06/2025 2"));
+}
+
+// The list of "Presença nos Cultos", opened from the main window's menu, takes
+// the counts typed into it: the row is saved with its totals on Enter or on
+// leaving it, Esc drops what was typed, and printing waits meanwhile.
+void ContactsTest::serviceCountsAreTypedInTheList() {
+    fx_.add("PresencaCulto",
+            {{"Data", QDate(2025, 6, 1)}, {"AdultoMem", 1}, {"TotalMem", 1}, {"TotalGeral", 1}});
+    fx_.add("PresencaCulto",
+            {{"Data", QDate(2025, 6, 8)}, {"AdultoMem", 2}, {"TotalMem", 2}, {"TotalGeral", 2}});
+    const std::unique_ptr<TFMenu> window = mainWindow();
+    TFMenu& menu = *window;
+    QAction* entry = nullptr;
+    for (QAction* a : menu.findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Presença") && !a->menu())
+            entry = a;
+    QVERIFY(entry);
+    entry->trigger();
+    auto* screen = qobject_cast<TFPresencaCulto*>(menu.openedScreen("TFPresencaCulto"));
+    QVERIFY(screen);
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    auto* grid = screen->GridServicos;
+    QAction* print = screen->tool(RegisterScreen::Print);
+    const auto typeAt = [&](int row, int column, const QString& text) {
+        const QPoint at = grid->visualRect(grid->model()->index(row, column)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        zvtest::typeText(text);
+    };
+    const auto stored = [&](const char* column, const QDate& day) {
+        return fx_.scalar(QStringLiteral("SELECT %1 FROM PresencaCulto WHERE Data = ?")
+                              .arg(QLatin1String(column)),
+                          {day});
+    };
+    // Adults who are visitors, typed on the first service; Enter saves.
+    typeAt(0, 2, QStringLiteral("3"));
+    QCOMPARE(screen->services()->state(), Dataset::State::Edit);
+    QVERIFY(!print->isEnabled());
+    zvtest::press(Qt::Key_Return);
+    QCOMPARE(screen->services()->state(), Dataset::State::Browse);
+    QVERIFY(print->isEnabled());
+    QCOMPARE(stored("AdultoVis", QDate(2025, 6, 1)).toInt(), 3);
+    QCOMPARE(stored("TotalVis", QDate(2025, 6, 1)).toInt(), 3);
+    QCOMPARE(stored("TotalGeral", QDate(2025, 6, 1)).toInt(), 4);
+    QCOMPARE(shownColumn(screen->services(), "TotalGeral"), QStringList({"4", "2"}));
+
+    // Esc drops the change and leaves the screen open.
+    typeAt(1, 3, QStringLiteral("9"));
+    zvtest::press(Qt::Key_Escape);
+    QCOMPARE(screen->services()->state(), Dataset::State::Browse);
+    QVERIFY(screen->isVisible());
+    QVERIFY(stored("JovemMem", QDate(2025, 6, 8)).isNull() ||
+            stored("JovemMem", QDate(2025, 6, 8)).toInt() == 0);
+
+    // Leaving the row saves it, totals included; the totals are not typed.
+    typeAt(1, 5, QStringLiteral("6"));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, 1)).center());
+    QCOMPARE(screen->services()->state(), Dataset::State::Browse);
+    QCOMPARE(screen->services()->value("Data").toDate(), QDate(2025, 6, 1));
+    QCOMPARE(stored("CrianMem", QDate(2025, 6, 8)).toInt(), 6);
+    QCOMPARE(stored("TotalMem", QDate(2025, 6, 8)).toInt(), 8);
+    typeAt(0, 9, QStringLiteral("5"));
+    QCOMPARE(screen->services()->state(), Dataset::State::Browse);
+    ZV_VERIFY_NO_MESSAGE(*desk_);
+}
+
+// The vote number of a transfer letter (a column of 15) takes 6 characters
+// typed, on every letter shown.
+void ContactsTest::theVoteNumberOfALetterTakesSixCharacters() {
+    const QVariant ana = member("Ana");
+    fx_.add("CartaEnvioTrans", {{"CdMem", ana}, {"Igreja", "Igreja A"}, {"Voto", "12"}}, "Reg");
+    fx_.add("CartaEnvioTrans", {{"CdMem", ana}, {"Igreja", "Igreja B"}}, "Reg");
+    const std::unique_ptr<TFMenu> window = mainWindow();
+    TFMenu& menu = *window;
+    menu.openScreen(QStringLiteral("TFCartaEnvioTrans"));
+    Screen* screen = menu.openedScreen(QStringLiteral("TFCartaEnvioTrans"));
+    QVERIFY(screen);
+    auto* vote = screen->findChild<DbLineEdit*>(QStringLiteral("Voto"));
+    QVERIFY(vote);
+    auto* nav = screen->findChild<DbNavigator*>();
+    QVERIFY(nav);
+    for (const DbNavigator::Button move : {DbNavigator::First, DbNavigator::Last}) {
+        nav->button(move)->click();
+        QCOMPARE(vote->maxLength(), 6);
+    }
+    vote->setFocus();
+    vote->selectAll();
+    zvtest::typeText(QStringLiteral("2025123"));
+    QCOMPARE(vote->text(), QStringLiteral("202512"));
 }
 
 QTEST_MAIN(ContactsTest)

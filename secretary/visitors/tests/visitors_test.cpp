@@ -16,6 +16,7 @@
 #include "report/testing/pdf_text.h"
 #include "shell/screen_registry.h"
 #include "ui/db_date_edit.h"
+#include "ui/db_grid.h"
 #include "ui/db_line_edit.h"
 #include "ui/db_lookup_combo.h"
 #include "ui/db_navigator.h"
@@ -277,7 +278,9 @@ void VisitorsTest::aVisitorIsRegisteredWithTodayAndHisBirthdayKey() {
     QCOMPARE(zvtest::focused()->objectName(), QStringLiteral("CmbCdSituacao"));
     // While a visitor is typed, the reports and leaving wait.
     QVERIFY(!screen.ToolRelatorios->isEnabled());
-    QVERIFY(!screen.activityArea->isEnabled());
+    QVERIFY(!screen.activityArea->navigator()->isEnabled());
+    QVERIFY(!screen.activityArea->findChild<DbLineEdit*>("EdtAtividade")->isEnabled());
+    QVERIFY(screen.activityArea->list()->isEnabled());
     zvtest::typeInto(screen.findChild<DbLineEdit*>("EdtNome"), QStringLiteral("Novo"));
     auto* birth = screen.findChild<DbDateEdit*>("EdtDataNasc");
     birth->setFocus();
@@ -521,6 +524,23 @@ void VisitorsTest::theQuickJumpShowsTheVisitorAndFollowsTheTypedName() {
     screen.mainArea()->cancelEdit();
     QCOMPARE(fx_.column("SELECT Nome FROM Visita ORDER BY Nome"),
              QStringList({"Ana", "Beatriz", "Bruno"}));
+    // A click on the activities list after the change was dropped stays there.
+    QWidget* activities = screen.activityArea->list()->viewport();
+    QTest::mouseClick(activities, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(screen.visitors()->text("Nome"), QStringLiteral("Beatriz"));
+
+    // A new visitor's name found in the index: a click on the activities list
+    // saves him and goes to the visitor found.
+    QVERIFY(screen.mainArea()->startNew());
+    zvtest::typeInto(name, QStringLiteral("an"));
+    QCOMPARE(screen.CmbPesquisa->currentText(), QStringLiteral("Ana"));
+    QTest::mouseClick(activities, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(screen.visitors()->state(), Dataset::State::Browse);
+    QCOMPARE(screen.visitors()->text("Nome"), QStringLiteral("Ana"));
+    QCOMPARE(screen.Contador->text(), QStringLiteral("004"));
+    QCOMPARE(fx_.column("SELECT Nome FROM Visita ORDER BY Cod"),
+             QStringList({"Ana", "Bruno", "Beatriz", "an"}));
+    ZV_VERIFY_NO_MESSAGE(*desk_);
 }
 
 void VisitorsTest::theSituationRegisterNamesItsNavigatorButtons() {
