@@ -1,0 +1,189 @@
+#include "mail/mail_send_window.h"
+
+#include "data/app_settings.h"
+#include "data/db_error.h"
+#include "ui/desktop.h"
+#include "ui/printable_document.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TFEnvioEmail::TFEnvioEmail(const SmtpSettings& settings, const MailTemplate& tmpl,
+                           QList<MailBatch::Person> people, QWidget* parent)
+    : Screen(parent), settings_(settings), template_(tmpl), people_(std::move(people)) {
+    setObjectName(QStringLiteral("FEnvioEmail"));
+    setWindowTitle(QStringLiteral("Enviar por E-mail"));
+
+    LbAndamento = new QLabel(this);
+    LbAndamento->setObjectName(QStringLiteral("LbAndamento"));
+    PbEnvio = new QProgressBar(this);
+    PbEnvio->setObjectName(QStringLiteral("PbEnvio"));
+    PbEnvio->setRange(0, int(people_.size()));
+    PbEnvio->setValue(0);
+    LvResultado = new QTreeWidget(this);
+    LvResultado->setObjectName(QStringLiteral("LvResultado"));
+    LvResultado->setRootIsDecorated(false);
+    LvResultado->setHeaderLabels(
+        {QStringLiteral("Nome"), QStringLiteral("E-mail"), QStringLiteral("Situação")});
+    LvResultado->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    LvResultado->header()->setStretchLastSection(true);
+    LbResumo = new QLabel(this);
+    LbResumo->setObjectName(QStringLiteral("LbResumo"));
+    LbResumo->setWordWrap(true);
+    BtnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    BtnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
+    BtnCancelar->setAutoDefault(false);
+    BtnFechar = new QPushButton(QStringLiteral("Fechar"), this);
+    BtnFechar->setObjectName(QStringLiteral("BtnFechar"));
+    BtnFechar->setAutoDefault(false);
+    BtnFechar->setEnabled(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(BtnCancelar);
+    buttons->addWidget(BtnFechar);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(LbAndamento);
+    layout->addWidget(PbEnvio);
+    layout->addWidget(LvResultado, 1);
+    layout->addWidget(LbResumo);
+    layout->addLayout(buttons);
+    resize(640, 420);
+
+    connect(BtnCancelar, &QPushButton::clicked, this, &TFEnvioEmail::BtnCancelarClick);
+    connect(BtnFechar, &QPushButton::clicked, this, &TFEnvioEmail::close);
+    LbAndamento->setText(QStringLiteral("Preparando o envio…"));
+}
+
+void TFEnvioEmail::BtnCancelarClick() {
+    cancelled_ = true;
+    BtnCancelar->setEnabled(false);
+    LbAndamento->setText(QStringLiteral("Cancelando…"));
+}
+
+bool TFEnvioEmail::queryClose() {
+    // While a message is on its way, closing means cancelling first.
+    if (running_) {
+        BtnCancelarClick();
+        return false;
+    }
+    return true;
+}
+
+bool TFEnvioEmail::step(int index, int total, const QString& name) {
+    PbEnvio->setValue(index);
+    LbAndamento->setText(
+        QStringLiteral("Enviando para %1 (%2 de %3)…").arg(name).arg(index + 1).arg(total));
+    QApplication::processEvents();
+    return !cancelled_;
+}
+
+void TFEnvioEmail::start() {
+    if (running_ || finished_)
+        return;
+    running_ = true;
+    summary_ = MailBatch::send(
+        settings_, template_, people_,
+        [this](int index, int total, const QString& name) { return step(index, total, name); },
+        [this] {
+            QApplication::processEvents();
+            return !cancelled_;
+        });
+    running_ = false;
+    finished_ = true;
+    showResults();
+    if (!summary_.failure.isEmpty())
+        desktop().warning(summary_.failure, QString(), this);
+}
+
+void TFEnvioEmail::showResults() {
+    int sent = 0, noAddress = 0, refused = 0, notSent = 0;
+    for (const MailBatch::Result& r : summary_.results) {
+        auto* item = new QTreeWidgetItem(LvResultado);
+        item->setText(0, r.name);
+        item->setText(1, r.address);
+        item->setText(2, MailBatch::outcomeText(r));
+        switch (r.outcome) {
+        case MailBatch::Outcome::Sent:
+            ++sent;
+            break;
+        case MailBatch::Outcome::NoAddress:
+        case MailBatch::Outcome::InvalidAddress:
+            ++noAddress;
+            break;
+        case MailBatch::Outcome::Refused:
+            ++refused;
+            break;
+        case MailBatch::Outcome::NotSent:
+            ++notSent;
+            break;
+        }
+    }
+    PbEnvio->setValue(PbEnvio->maximum());
+    LbAndamento->setText(summary_.cancelled ? QStringLiteral("Envio cancelado.")
+                                            : QStringLiteral("Envio concluído."));
+    LbResumo->setText(QStringLiteral("Enviados: %1   Sem e-mail ou inválido: %2   Recusados: %3   "
+                                     "Não enviados: %4")
+                          .arg(sent)
+                          .arg(noAddress)
+                          .arg(refused)
+                          .arg(notSent));
+    BtnCancelar->setEnabled(false);
+    BtnFechar->setEnabled(true);
+    BtnFechar->setFocus();
+}
+
+QByteArray documentPdf(PrintableDocument& document) {
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return QByteArray();
+    const QString path = dir.filePath(QStringLiteral("anexo.pdf"));
+    if (!document.writePdf(path))
+        return QByteArray();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+void sendByEmail(Database& db, const QString& settingsTable, const QString& kind,
+                 const QString& fileName, const QList<MailPerson>& people, QWidget* parent) {
+    if (people.isEmpty()) {
+        desktop().information(QStringLiteral("Não há registros para enviar!"), QString(), parent);
+        return;
+    }
+    const AppSettings* app = AppSettings::current();
+    const SmtpSettings smtp = app ? SmtpSettings::read(*app) : SmtpSettings();
+    const QString problem = smtp.problem(app ? app->path() : QString());
+    if (!problem.isEmpty()) {
+        desktop().warning(problem, QString(), parent);
+        return;
+    }
+    MailTemplate tmpl;
+    try {
+        tmpl = MailTemplate::read(db, settingsTable, kind);
+    } catch (const DbError& e) {
+        desktop().warning(e.message(), QString(), parent);
+        return;
+    }
+    QList<MailBatch::Person> batch;
+    for (const MailPerson& p : people) {
+        auto make = p.document;
+        batch << MailBatch::Person{p.name, p.address, fileName, [make]() -> QByteArray {
+                                       std::unique_ptr<PrintableDocument> doc = make();
+                                       return doc ? documentPdf(*doc) : QByteArray();
+                                   }};
+    }
+    TFEnvioEmail window(smtp, tmpl, batch, parent);
+    QTimer::singleShot(0, &window, &TFEnvioEmail::start);
+    window.exec();
+}
