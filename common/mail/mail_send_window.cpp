@@ -172,7 +172,7 @@ void sendByEmail(Database& db, const QString& settingsTable, const QString& kind
     try {
         tmpl = MailTemplate::read(db, settingsTable, kind);
     } catch (const DbError& e) {
-        desktop().warning(e.message(), QString(), parent);
+        showDbError(e, parent);
         return;
     }
     QList<MailBatch::Person> batch;

@@ -9,6 +9,7 @@
 #include "step6_patrimony.h"
 #include "step7_visitors.h"
 #include "step13_history.h"
+#include "step14_mail.h"
 
 #include "data/migrations.h"
 
@@ -39,6 +40,7 @@ Schema buildSchema() {
     step7::extendSchema(schema);
     step11::extendSchema(schema);
     step13::extendSchema(schema);
+    step14::extendSchema(schema);
     return schema;
 }
 
@@ -61,5 +63,6 @@ QList<Migration> membershipMigrations() {
         {7, QStringLiteral("Visitantes, aconselhamento e presença nos cultos"), &step7::apply},
         {11, QStringLiteral("Aconselhamento selado, da conta do pastor"), &step11::apply},
         {13, QStringLiteral("Histórico de alterações"), &step13::apply},
+        {14, QStringLiteral("Modelos das mensagens de e-mail"), &step14::apply},
     };
 }

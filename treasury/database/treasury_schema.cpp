@@ -8,6 +8,7 @@
 #include "step6_payroll.h"
 #include "step9_login_guard.h"
 #include "step11_history.h"
+#include "step12_mail.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ Schema buildSchema() {
     step6::extendSchema(schema);
     step9::extendSchema(schema);
     step11::extendSchema(schema);
+    step12::extendSchema(schema);
     return schema;
 }
 
@@ -45,5 +47,6 @@ QList<Migration> treasuryMigrations() {
          &step6::apply},
         {9, QStringLiteral("Tentativas de acesso por usuário"), &step9::apply},
         {11, QStringLiteral("Histórico de alterações"), &step11::apply},
+        {12, QStringLiteral("Modelos das mensagens de e-mail"), &step12::apply},
     };
 }
