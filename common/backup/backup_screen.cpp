@@ -17,12 +17,12 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QHeaderView>
-#include <QLocale>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QUrl>

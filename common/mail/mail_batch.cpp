@@ -35,28 +35,29 @@ Summary send(const SmtpSettings& settings, const MailTemplate& tmpl, const QList
                 m.attachment = p.attachment ? p.attachment() : QByteArray();
                 const SmtpSender::Result sent = sender.send(r.address, m.build(), keepGoing);
                 switch (sent.status) {
-                case SmtpSender::Status::Sent:
-                    r.outcome = Outcome::Sent;
-                    break;
-                case SmtpSender::Status::Refused:
-                    r.outcome = Outcome::Refused;
-                    r.detail = sent.detail;
-                    break;
-                case SmtpSender::Status::Cancelled:
-                    summary.cancelled = stopped = true;
-                    break;
-                case SmtpSender::Status::LoginDenied:
-                    summary.loginDenied = stopped = true;
-                    summary.failure = QStringLiteral(
-                        "O servidor de e-mail recusou o usuário ou a senha. Verifique a "
-                        "configuração de e-mail.");
-                    break;
-                case SmtpSender::Status::Failed:
-                    stopped = true;
-                    summary.failure =
-                        QStringLiteral("Não foi possível enviar pelo servidor de e-mail \"%1\": %2")
-                            .arg(settings.host, sent.detail);
-                    break;
+                    case SmtpSender::Status::Sent:
+                        r.outcome = Outcome::Sent;
+                        break;
+                    case SmtpSender::Status::Refused:
+                        r.outcome = Outcome::Refused;
+                        r.detail = sent.detail;
+                        break;
+                    case SmtpSender::Status::Cancelled:
+                        summary.cancelled = stopped = true;
+                        break;
+                    case SmtpSender::Status::LoginDenied:
+                        summary.loginDenied = stopped = true;
+                        summary.failure = QStringLiteral(
+                            "O servidor de e-mail recusou o usuário ou a senha. Verifique a "
+                            "configuração de e-mail.");
+                        break;
+                    case SmtpSender::Status::Failed:
+                        stopped = true;
+                        summary.failure =
+                            QStringLiteral(
+                                "Não foi possível enviar pelo servidor de e-mail \"%1\": %2")
+                                .arg(settings.host, sent.detail);
+                        break;
                 }
             }
         }
@@ -67,17 +68,17 @@ Summary send(const SmtpSettings& settings, const MailTemplate& tmpl, const QList
 
 QString outcomeText(const Result& result) {
     switch (result.outcome) {
-    case Outcome::Sent:
-        return QStringLiteral("Enviado");
-    case Outcome::NoAddress:
-        return QStringLiteral("Sem e-mail");
-    case Outcome::InvalidAddress:
-        return QStringLiteral("E-mail inválido");
-    case Outcome::Refused:
-        return result.detail.isEmpty() ? QStringLiteral("Recusado")
-                                       : QStringLiteral("Recusado: ") + result.detail;
-    case Outcome::NotSent:
-        break;
+        case Outcome::Sent:
+            return QStringLiteral("Enviado");
+        case Outcome::NoAddress:
+            return QStringLiteral("Sem e-mail");
+        case Outcome::InvalidAddress:
+            return QStringLiteral("E-mail inválido");
+        case Outcome::Refused:
+            return result.detail.isEmpty() ? QStringLiteral("Recusado")
+                                           : QStringLiteral("Recusado: ") + result.detail;
+        case Outcome::NotSent:
+            break;
     }
     return QStringLiteral("Não enviado");
 }

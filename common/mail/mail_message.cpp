@@ -50,8 +50,8 @@ QString safeFileName(const QString& name) {
             continue;
         const bool ok = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
                         (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-                        (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-                        c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('_');
+                        (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
+                        c == QLatin1Char('-') || c == QLatin1Char('_');
         out += ok ? c : QLatin1Char('_');
     }
     while (out.startsWith(QLatin1Char('.')))
@@ -82,9 +82,7 @@ QByteArray mailbox(const QString& name, const QString& address) {
 QByteArray dateHeader(const QDateTime& when) {
     // RFC 5322 wants English day and month names whatever the locale.
     const QDateTime utc = when.toUTC();
-    return QLocale::c()
-               .toString(utc, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss"))
-               .toLatin1() +
+    return QLocale::c().toString(utc, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")).toLatin1() +
            " +0000";
 }
 
@@ -102,7 +100,8 @@ QByteArray MailMessage::build() const {
     const QByteArray id = QUuid::createUuid().toByteArray(QUuid::Id128);
     const QByteArray boundary = "=_zv_" + id;
     const qsizetype at = fromAddress.lastIndexOf(QLatin1Char('@'));
-    const QByteArray domain = at >= 0 ? fromAddress.mid(at + 1).toLatin1() : QByteArray("localhost");
+    const QByteArray domain =
+        at >= 0 ? fromAddress.mid(at + 1).toLatin1() : QByteArray("localhost");
     const QString file = MailMime::safeFileName(attachmentName);
 
     QByteArray m;

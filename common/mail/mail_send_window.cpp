@@ -113,19 +113,19 @@ void TFEnvioEmail::showResults() {
         item->setText(1, r.address);
         item->setText(2, MailBatch::outcomeText(r));
         switch (r.outcome) {
-        case MailBatch::Outcome::Sent:
-            ++sent;
-            break;
-        case MailBatch::Outcome::NoAddress:
-        case MailBatch::Outcome::InvalidAddress:
-            ++noAddress;
-            break;
-        case MailBatch::Outcome::Refused:
-            ++refused;
-            break;
-        case MailBatch::Outcome::NotSent:
-            ++notSent;
-            break;
+            case MailBatch::Outcome::Sent:
+                ++sent;
+                break;
+            case MailBatch::Outcome::NoAddress:
+            case MailBatch::Outcome::InvalidAddress:
+                ++noAddress;
+                break;
+            case MailBatch::Outcome::Refused:
+                ++refused;
+                break;
+            case MailBatch::Outcome::NotSent:
+                ++notSent;
+                break;
         }
     }
     PbEnvio->setValue(PbEnvio->maximum());

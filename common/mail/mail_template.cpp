@@ -40,9 +40,9 @@ QString filled(QString text, const QString& name, const QString& church) {
 
 MailTemplate MailTemplate::read(Database& db, const QString& settingsTable, const QString& kind) {
     // The table and column names are the program's own constants, never typed.
-    QSqlQuery q = db.exec(QStringLiteral("SELECT %1, %2, Igreja FROM %3")
-                              .arg(MailKinds::subjectColumn(kind), MailKinds::bodyColumn(kind),
-                                   settingsTable));
+    QSqlQuery q = db.exec(
+        QStringLiteral("SELECT %1, %2, Igreja FROM %3")
+            .arg(MailKinds::subjectColumn(kind), MailKinds::bodyColumn(kind), settingsTable));
     MailTemplate t;
     if (q.next()) {
         t.subject = q.value(0).toString();

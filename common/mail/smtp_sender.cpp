@@ -81,9 +81,9 @@ SmtpSender::Result SmtpSender::send(const QString& toAddress, const QByteArray& 
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, d_->error);
     curl_easy_setopt(c, CURLOPT_URL, d_->url.constData());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(c, CURLOPT_USE_SSL, d_->settings.security == SmtpSettings::Security::None
-                                             ? long(CURLUSESSL_NONE)
-                                             : long(CURLUSESSL_ALL));
+    curl_easy_setopt(c, CURLOPT_USE_SSL,
+                     d_->settings.security == SmtpSettings::Security::None ? long(CURLUSESSL_NONE)
+                                                                           : long(CURLUSESSL_ALL));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!d_->caFile.isEmpty())
@@ -113,27 +113,27 @@ SmtpSender::Result SmtpSender::send(const QString& toAddress, const QByteArray& 
     const QString words =
         QString::fromUtf8(d_->error[0] ? d_->error : curl_easy_strerror(code)).trimmed();
     switch (code) {
-    case CURLE_OK:
-        result.status = Status::Sent;
-        return result;
-    case CURLE_ABORTED_BY_CALLBACK:
-        result.status = Status::Cancelled;
-        return result;
-    case CURLE_LOGIN_DENIED:
-        result.status = Status::LoginDenied;
-        result.detail = words;
-        return result;
-    default:
-        break;
+        case CURLE_OK:
+            result.status = Status::Sent;
+            return result;
+        case CURLE_ABORTED_BY_CALLBACK:
+            result.status = Status::Cancelled;
+            return result;
+        case CURLE_LOGIN_DENIED:
+            result.status = Status::LoginDenied;
+            result.detail = words;
+            return result;
+        default:
+            break;
     }
     result.detail = words;
     // A 4xx or 5xx reply to the recipient or the message itself concerns this
     // message only; the session goes on with the next one.
-    result.status = (reply >= 400 && reply < 600 && reply != 530 && reply != 535 &&
-                     (code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR ||
-                      code == CURLE_WEIRD_SERVER_REPLY))
-                        ? Status::Refused
-                        : Status::Failed;
+    result.status =
+        (reply >= 400 && reply < 600 && reply != 530 && reply != 535 &&
+         (code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR || code == CURLE_WEIRD_SERVER_REPLY))
+            ? Status::Refused
+            : Status::Failed;
     if (reply == 530 || reply == 535)
         result.status = Status::LoginDenied;
     return result;

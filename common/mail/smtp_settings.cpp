@@ -25,7 +25,10 @@ SmtpSettings SmtpSettings::read(const AppSettings& settings) {
     s.security = parseSecurity(settings.value(QStringLiteral("Email/Seguranca")));
     bool ok = false;
     const int port = settings.value(QStringLiteral("Email/Porta")).trimmed().toInt(&ok);
-    s.port = ok ? port : (s.security == Security::Tls ? 465 : s.security == Security::None ? 25 : 587);
+    s.port = ok ? port
+                : (s.security == Security::Tls    ? 465
+                   : s.security == Security::None ? 25
+                                                  : 587);
     s.user = settings.value(QStringLiteral("Email/Usuario"));
     s.password = settings.value(QStringLiteral("Email/Senha"));
     s.sender = settings.value(QStringLiteral("Email/Remetente")).trimmed();
@@ -45,24 +48,26 @@ bool SmtpSettings::isLoopback(const QString& host) {
 }
 
 QString SmtpSettings::problem(const QString& settingsPath) const {
-    const QString where = settingsPath.isEmpty()
-                              ? QString()
-                              : QStringLiteral(" (seção [Email] de \"%1\")")
-                                    .arg(QDir::toNativeSeparators(settingsPath));
+    const QString where = settingsPath.isEmpty() ? QString()
+                                                 : QStringLiteral(" (seção [Email] de \"%1\")")
+                                                       .arg(QDir::toNativeSeparators(settingsPath));
     // A host name or an address: nothing that could change the URL we build.
-    static const QRegularExpression hostPattern(QStringLiteral(R"(^[A-Za-z0-9.\-]+$|^\[?[0-9A-Fa-f:.]+\]?$)"));
+    static const QRegularExpression hostPattern(
+        QStringLiteral(R"(^[A-Za-z0-9.\-]+$|^\[?[0-9A-Fa-f:.]+\]?$)"));
     if (host.isEmpty())
         return QStringLiteral("O servidor de e-mail não está configurado%1.").arg(where);
     if (!hostPattern.match(host).hasMatch())
-        return QStringLiteral("O servidor de e-mail \"%1\" não é um nome válido%2.").arg(host, where);
+        return QStringLiteral("O servidor de e-mail \"%1\" não é um nome válido%2.")
+            .arg(host, where);
     if (port <= 0 || port > 65535)
         return QStringLiteral("A porta do servidor de e-mail não é válida%1.").arg(where);
     if (!MailAddress::isValid(sender))
         return QStringLiteral("O endereço do remetente não está configurado ou não é válido%1.")
             .arg(where);
     if (security == Security::None && !isLoopback(host))
-        return QStringLiteral("O envio sem criptografia só é aceito para um servidor nesta máquina "
-                              "(127.0.0.1). Use STARTTLS ou TLS%1.")
+        return QStringLiteral(
+                   "O envio sem criptografia só é aceito para um servidor nesta máquina "
+                   "(127.0.0.1). Use STARTTLS ou TLS%1.")
             .arg(where);
     return QString();
 }

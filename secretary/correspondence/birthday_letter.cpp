@@ -2,6 +2,8 @@
 
 #include "correspondence/letter_report.h"
 #include "database/tab.h"
+#include "mail/mail_send_window.h"
+#include "mail/mail_template.h"
 
 #include "query/day_month_key.h"
 #include "query/day_month_range_picker.h"
@@ -64,7 +66,7 @@ TFCartaAniv::TFCartaAniv(TTab& tab, QWidget* parent)
     connect(todos, &QPushButton::clicked, this, &TFCartaAniv::BtnTodosClick);
 
     found_->sql().setLines({QStringLiteral("Select Registro, Nome, Endereco, Fone, Celular, "
-                                           "DataNascimento, DiaAniv, CdSexo"),
+                                           "DataNascimento, DiaAniv, CdSexo, Email"),
                             QStringLiteral("From Membros"), QStringLiteral("Where 1 = 0"),
                             QStringLiteral("Order By DiaAniv, Nome")});
     found_->setDisplayFormat(QStringLiteral("DataNascimento"), QStringLiteral("dd/MM"));
@@ -122,10 +124,12 @@ TFCartaAniv::TFCartaAniv(TTab& tab, QWidget* parent)
         QStringLiteral("Fonte"), [this] { chooseFont(pages()->currentIndex() == 1); }, false);
     ToolVisualizar =
         addTool(QStringLiteral("Visualizar impressão"), [this] { ToolVisualizarClick(); });
+    ToolEnviarEmail =
+        addTool(QStringLiteral("Enviar por E-mail"), [this] { ToolEnviarEmailClick(); });
     addTool(
         QStringLiteral("Sair"), [this] { close(); }, false);
     // The preview waits while the template is being changed.
-    bindStateButtons(letters(), {visualizar}, {});
+    bindStateButtons(letters(), {visualizar, ToolEnviarEmail}, {});
 
     connect(letters(), &Dataset::currentChanged, this, &TFCartaAniv::showFonts);
     openLetters(QStringLiteral("Cod"));
@@ -203,7 +207,21 @@ void TFCartaAniv::ToolVisualizarClick() {
         desktop().preview(*doc, this);
 }
 
-std::unique_ptr<PrintableDocument> TFCartaAniv::document() {
+// Each member found gets the letter of his own page by e-mail.
+void TFCartaAniv::ToolEnviarEmailClick() {
+    if (letters()->isEditing())
+        return;
+    QList<MailPerson> people;
+    for (int r = 0; r < found_->recordCount(); ++r) {
+        found_->moveTo(r);
+        people << MailPerson{found_->text(QStringLiteral("Nome")),
+                             found_->text(QStringLiteral("Email")), [this, r] { return document(r); }};
+    }
+    sendByEmail(tab().db(), QStringLiteral("Orvel"), MailKinds::kLetter,
+                QStringLiteral("Carta de Aniversário.pdf"), people, this);
+}
+
+std::unique_ptr<PrintableDocument> TFCartaAniv::document(int onlyRow) {
     if (found_->isEmpty()) {
         desktop().information(QStringLiteral("Não há registros para gerar o relatório!"), QString(),
                               this);
@@ -236,6 +254,8 @@ std::unique_ptr<PrintableDocument> TFCartaAniv::document() {
     const QString message = richtext::aligned(letters()->text(QStringLiteral("Text")), alignment_);
     QList<QVariantMap> rows;
     for (int r = 0; r < found_->recordCount(); ++r) {
+        if (onlyRow >= 0 && r != onlyRow)
+            continue;
         found_->moveTo(r);
         const QString sexo = found_->text(QStringLiteral("CdSexo"));
         rows.append({{QStringLiteral("Nome"), found_->value(QStringLiteral("Nome"))},

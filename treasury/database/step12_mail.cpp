@@ -10,8 +10,9 @@ QList<MailTemplateColumns::Default> templates() {
          QStringLiteral("Prezado(a) {nome},\n\nSegue em anexo o seu recibo.\n\n"
                         "Atenciosamente,\nTesouraria - {igreja}")},
         {MailKinds::kDonorReceipt, QStringLiteral("Recibo de contribuição - {igreja}"),
-         QStringLiteral("Prezado(a) {nome},\n\nSegue em anexo o recibo das suas contribuições. "
-                        "Deus abençoe a sua fidelidade.\n\nAtenciosamente,\nTesouraria - {igreja}")},
+         QStringLiteral(
+             "Prezado(a) {nome},\n\nSegue em anexo o recibo das suas contribuições. "
+             "Deus abençoe a sua fidelidade.\n\nAtenciosamente,\nTesouraria - {igreja}")},
         {MailKinds::kAnnualStatement, QStringLiteral("Extrato anual de contribuições - {igreja}"),
          QStringLiteral("Prezado(a) {nome},\n\nSegue em anexo o extrato anual das suas "
                         "contribuições.\n\nAtenciosamente,\nTesouraria - {igreja}")},

@@ -1,9 +1,9 @@
 #include "backup/backup_screen.h"
 #include "backup/backup_names.h"
 #include "backup/backup_rotation.h"
+#include "backup_test_support.h"
 #include "data/app_settings.h"
 #include "data/testing/ini_file.h"
-#include "backup_test_support.h"
 #include "ui/testing/scripted_desktop.h"
 
 #include <QApplication>
@@ -13,12 +13,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QLocale>
 #include <QTabWidget>
-#include <QTreeWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace backuptest;
 
@@ -450,8 +450,8 @@ void BackupScreenTest::automaticBackupsAreListedAndRestored() {
     addBatch(*db_, 3, 2);
     const QStringList current = entries(*db_);
     // Another program's backups in the same folder are not offered.
-    QFile other(QDir(autoFolder).filePath(
-        BackupRotation::fileName(program(true), QDate(2027, 1, 3))));
+    QFile other(
+        QDir(autoFolder).filePath(BackupRotation::fileName(program(true), QDate(2027, 1, 3))));
     QVERIFY(other.open(QIODevice::WriteOnly));
     other.close();
 
@@ -462,8 +462,9 @@ void BackupScreenTest::automaticBackupsAreListedAndRestored() {
     QCOMPARE(list->headerItem()->text(0), QStringLiteral("Data"));
     QCOMPARE(list->headerItem()->text(1), QStringLiteral("Tamanho"));
     QCOMPARE(list->topLevelItemCount(), 2);
-    const QStringList files{QDir(autoFolder).filePath(BackupRotation::fileName(p, QDate(2027, 1, 2))),
-                            QDir(autoFolder).filePath(BackupRotation::fileName(p, QDate(2026, 12, 30)))};
+    const QStringList files{
+        QDir(autoFolder).filePath(BackupRotation::fileName(p, QDate(2027, 1, 2))),
+        QDir(autoFolder).filePath(BackupRotation::fileName(p, QDate(2026, 12, 30)))};
     const QStringList days{"02/01/2027", "30/12/2026"};
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(list->topLevelItem(i)->text(0), days[i]);

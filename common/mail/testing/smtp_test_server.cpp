@@ -12,8 +12,7 @@ SmtpTestServer::SmtpTestServer() {
     const QString python = QFile::exists(QStringLiteral("/usr/bin/python3"))
                                ? QStringLiteral("/usr/bin/python3")
                                : QStringLiteral("python3");
-    process_.start(python,
-                   {QStringLiteral(ZV_SMTP_TEST_SERVER), dir_.path(), kUser, kPassword});
+    process_.start(python, {QStringLiteral(ZV_SMTP_TEST_SERVER), dir_.path(), kUser, kPassword});
     if (!process_.waitForStarted(5000)) {
         error_ = QStringLiteral("python3 did not start");
         return;

@@ -90,8 +90,10 @@ void MailTest::settingsRefuseWhatIsUnsafe_data() {
     QTest::addColumn<QString>("problem");
     const int none = int(SmtpSettings::Security::None);
     const int starttls = int(SmtpSettings::Security::StartTls);
-    QTest::newRow("starttls") << "smtp.exemplo.com" << starttls << "a@exemplo.com" << "";
-    QTest::newRow("no encryption on loopback") << "127.0.0.1" << none << "a@exemplo.com" << "";
+    QTest::newRow("starttls") << "smtp.exemplo.com" << starttls << "a@exemplo.com"
+                              << "";
+    QTest::newRow("no encryption on loopback") << "127.0.0.1" << none << "a@exemplo.com"
+                                               << "";
     QTest::newRow("no encryption over the network")
         << "smtp.exemplo.com" << none << "a@exemplo.com"
         << "O envio sem criptografia só é aceito para um servidor nesta máquina (127.0.0.1). Use "
@@ -129,14 +131,14 @@ void MailTest::oneMessagePerPersonAndWhatBecameOfEach() {
         person(QStringLiteral("Bruno Dias"), QStringLiteral("   "), fakePdf(QStringLiteral("B"))),
         person(QStringLiteral("Carla Reis"), QStringLiteral("carla@recusa.test"),
                fakePdf(QStringLiteral("C"))),
-        person(QStringLiteral("Davi"), QStringLiteral("davi@exemplo.test\r\nBcc: intruso@fora.test"),
+        person(QStringLiteral("Davi"),
+               QStringLiteral("davi@exemplo.test\r\nBcc: intruso@fora.test"),
                fakePdf(QStringLiteral("D"))),
         person(injected, QStringLiteral("eva@exemplo.test"), fakePdf(QStringLiteral("Eva"))),
     };
     QStringList told;
     const MailBatch::Summary summary = MailBatch::send(
-        serverSettings(server), letterTemplate(), people,
-        [&](int, int total, const QString& name) {
+        serverSettings(server), letterTemplate(), people, [&](int, int total, const QString& name) {
             told << QStringLiteral("%1/%2").arg(name).arg(total);
             return true;
         });
@@ -147,9 +149,10 @@ void MailTest::oneMessagePerPersonAndWhatBecameOfEach() {
     for (const MailBatch::Result& r : summary.results)
         outcomes << r.name + QStringLiteral(": ") + MailBatch::outcomeText(r);
     QCOMPARE(outcomes.mid(0, 2), (QStringList{"Ana Souza: Enviado", "Bruno Dias: Sem e-mail"}));
-    QVERIFY2(outcomes[2].startsWith(QStringLiteral("Carla Reis: Recusado")), qPrintable(outcomes[2]));
-    QCOMPARE(outcomes.mid(3), (QStringList{"Davi: E-mail inválido",
-                                           "Eva Lima Bcc: intruso@fora.test: Enviado"}));
+    QVERIFY2(outcomes[2].startsWith(QStringLiteral("Carla Reis: Recusado")),
+             qPrintable(outcomes[2]));
+    QCOMPARE(outcomes.mid(3),
+             (QStringList{"Davi: E-mail inválido", "Eva Lima Bcc: intruso@fora.test: Enviado"}));
     QCOMPARE(told.size(), 3);  // those with a valid address
 
     const QList<QJsonObject> got = server.messages();
@@ -164,9 +167,10 @@ void MailTest::oneMessagePerPersonAndWhatBecameOfEach() {
         QCOMPARE(m.value("subject").toString(),
                  QStringLiteral("Feliz aniversário, %1! Um abraço da Igreja Batista da Esperança")
                      .arg(names[i]));
-        QCOMPARE(m.value("body").toString(),
-                 QStringLiteral("Olá, %1!\r\nSegue a carta da Igreja Batista da Esperança.\r\n.\r\nFim")
-                     .arg(names[i]));
+        QCOMPARE(
+            m.value("body").toString(),
+            QStringLiteral("Olá, %1!\r\nSegue a carta da Igreja Batista da Esperança.\r\n.\r\nFim")
+                .arg(names[i]));
         // Python quotes the name that holds a colon and an at sign.
         QCOMPARE(m.value("to").toString(), i == 0 ? QStringLiteral("Ana Souza <ana@exemplo.test>")
                                                   : QStringLiteral("\"Eva Lima Bcc: "
@@ -179,8 +183,8 @@ void MailTest::oneMessagePerPersonAndWhatBecameOfEach() {
         for (const QJsonValue& h : m.value("header_names").toArray())
             headers << h.toString().toLower();
         headers.sort();
-        QCOMPARE(headers, (QStringList{"content-type", "date", "from", "message-id",
-                                       "mime-version", "subject", "to"}));
+        QCOMPARE(headers, (QStringList{"content-type", "date", "from", "message-id", "mime-version",
+                                       "subject", "to"}));
         const QJsonArray attachments = m.value("attachments").toArray();
         QCOMPARE(attachments.size(), 1);
         const QJsonObject a = attachments[0].toObject();
