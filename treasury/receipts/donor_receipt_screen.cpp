@@ -4,6 +4,9 @@
 #include "data/db_error.h"
 #include "database/tab.h"
 #include "database/treasury_church.h"
+#include "mail/mail_addresses_on_file.h"
+#include "mail/mail_send_window.h"
+#include "mail/mail_template.h"
 #include "receipts/contribution_reports.h"
 #include "ui/db_date_edit.h"
 #include "ui/desktop.h"
@@ -119,14 +122,20 @@ TFReciboDad::TFReciboDad(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab)
     QPushButton* print2 = plainButton(QStringLiteral("Imprimir 2"), this);
     all2_ = new QCheckBox(QStringLiteral("Imprimir Todos"), this);
     all2_->setObjectName(QStringLiteral("ImprimirTodos2"));
+    QPushButton* mail = plainButton(QStringLiteral("Enviar por E-mail"), this);
+    mail->setObjectName(QStringLiteral("BtnEnviarEmail"));
+    mail->setToolTip(QStringLiteral("O recibo (uma via) de cada doador, para o e-mail do cadastro"));
     QPushButton* annual = plainButton(QStringLiteral("Informe Anual"), this);
     annual->setToolTip(
         QStringLiteral("As contribuições do ano, mês a mês, de um doador ou de todos"));
     allAnnual_ = new QCheckBox(QStringLiteral("Todos os Doadores"), this);
     allAnnual_->setObjectName(QStringLiteral("InformeTodos"));
+    QPushButton* annualMail = plainButton(QStringLiteral("Enviar por E-mail"), this);
+    annualMail->setObjectName(QStringLiteral("BtnEnviarInformeEmail"));
+    annualMail->setToolTip(QStringLiteral("O informe anual de cada doador, para o e-mail do cadastro"));
     QPushButton* exit = plainButton(QStringLiteral("Sair"), this);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{print1, all1_, print2, all2_, annual, allAnnual_})
+    for (QWidget* w : std::initializer_list<QWidget*>{print1, all1_, print2, all2_, mail, annual,
+                                                      allAnnual_, annualMail})
         printing->addWidget(w);
     printing->addStretch();
     printing->addWidget(exit);
@@ -134,6 +143,8 @@ TFReciboDad::TFReciboDad(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab)
     connect(print1, &QPushButton::clicked, this, &TFReciboDad::BtnImprimir1Click);
     connect(print2, &QPushButton::clicked, this, &TFReciboDad::BtnImprimir2Click);
     connect(annual, &QPushButton::clicked, this, &TFReciboDad::BtnInformeAnualClick);
+    connect(mail, &QPushButton::clicked, this, &TFReciboDad::BtnEnviarEmailClick);
+    connect(annualMail, &QPushButton::clicked, this, &TFReciboDad::BtnEnviarInformeEmailClick);
     connect(exit, &QPushButton::clicked, this, &TFReciboDad::close);
     resize(980, 640);
 }
@@ -221,7 +232,7 @@ void TFReciboDad::BtnImprimir2Click() {
     print(false, all2_->isChecked());
 }
 
-void TFReciboDad::print(bool twoCopies, bool all) {
+QList<donorreceipts::Receipt> TFReciboDad::chosenReceipts(bool all) const {
     QList<donorreceipts::Receipt> chosen;
     if (all) {
         // No receipt for the credits without a donor.
@@ -231,6 +242,11 @@ void TFReciboDad::print(bool twoCopies, bool all) {
     } else if (currentRow() >= 0 && !receipts_[currentRow()].isAnonymous()) {
         chosen << receipts_[currentRow()];
     }
+    return chosen;
+}
+
+void TFReciboDad::print(bool twoCopies, bool all) {
+    const QList<donorreceipts::Receipt> chosen = chosenReceipts(all);
     if (chosen.isEmpty()) {
         desktop().information(QStringLiteral("Não há registros para gerar este relatório."), kTitle,
                               this);
@@ -271,5 +287,71 @@ void TFReciboDad::BtnInformeAnualClick() {
             statements, treasuryChurch(settings),
             settings.value(QStringLiteral("k_NomeTesour")).toString(), tab_.today());
         desktop().preview(*report, this);
+    });
+}
+
+// The receipts of "Imprimir 2" (one copy; "Imprimir Todos" beside it), each
+// to its donor's address.
+void TFReciboDad::BtnEnviarEmailClick() {
+    const QList<donorreceipts::Receipt> chosen = chosenReceipts(all2_->isChecked());
+    attempt([&] {
+        QList<int> donors;
+        for (const donorreceipts::Receipt& r : chosen)
+            donors << r.donor;
+        const QHash<int, QString> addresses =
+            MailAddressesOnFile::byKey(tab_.db(), QStringLiteral("Doador"), QStringLiteral("Cod"), donors);
+        const Dataset& settings = *tab_.TbZelvara;
+        const donorreceipts::Messages messages{general_->toPlainText(), birthday_->toPlainText()};
+        const ChurchIdentity church = treasuryChurch(settings);
+        const QString treasurer = settings.value(QStringLiteral("k_NomeTesour")).toString();
+        const QDate today = tab_.today();
+        QList<MailPerson> people;
+        for (const donorreceipts::Receipt& r : chosen)
+            people << MailPerson{r.name, addresses.value(r.donor), [=] {
+                                     return std::unique_ptr<PrintableDocument>(
+                                         receiptreports::donorReceipts(
+                                             {r}, receiptreports::Copies::One, messages, church,
+                                             treasurer, today));
+                                 }};
+        sendByEmail(tab_.db(), QStringLiteral("Zelvara"), MailKinds::kDonorReceipt,
+                    QStringLiteral("Recibo.pdf"), people, this);
+    });
+}
+
+// The statements of "Informe Anual" ("Todos os Doadores" beside it), each to
+// its donor's address.
+void TFReciboDad::BtnEnviarInformeEmailClick() {
+    int donor = 0;
+    if (!allAnnual_->isChecked()) {
+        const int row = currentRow();
+        if (row < 0 || receipts_[row].isAnonymous()) {
+            desktop().information(QStringLiteral("Escolha o doador na lista ou marque \"Todos os "
+                                                 "Doadores\"."),
+                                  kTitle, this);
+            return;
+        }
+        donor = receipts_[row].donor;
+    }
+    attempt([&] {
+        const QList<donorreceipts::AnnualStatement> statements =
+            donorreceipts::annualStatements(tab_.db(), year_->value(), donor);
+        QList<int> donors;
+        for (const donorreceipts::AnnualStatement& s : statements)
+            donors << s.donor;
+        const QHash<int, QString> addresses =
+            MailAddressesOnFile::byKey(tab_.db(), QStringLiteral("Doador"), QStringLiteral("Cod"), donors);
+        const Dataset& settings = *tab_.TbZelvara;
+        const ChurchIdentity church = treasuryChurch(settings);
+        const QString treasurer = settings.value(QStringLiteral("k_NomeTesour")).toString();
+        const QDate today = tab_.today();
+        QList<MailPerson> people;
+        for (const donorreceipts::AnnualStatement& s : statements)
+            people << MailPerson{s.name, addresses.value(s.donor), [=] {
+                                     return std::unique_ptr<PrintableDocument>(
+                                         receiptreports::annualStatements({s}, church, treasurer,
+                                                                          today));
+                                 }};
+        sendByEmail(tab_.db(), QStringLiteral("Zelvara"), MailKinds::kAnnualStatement,
+                    QStringLiteral("Informe Anual.pdf"), people, this);
     });
 }

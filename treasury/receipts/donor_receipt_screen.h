@@ -31,6 +31,8 @@ public:
     void BtnImprimir1Click();
     void BtnImprimir2Click();
     void BtnInformeAnualClick();
+    void BtnEnviarEmailClick();
+    void BtnEnviarInformeEmailClick();
     void BtnSalvarMensagensClick();
     void BtnCancelarMensagensClick();
 
@@ -38,6 +40,7 @@ public:
     void selectDonorRow(int row);
 
 private:
+    QList<donorreceipts::Receipt> chosenReceipts(bool all) const;
     void print(bool twoCopies, bool all);
     void showCredits();
     int currentRow() const;

@@ -70,7 +70,7 @@ void openDebits(QWidget* parent) {
 void addSubsystemScreens(QHash<QString, ScreenOpener>& screens) {
     for (const ScreenEntries& entries :
          {settingsScreens(), entryQueryScreens(), bankScreens(), payablesScreens(),
-          receiptScreens(), firstfruitsScreens(), reportsScreens(), payrollScreens(),
+          receiptScreens(), duesScreens(), firstfruitsScreens(), reportsScreens(), payrollScreens(),
           supplierScreens(), statementScreens(), historyScreens()})
         for (const ScreenEntry& entry : entries)
             screens.insert(entry.screenClass, entry.open);

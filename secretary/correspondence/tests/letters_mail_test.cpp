@@ -8,6 +8,7 @@
 #include "mail/mail_send_window.h"
 #include "shell/main_window.h"
 #include "shell/screen_table.h"
+#include "send_window_watcher.h"
 #include "smtp_test_server.h"
 
 #include "data/app_settings.h"
@@ -33,16 +34,6 @@ const MakerAddresses kMaker{};
 QByteArray fileBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Each line of the send window's list: name | address | what became of it.
-QStringList listed(const TFEnvioEmail& w) {
-    QStringList out;
-    for (int i = 0; i < w.LvResultado->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = w.LvResultado->topLevelItem(i);
-        out << item->text(0) + " | " + item->text(1) + " | " + item->text(2);
-    }
-    return out;
 }
 
 }  // namespace
@@ -88,34 +79,16 @@ class LettersMailTest : public QObject {
         return screen;
     }
 
-    // Presses "Enviar por E-mail" and waits for the send window to finish;
-    // returns its list and closes it with "Fechar".
+    // Presses "Enviar por E-mail"; the send window's list once it finished.
     QStringList send(TFCartaAniv* screen, QString* summary = nullptr) {
-        QStringList result;
-        bool seen = false;
-        // The window sends from inside its own loop: it is looked at (never
-        // waited on) until it has finished, then closed with "Fechar".
-        QTimer poll;
-        poll.setInterval(20);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto* window = qobject_cast<TFEnvioEmail*>(QApplication::activeModalWidget());
-            if (!window)
-                return;
-            seen = true;
-            if (!window->finished())
-                return;
-            poll.stop();
-            result = listed(*window);
-            if (summary)
-                *summary = window->LbResumo->text();
-            window->BtnFechar->click();
-        });
-        poll.start();
+        SendWindowWatcher watcher;
         if (!zvtest::clickAction(screen->ToolEnviarEmail))
             return {QStringLiteral("the button is not there or is disabled")};
-        if (!seen)
-            return {QStringLiteral("no send window")};
-        return result;
+        if (watcher.lists().size() != 1)
+            return {QStringLiteral("%1 send windows").arg(watcher.lists().size())};
+        if (summary)
+            *summary = watcher.summaries().first();
+        return watcher.lists().first();
     }
 
 private slots:
