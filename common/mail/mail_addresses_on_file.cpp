@@ -28,4 +28,29 @@ QHash<int, QString> byKey(Database& db, const QString& table, const QString& key
     return out;
 }
 
+QHash<QString, QString> byName(Database& db, const QStringList& tables, const QStringList& names) {
+    QHash<QString, QString> out;
+    for (const QString& typed : names) {
+        const QString name = typed.trimmed();
+        if (name.isEmpty() || out.contains(name))
+            continue;
+        for (const QString& table : tables) {
+            QSqlQuery q = db.exec(
+                QStringLiteral("SELECT DISTINCT Email FROM %1 WHERE Nome = ? AND Email IS NOT NULL")
+                    .arg(table),
+                {name});
+            QStringList found;
+            while (q.next())
+                if (!q.value(0).toString().trimmed().isEmpty())
+                    found << q.value(0).toString().trimmed();
+            found.removeDuplicates();
+            if (found.isEmpty())
+                continue;
+            out.insert(name, found.size() == 1 ? found.first() : QString());
+            break;
+        }
+    }
+    return out;
+}
+
 }  // namespace MailAddressesOnFile

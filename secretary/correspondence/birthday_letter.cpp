@@ -215,7 +215,8 @@ void TFCartaAniv::ToolEnviarEmailClick() {
     for (int r = 0; r < found_->recordCount(); ++r) {
         found_->moveTo(r);
         people << MailPerson{found_->text(QStringLiteral("Nome")),
-                             found_->text(QStringLiteral("Email")), [this, r] { return document(r); }};
+                             found_->text(QStringLiteral("Email")),
+                             [this, r] { return document(r); }};
     }
     sendByEmail(tab().db(), QStringLiteral("Orvel"), MailKinds::kLetter,
                 QStringLiteral("Carta de Aniversário.pdf"), people, this);

@@ -124,7 +124,8 @@ TFReciboDad::TFReciboDad(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab)
     all2_->setObjectName(QStringLiteral("ImprimirTodos2"));
     QPushButton* mail = plainButton(QStringLiteral("Enviar por E-mail"), this);
     mail->setObjectName(QStringLiteral("BtnEnviarEmail"));
-    mail->setToolTip(QStringLiteral("O recibo (uma via) de cada doador, para o e-mail do cadastro"));
+    mail->setToolTip(
+        QStringLiteral("O recibo (uma via) de cada doador, para o e-mail do cadastro"));
     QPushButton* annual = plainButton(QStringLiteral("Informe Anual"), this);
     annual->setToolTip(
         QStringLiteral("As contribuições do ano, mês a mês, de um doador ou de todos"));
@@ -132,7 +133,8 @@ TFReciboDad::TFReciboDad(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab)
     allAnnual_->setObjectName(QStringLiteral("InformeTodos"));
     QPushButton* annualMail = plainButton(QStringLiteral("Enviar por E-mail"), this);
     annualMail->setObjectName(QStringLiteral("BtnEnviarInformeEmail"));
-    annualMail->setToolTip(QStringLiteral("O informe anual de cada doador, para o e-mail do cadastro"));
+    annualMail->setToolTip(
+        QStringLiteral("O informe anual de cada doador, para o e-mail do cadastro"));
     QPushButton* exit = plainButton(QStringLiteral("Sair"), this);
     for (QWidget* w : std::initializer_list<QWidget*>{print1, all1_, print2, all2_, mail, annual,
                                                       allAnnual_, annualMail})
@@ -298,8 +300,8 @@ void TFReciboDad::BtnEnviarEmailClick() {
         QList<int> donors;
         for (const donorreceipts::Receipt& r : chosen)
             donors << r.donor;
-        const QHash<int, QString> addresses =
-            MailAddressesOnFile::byKey(tab_.db(), QStringLiteral("Doador"), QStringLiteral("Cod"), donors);
+        const QHash<int, QString> addresses = MailAddressesOnFile::byKey(
+            tab_.db(), QStringLiteral("Doador"), QStringLiteral("Cod"), donors);
         const Dataset& settings = *tab_.TbZelvara;
         const donorreceipts::Messages messages{general_->toPlainText(), birthday_->toPlainText()};
         const ChurchIdentity church = treasuryChurch(settings);
@@ -307,12 +309,11 @@ void TFReciboDad::BtnEnviarEmailClick() {
         const QDate today = tab_.today();
         QList<MailPerson> people;
         for (const donorreceipts::Receipt& r : chosen)
-            people << MailPerson{r.name, addresses.value(r.donor), [=] {
-                                     return std::unique_ptr<PrintableDocument>(
-                                         receiptreports::donorReceipts(
-                                             {r}, receiptreports::Copies::One, messages, church,
-                                             treasurer, today));
-                                 }};
+            people << MailPerson{
+                r.name, addresses.value(r.donor), [=] {
+                    return std::unique_ptr<PrintableDocument>(receiptreports::donorReceipts(
+                        {r}, receiptreports::Copies::One, messages, church, treasurer, today));
+                }};
         sendByEmail(tab_.db(), QStringLiteral("Zelvara"), MailKinds::kDonorReceipt,
                     QStringLiteral("Recibo.pdf"), people, this);
     });
@@ -338,19 +339,19 @@ void TFReciboDad::BtnEnviarInformeEmailClick() {
         QList<int> donors;
         for (const donorreceipts::AnnualStatement& s : statements)
             donors << s.donor;
-        const QHash<int, QString> addresses =
-            MailAddressesOnFile::byKey(tab_.db(), QStringLiteral("Doador"), QStringLiteral("Cod"), donors);
+        const QHash<int, QString> addresses = MailAddressesOnFile::byKey(
+            tab_.db(), QStringLiteral("Doador"), QStringLiteral("Cod"), donors);
         const Dataset& settings = *tab_.TbZelvara;
         const ChurchIdentity church = treasuryChurch(settings);
         const QString treasurer = settings.value(QStringLiteral("k_NomeTesour")).toString();
         const QDate today = tab_.today();
         QList<MailPerson> people;
         for (const donorreceipts::AnnualStatement& s : statements)
-            people << MailPerson{s.name, addresses.value(s.donor), [=] {
-                                     return std::unique_ptr<PrintableDocument>(
-                                         receiptreports::annualStatements({s}, church, treasurer,
-                                                                          today));
-                                 }};
+            people << MailPerson{
+                s.name, addresses.value(s.donor), [=] {
+                    return std::unique_ptr<PrintableDocument>(
+                        receiptreports::annualStatements({s}, church, treasurer, today));
+                }};
         sendByEmail(tab_.db(), QStringLiteral("Zelvara"), MailKinds::kAnnualStatement,
                     QStringLiteral("Informe Anual.pdf"), people, this);
     });

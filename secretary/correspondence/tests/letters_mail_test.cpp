@@ -6,9 +6,9 @@
 
 #include "correspondence/birthday_letter.h"
 #include "mail/mail_send_window.h"
+#include "send_window_watcher.h"
 #include "shell/main_window.h"
 #include "shell/screen_table.h"
-#include "send_window_watcher.h"
 #include "smtp_test_server.h"
 
 #include "data/app_settings.h"

@@ -5,6 +5,7 @@
 #include "cashbook/testing/cash_church.h"
 
 #include "receipts/donor_receipt_screen.h"
+#include "receipts/receipt_screen.h"
 #include "send_window_watcher.h"
 #include "shell/main_window.h"
 #include "shell/maker_addresses.h"
@@ -134,6 +135,73 @@ private slots:
             QVERIFY(!text.contains(QStringLiteral("Bruno Lima")));
             QVERIFY(!text.contains(QStringLiteral("Via Caixa")));
         }
+    }
+
+    // A payment receipt goes to the payee's address in the supplier
+    // register; a payee on no register is listed without one.
+    void paymentReceiptsGoToThePayeeOnFile() {
+        SmtpTestServer server;
+        QVERIFY2(server.isRunning(), qPrintable(server.error()));
+        ScopedIniFile ini("ZELVARA_INI", QStringLiteral("Zelvara.ini"), server.iniValues());
+        AppSettings::setCurrent(AppSettings(QStringLiteral("Zelvara.ini"), "ZELVARA_INI",
+                                            QStringLiteral("Zelvara-dados.db")));
+        church.db().exec(
+            QStringLiteral("INSERT INTO Fornec (Nome, Email) VALUES (?, ?)"),
+            {QStringLiteral("Papelaria Central"), QStringLiteral("vendas@papelaria.test")});
+        for (const QString& payee :
+             {QStringLiteral("Papelaria Central"), QStringLiteral("João Avulso")})
+            church.db().exec(
+                QStringLiteral("INSERT INTO ReciboPgto (Data, Valor, Descric, Favorecido, "
+                               "CdCongreg, Utilizado, BaixaOk) VALUES (?, ?, ?, ?, 0, ?, ?)"),
+                {QDate(2024, 3, 12), 250.0, QStringLiteral("Material de escritório"), payee, true,
+                 false});
+        Tab = &church.tab();
+        Tab->TbZelvara->refresh();
+
+        ScriptedDesktop desk;
+        TFMenu menu(kMaker);
+        menu.setLoginOnShow(false);
+        menu.show();
+        Session session;
+        session.user = QStringLiteral("tesoureiro");
+        session.master = true;
+        session.canSave = true;
+        session.acessoCod = 1;
+        menu.setSession(session);
+        auto* item = menu.findChild<QAction*>(QStringLiteral("RecibosPagamentos1"));
+        QVERIFY(item);
+        SendWindowWatcher watcher;
+        bool opened = false;
+        zvtest::whenModal([&](QWidget* modal) {
+            auto* screen = qobject_cast<TFRecibo*>(modal);
+            if (!screen)
+                return;
+            opened = screen->found()->recordCount() == 2;
+            screen->findChild<QCheckBox*>(QStringLiteral("ChkTodos"))->setChecked(true);
+            QTest::mouseClick(screen->findChild<QPushButton*>(QStringLiteral("BtnEnviarEmail")),
+                              Qt::LeftButton);
+            screen->close();
+        });
+        item->trigger();
+        QVERIFY2(opened, qPrintable(desk.describe()));
+        ZV_VERIFY_NO_MESSAGE(desk);
+        QCOMPARE(watcher.lists().size(), 1);
+        QStringList lines = watcher.lists().first();
+        lines.sort();
+        QCOMPARE(lines, (QStringList{"João Avulso |  | Sem e-mail",
+                                     "Papelaria Central | vendas@papelaria.test | Enviado"}));
+        const QList<QJsonObject> got = server.messages();
+        QCOMPARE(got.size(), 1);
+        QCOMPARE(got[0].value("rcpt_tos").toArray().toVariantList(),
+                 QVariantList{"vendas@papelaria.test"});
+        QVERIFY(got[0].value("subject").toString().startsWith(QStringLiteral("Recibo - ")));
+        const QString pdf =
+            got[0].value("attachments").toArray().first().toObject().value("path").toString();
+        QVERIFY(fileBytes(pdf).startsWith("%PDF"));
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("Papelaria Central")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Material de escritório")));
+        QVERIFY(!text.contains(QStringLiteral("João Avulso")));
     }
 };
 
