@@ -91,7 +91,7 @@ void TFEnvioEmail::start() {
     if (running_ || finished_)
         return;
     running_ = true;
-    summary_ = MailBatch::send(
+    const MailBatch::Summary summary = MailBatch::send(
         settings_, template_, people_,
         [this](int index, int total, const QString& name) { return step(index, total, name); },
         [this] {
@@ -99,13 +99,15 @@ void TFEnvioEmail::start() {
             return !cancelled_;
         });
     running_ = false;
-    finished_ = true;
-    showResults();
+    showSummary(summary);
     if (!summary_.failure.isEmpty())
         desktop().warning(summary_.failure, QString(), this);
 }
 
-void TFEnvioEmail::showResults() {
+void TFEnvioEmail::showSummary(const MailBatch::Summary& summary) {
+    summary_ = summary;
+    finished_ = true;
+    LvResultado->clear();
     int sent = 0, noAddress = 0, refused = 0, notSent = 0;
     for (const MailBatch::Result& r : summary_.results) {
         auto* item = new QTreeWidgetItem(LvResultado);

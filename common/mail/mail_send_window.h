@@ -36,13 +36,14 @@ public:
 public slots:
     void BtnCancelarClick();
     void start();
+    // The end of a batch: the list of who got it, the totals, "Fechar".
+    void showSummary(const MailBatch::Summary& summary);
 
 protected:
     bool queryClose() override;
 
 private:
     bool step(int index, int total, const QString& name);
-    void showResults();
 
     SmtpSettings settings_;
     MailTemplate template_;
