@@ -5,14 +5,17 @@
 #include <QJsonDocument>
 #include <QVariantMap>
 
-SmtpTestServer::SmtpTestServer() {
+SmtpTestServer::SmtpTestServer(Mode mode) {
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     // Debian's interpreter, which has Debian's aiosmtpd (a python3 earlier
     // on the PATH may not).
     const QString python = QFile::exists(QStringLiteral("/usr/bin/python3"))
                                ? QStringLiteral("/usr/bin/python3")
                                : QStringLiteral("python3");
-    process_.start(python, {QStringLiteral(ZV_SMTP_TEST_SERVER), dir_.path(), kUser, kPassword});
+    QStringList arguments{QStringLiteral(ZV_SMTP_TEST_SERVER), dir_.path(), kUser, kPassword};
+    if (mode == Mode::StartTls)
+        arguments << QStringLiteral("starttls");
+    process_.start(python, arguments);
     if (!process_.waitForStarted(5000)) {
         error_ = QStringLiteral("python3 did not start");
         return;
@@ -34,6 +37,10 @@ SmtpTestServer::~SmtpTestServer() {
         process_.kill();
         process_.waitForFinished(2000);
     }
+}
+
+QString SmtpTestServer::certificate() const {
+    return QDir(dir_.path()).filePath(QStringLiteral("cert.pem"));
 }
 
 QVariantMap SmtpTestServer::iniValues(const QString& password) const {

@@ -14,7 +14,8 @@ public:
     static inline const QString kUser = QStringLiteral("igreja");
     static inline const QString kPassword = QStringLiteral("senha-certa");
 
-    SmtpTestServer();
+    enum class Mode { Plain, StartTls };
+    explicit SmtpTestServer(Mode mode = Mode::Plain);
     ~SmtpTestServer();
     SmtpTestServer(const SmtpTestServer&) = delete;
     SmtpTestServer& operator=(const SmtpTestServer&) = delete;
@@ -22,6 +23,9 @@ public:
     bool isRunning() const { return port_ > 0; }
     int port() const { return port_; }
     QString error() const { return error_; }
+
+    // With StartTls: the server's own certificate, to trust it.
+    QString certificate() const;
 
     // The [Email] settings that point a program at this server.
     QVariantMap iniValues(const QString& password = kPassword) const;

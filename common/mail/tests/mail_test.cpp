@@ -59,6 +59,8 @@ private slots:
     void oneMessagePerPersonAndWhatBecameOfEach();
     void wrongPasswordSendsNothingAndSaysSo();
     void cancelStopsBeforeTheNextPerson();
+    void startTlsBeforeTheLogin();
+    void untrustedCertificateSendsNothing();
 };
 
 void MailTest::addresses_data() {
@@ -229,6 +231,41 @@ void MailTest::cancelStopsBeforeTheNextPerson() {
         outcomes << MailBatch::outcomeText(r);
     QCOMPARE(outcomes, (QStringList{"Enviado", "Não enviado", "Não enviado"}));
     QCOMPARE(server.messages().size(), 1);
+}
+
+// The server takes the login only after STARTTLS: a message that arrives
+// went encrypted, the server's certificate checked against the one trusted.
+void MailTest::startTlsBeforeTheLogin() {
+    SmtpTestServer server(SmtpTestServer::Mode::StartTls);
+    QVERIFY2(server.isRunning(), qPrintable(server.error()));
+    SmtpSettings s = serverSettings(server);
+    s.security = SmtpSettings::Security::StartTls;
+    s.caFile = server.certificate();
+    QVERIFY(s.problem().isEmpty());
+    const MailBatch::Summary summary =
+        MailBatch::send(s, letterTemplate(),
+                        {person(QStringLiteral("Ana Souza"), QStringLiteral("ana@exemplo.test"),
+                                fakePdf(QStringLiteral("Ana")))});
+    QVERIFY2(summary.failure.isEmpty(), qPrintable(summary.failure));
+    QCOMPARE(MailBatch::outcomeText(summary.results.first()), QStringLiteral("Enviado"));
+    QCOMPARE(server.messages().size(), 1);
+}
+
+void MailTest::untrustedCertificateSendsNothing() {
+    SmtpTestServer server(SmtpTestServer::Mode::StartTls);
+    QVERIFY2(server.isRunning(), qPrintable(server.error()));
+    SmtpSettings s = serverSettings(server);
+    s.security = SmtpSettings::Security::StartTls;  // the machine's authorities only
+    const MailBatch::Summary summary =
+        MailBatch::send(s, letterTemplate(),
+                        {person(QStringLiteral("Ana Souza"), QStringLiteral("ana@exemplo.test"),
+                                fakePdf(QStringLiteral("Ana")))});
+    QVERIFY2(summary.failure.startsWith(
+                 QStringLiteral("Não foi possível enviar pelo servidor de e-mail \"127.0.0.1\": ")),
+             qPrintable(summary.failure));
+    QVERIFY(!summary.failure.contains(SmtpTestServer::kPassword));
+    QCOMPARE(MailBatch::outcomeText(summary.results.first()), QStringLiteral("Não enviado"));
+    QVERIFY(server.messages().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(MailTest)
