@@ -1,33 +1,73 @@
 #include "mail/mail_send_window.h"
 
 #include "data/app_settings.h"
+#include "data/database.h"
 #include "data/db_error.h"
+#include "mail/mail_address.h"
 #include "ui/desktop.h"
 #include "ui/printable_document.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+QPushButton* plain(const QString& text, const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
 TFEnvioEmail::TFEnvioEmail(const SmtpSettings& settings, const MailTemplate& tmpl,
-                           QList<MailBatch::Person> people, QWidget* parent)
-    : Screen(parent), settings_(settings), template_(tmpl), people_(std::move(people)) {
+                           QList<MailBatch::Person> people,
+                           std::function<void(const MailTemplate&)> keepTemplate, QWidget* parent)
+    : Screen(parent),
+      settings_(settings),
+      template_(tmpl),
+      people_(std::move(people)),
+      keepTemplate_(std::move(keepTemplate)) {
     setObjectName(QStringLiteral("FEnvioEmail"));
     setWindowTitle(QStringLiteral("Enviar por E-mail"));
 
+    EdAssunto = new QLineEdit(template_.subject, this);
+    EdAssunto->setObjectName(QStringLiteral("EdAssunto"));
+    EdMensagem = new QPlainTextEdit(template_.body, this);
+    EdMensagem->setObjectName(QStringLiteral("EdMensagem"));
+    EdMensagem->setTabChangesFocus(true);
+    auto* hint = new QLabel(
+        QStringLiteral("{nome} e {igreja} são trocados pelo nome da pessoa e o da igreja."), this);
+    hint->setObjectName(QStringLiteral("LbModelo"));
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Assunto"), EdAssunto);
+    form->addRow(QStringLiteral("Mensagem"), EdMensagem);
+    form->addRow(QString(), hint);
+
+    int withAddress = 0;
+    for (const MailBatch::Person& p : people_)
+        if (!MailAddress::clean(p.address).isEmpty())
+            ++withAddress;
     LbAndamento = new QLabel(this);
     LbAndamento->setObjectName(QStringLiteral("LbAndamento"));
+    LbAndamento->setText(QStringLiteral("%1 pessoa(s), %2 com e-mail no cadastro.")
+                             .arg(people_.size())
+                             .arg(withAddress));
     PbEnvio = new QProgressBar(this);
     PbEnvio->setObjectName(QStringLiteral("PbEnvio"));
-    PbEnvio->setRange(0, int(people_.size()));
+    PbEnvio->setRange(0, int(std::max<qsizetype>(1, people_.size())));
     PbEnvio->setValue(0);
     LvResultado = new QTreeWidget(this);
     LvResultado->setObjectName(QStringLiteral("LvResultado"));
@@ -39,32 +79,37 @@ TFEnvioEmail::TFEnvioEmail(const SmtpSettings& settings, const MailTemplate& tmp
     LbResumo = new QLabel(this);
     LbResumo->setObjectName(QStringLiteral("LbResumo"));
     LbResumo->setWordWrap(true);
-    BtnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    BtnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    BtnCancelar->setAutoDefault(false);
-    BtnFechar = new QPushButton(QStringLiteral("Fechar"), this);
-    BtnFechar->setObjectName(QStringLiteral("BtnFechar"));
-    BtnFechar->setAutoDefault(false);
+    BtnEnviar = plain(QStringLiteral("Enviar"), QStringLiteral("BtnEnviar"), this);
+    BtnCancelar = plain(QStringLiteral("Cancelar"), QStringLiteral("BtnCancelar"), this);
+    BtnFechar = plain(QStringLiteral("Fechar"), QStringLiteral("BtnFechar"), this);
     BtnFechar->setEnabled(false);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
+    buttons->addWidget(BtnEnviar);
     buttons->addWidget(BtnCancelar);
     buttons->addWidget(BtnFechar);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
     layout->addWidget(LbAndamento);
     layout->addWidget(PbEnvio);
     layout->addWidget(LvResultado, 1);
     layout->addWidget(LbResumo);
     layout->addLayout(buttons);
-    resize(640, 420);
+    resize(680, 560);
 
+    connect(BtnEnviar, &QPushButton::clicked, this, &TFEnvioEmail::BtnEnviarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TFEnvioEmail::BtnCancelarClick);
     connect(BtnFechar, &QPushButton::clicked, this, &TFEnvioEmail::close);
-    LbAndamento->setText(QStringLiteral("Preparando o envio…"));
 }
 
 void TFEnvioEmail::BtnCancelarClick() {
+    // Before "Enviar" nothing has gone: the window just closes.
+    if (!running_) {
+        if (!finished_)
+            close();
+        return;
+    }
     cancelled_ = true;
     BtnCancelar->setEnabled(false);
     LbAndamento->setText(QStringLiteral("Cancelando…"));
@@ -87,9 +132,22 @@ bool TFEnvioEmail::step(int index, int total, const QString& name) {
     return !cancelled_;
 }
 
-void TFEnvioEmail::start() {
+void TFEnvioEmail::BtnEnviarClick() {
     if (running_ || finished_)
         return;
+    const MailTemplate chosen{EdAssunto->text(), EdMensagem->toPlainText(), template_.church};
+    if ((chosen.subject != template_.subject || chosen.body != template_.body) && keepTemplate_) {
+        try {
+            keepTemplate_(chosen);
+        } catch (const DbError& e) {
+            // Not kept for the next time (a read-only session): it goes all the same.
+            showDbError(e);
+        }
+    }
+    template_ = chosen;
+    EdAssunto->setReadOnly(true);
+    EdMensagem->setReadOnly(true);
+    BtnEnviar->setEnabled(false);
     running_ = true;
     const MailBatch::Summary summary = MailBatch::send(
         settings_, template_, people_,
@@ -107,6 +165,9 @@ void TFEnvioEmail::start() {
 void TFEnvioEmail::showSummary(const MailBatch::Summary& summary) {
     summary_ = summary;
     finished_ = true;
+    EdAssunto->setReadOnly(true);
+    EdMensagem->setReadOnly(true);
+    BtnEnviar->setEnabled(false);
     LvResultado->clear();
     int sent = 0, noAddress = 0, refused = 0, notSent = 0;
     for (const MailBatch::Result& r : summary_.results) {
@@ -185,7 +246,10 @@ void sendByEmail(Database& db, const QString& settingsTable, const QString& kind
                                        return doc ? documentPdf(*doc) : QByteArray();
                                    }};
     }
-    TFEnvioEmail window(smtp, tmpl, batch, parent);
-    QTimer::singleShot(0, &window, &TFEnvioEmail::start);
+    auto keep = [&db, settingsTable, kind](const MailTemplate& changed) {
+        if (!db.isReadOnly())
+            MailTemplate::save(db, settingsTable, kind, changed);
+    };
+    TFEnvioEmail window(smtp, tmpl, batch, keep, parent);
     window.exec();
 }

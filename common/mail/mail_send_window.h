@@ -9,33 +9,47 @@
 class Database;
 class PrintableDocument;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTreeWidget;
 
-// "Enviar por E-mail": sends one message per person with the PDF each
-// screen prints for that person, shows who is being sent to with
-// "Cancelar", and at the end lists who got it, who has no address and who
-// was refused. Every screen that sends by e-mail opens this one window.
+// "Enviar por E-mail": shows the subject and text that will go (the
+// template of the kind, which may be changed here and is kept for the next
+// time) and how many people have an address; "Enviar" sends one message per
+// person with the PDF the screen prints for that person, showing who is
+// being sent to, with "Cancelar"; at the end it lists who got it, who has no
+// address and who was refused. Every screen that sends by e-mail opens this
+// one window.
 class TFEnvioEmail : public Screen {
     Q_OBJECT
 public:
+    // `keepTemplate` stores a changed template (none: it is used only now).
     TFEnvioEmail(const SmtpSettings& settings, const MailTemplate& tmpl,
-                 QList<MailBatch::Person> people, QWidget* parent = nullptr);
+                 QList<MailBatch::Person> people,
+                 std::function<void(const MailTemplate&)> keepTemplate = {},
+                 QWidget* parent = nullptr);
 
+    bool started() const { return running_ || finished_; }
     bool finished() const { return finished_; }
     const MailBatch::Summary& summary() const { return summary_; }
 
+    QLineEdit* EdAssunto;
+    QPlainTextEdit* EdMensagem;
     QLabel* LbAndamento;
     QProgressBar* PbEnvio;
     QTreeWidget* LvResultado;
     QLabel* LbResumo;
+    QPushButton* BtnEnviar;
     QPushButton* BtnCancelar;
     QPushButton* BtnFechar;
 
 public slots:
+    void BtnEnviarClick();
     void BtnCancelarClick();
-    void start();
+
+public:
     // The end of a batch: the list of who got it, the totals, "Fechar".
     void showSummary(const MailBatch::Summary& summary);
 
@@ -48,6 +62,7 @@ private:
     SmtpSettings settings_;
     MailTemplate template_;
     QList<MailBatch::Person> people_;
+    std::function<void(const MailTemplate&)> keepTemplate_;
     MailBatch::Summary summary_;
     bool running_ = false;
     bool cancelled_ = false;

@@ -52,6 +52,13 @@ MailTemplate MailTemplate::read(Database& db, const QString& settingsTable, cons
     return t;
 }
 
+void MailTemplate::save(Database& db, const QString& settingsTable, const QString& kind,
+                        const MailTemplate& changed) {
+    db.exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?")
+                .arg(settingsTable, MailKinds::subjectColumn(kind), MailKinds::bodyColumn(kind)),
+            {changed.subject, changed.body});
+}
+
 QString MailTemplate::subjectFor(const QString& name) const {
     return filled(subject, name.trimmed(), church);
 }

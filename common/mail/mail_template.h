@@ -17,6 +17,10 @@ struct MailTemplate {
     // name (`Igreja`) from `settingsTable` ("Orvel", "Zelvara").
     static MailTemplate read(Database& db, const QString& settingsTable, const QString& kind);
 
+    // Keeps the subject and body of `kind` in the settings row.
+    static void save(Database& db, const QString& settingsTable, const QString& kind,
+                     const MailTemplate& changed);
+
     QString subjectFor(const QString& name) const;
     QString bodyFor(const QString& name) const;
 };

@@ -19,7 +19,11 @@ bool photographSendWindow(const QString& path, QSize area) {
         {QStringLiteral("Elisa Martins"), QStringLiteral("elisa@exemplo.com.br"), Outcome::Sent,
          QString()},
     };
-    TFEnvioEmail window(SmtpSettings(), MailTemplate(), {});
+    const MailTemplate tmpl{QStringLiteral("Carta da {igreja}"),
+                            QStringLiteral("Olá, {nome}!\n\nSegue em anexo a carta que a {igreja} "
+                                           "preparou para você.\n\nUm abraço,\n{igreja}"),
+                            QStringLiteral("Igreja Batista Esperança")};
+    TFEnvioEmail window(SmtpSettings(), tmpl, {});
     window.showSummary(summary);
     window.show();
     QApplication::processEvents();

@@ -18,6 +18,10 @@ SendWindowWatcher::SendWindowWatcher() {
                 current_ = window;
                 ++opened_;
             }
+            if (!window->started()) {
+                window->BtnEnviar->click();
+                continue;
+            }
             if (!window->finished())
                 continue;
             QStringList lines;

@@ -19,9 +19,11 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -180,6 +182,55 @@ private slots:
         QCOMPARE(desk->lastMessage().kind, Desktop::Kind::Warning);
         QVERIFY(!desk->describe().contains(QStringLiteral("senha-errada")));
         QVERIFY(server.messages().isEmpty());
+    }
+
+    // The window shows what will go: a changed text goes and is kept for the
+    // next time; "Cancelar" before "Enviar" sends nothing.
+    void theTextShownIsWhatGoesAndIsKept() {
+        SmtpTestServer server;
+        QVERIFY2(server.isRunning(), qPrintable(server.error()));
+        configure(server.iniValues());
+        TFCartaAniv* screen = openLetters();
+        QVERIFY(screen);
+        QString shownSubject, shownCount;
+        QTimer poll;
+        int step = 0;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* window = qobject_cast<TFEnvioEmail*>(QApplication::activeModalWidget());
+            if (!window)
+                return;
+            if (step == 0) {  // first opening: looked at and cancelled
+                shownSubject = window->EdAssunto->text();
+                shownCount = window->LbAndamento->text();
+                window->BtnCancelar->click();
+                step = 1;
+            } else if (step == 2 && !window->started()) {
+                window->EdAssunto->setText(QStringLiteral("Parabéns, {nome}!"));
+                window->EdMensagem->setPlainText(QStringLiteral("Deus abençoe, {nome}.\n{igreja}"));
+                window->BtnEnviar->click();
+            } else if (step == 2 && window->finished()) {
+                window->BtnFechar->click();
+                step = 3;
+            }
+        });
+        poll.start(20);
+        QVERIFY(zvtest::clickAction(screen->ToolEnviarEmail));
+        QCOMPARE(step, 1);
+        QCOMPARE(shownSubject, QStringLiteral("Carta da {igreja}"));
+        QCOMPARE(shownCount, QStringLiteral("4 pessoa(s), 3 com e-mail no cadastro."));
+        QVERIFY(server.messages().isEmpty());
+
+        step = 2;
+        QVERIFY(zvtest::clickAction(screen->ToolEnviarEmail));
+        QCOMPARE(step, 3);
+        const QList<QJsonObject> got = server.messages();
+        QCOMPARE(got.size(), 1);
+        QCOMPARE(got[0].value("subject").toString(), QStringLiteral("Parabéns, Ana Paula!"));
+        QCOMPARE(got[0].value("body").toString(),
+                 QStringLiteral("Deus abençoe, Ana Paula.\r\nIgreja Batista Esperança"));
+        QCOMPARE(f.db().scalar(QStringLiteral("SELECT EmailAssuntoCarta FROM Orvel")).toString(),
+                 QStringLiteral("Parabéns, {nome}!"));
+        ZV_VERIFY_NO_MESSAGE(*desk);
     }
 
     void serverNotConfiguredIsTold() {
