@@ -5,6 +5,7 @@
 #include "shell_fixture.h"
 
 #include "correspondence/birthday_letter.h"
+#include "correspondence/introduction_letter.h"
 #include "mail/mail_send_window.h"
 #include "send_window_watcher.h"
 #include "shell/main_window.h"
@@ -59,8 +60,9 @@ class LettersMailTest : public QObject {
                     {name, sexo, true, birth, birth.toString(QStringLiteral("MM/dd")), email});
     }
 
-    // "Cartas" > "Aniversariantes" in the main window, every member found.
-    TFCartaAniv* openLetters() {
+    // "Cartas" > `entry` in the main window.
+    template <class Letter>
+    Letter* openLetter(const QString& entry) {
         menu = std::make_unique<TFMenu>(f.tab(), kMaker, QStringLiteral("/opt/orvel"),
                                         QDir::tempPath() + QStringLiteral("/orvel-mail-test"));
         menu->setLoginOnShow(false);
@@ -73,9 +75,14 @@ class LettersMailTest : public QObject {
         if (!cartas)
             return nullptr;
         for (QAction* a : cartas->menu()->actions())
-            if (a->text() == QStringLiteral("Aniversariantes"))
+            if (a->text() == entry)
                 a->trigger();
-        auto* screen = menu->findChild<TFCartaAniv*>();
+        return menu->findChild<Letter*>();
+    }
+
+    // The birthday letters, every member found.
+    TFCartaAniv* openLetters() {
+        auto* screen = openLetter<TFCartaAniv>(QStringLiteral("Aniversariantes"));
         if (screen)
             screen->BtnTodosClick();
         return screen;
@@ -230,6 +237,41 @@ private slots:
                  QStringLiteral("Deus abençoe, Ana Paula.\r\nIgreja Batista Esperança"));
         QCOMPARE(f.db().scalar(QStringLiteral("SELECT EmailAssuntoCarta FROM Orvel")).toString(),
                  QStringLiteral("Parabéns, {nome}!"));
+        ZV_VERIFY_NO_MESSAGE(*desk);
+    }
+
+    // The introduction letter of the member chosen, to the member's address.
+    void introductionLetterGoesToTheMember() {
+        SmtpTestServer server;
+        QVERIFY2(server.isRunning(), qPrintable(server.error()));
+        configure(server.iniValues());
+        f.db().exec(QStringLiteral("INSERT INTO CartaApresen (Saudacao, Text) VALUES (?, ?)"),
+                    {QStringLiteral("Amados irmãos"),
+                     QStringLiteral("<p>Apresentamos o(a) irmão(ã) acima.</p>")});
+        auto* screen = openLetter<TFCartaApres>(QString::fromUtf8("Apresentação"));
+        QVERIFY(screen);
+        QAction* tool = nullptr;
+        for (QAction* a : screen->findChildren<QAction*>())
+            if (a->text() == QStringLiteral("Enviar por E-mail"))
+                tool = a;
+        QVERIFY(tool);
+        // No member chosen: the screen's own question, nothing sent.
+        QVERIFY(zvtest::clickAction(tool));
+        QCOMPARE(desk->messageTexts(), QStringList{"Ops! Para Qual Membro ?"});
+        desk->clearRecord();
+
+        screen->CmbNome->setCurrentIndex(screen->CmbNome->findText(QStringLiteral("Ana Paula")));
+        SendWindowWatcher watcher;
+        QVERIFY(zvtest::clickAction(tool));
+        QCOMPARE(watcher.lists(), QList<QStringList>{{"Ana Paula | ana@exemplo.test | Enviado"}});
+        const QList<QJsonObject> got = server.messages();
+        QCOMPARE(got.size(), 1);
+        const QJsonObject a = got[0].value("attachments").toArray().first().toObject();
+        QCOMPARE(a.value("filename").toString(), QStringLiteral("Carta_de_Apresentacao.pdf"));
+        const QString text = pdfText(a.value("path").toString());
+        QVERIFY2(text.contains(QStringLiteral("Carta de Apresentação")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Ana Paula")));
+        QVERIFY(text.contains(QStringLiteral("Amados irmãos")));
         ZV_VERIFY_NO_MESSAGE(*desk);
     }
 
