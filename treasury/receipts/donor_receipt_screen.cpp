@@ -264,21 +264,28 @@ void TFReciboDad::print(bool twoCopies, bool all) {
     });
 }
 
-void TFReciboDad::BtnInformeAnualClick() {
-    int donor = 0;
-    if (!allAnnual_->isChecked()) {
-        const int row = currentRow();
-        if (row < 0 || receipts_[row].isAnonymous()) {
-            desktop().information(QStringLiteral("Escolha o doador na lista ou marque \"Todos os "
-                                                 "Doadores\"."),
-                                  kTitle, this);
-            return;
-        }
-        donor = receipts_[row].donor;
+// The donor of the annual statement: 0 for all ("Todos os Doadores"), none
+// (after the message) when no donor is chosen.
+std::optional<int> TFReciboDad::annualDonor() {
+    if (allAnnual_->isChecked())
+        return 0;
+    const int row = currentRow();
+    if (row < 0 || receipts_[row].isAnonymous()) {
+        desktop().information(QStringLiteral("Escolha o doador na lista ou marque \"Todos os "
+                                             "Doadores\"."),
+                              kTitle, this);
+        return std::nullopt;
     }
+    return receipts_[row].donor;
+}
+
+void TFReciboDad::BtnInformeAnualClick() {
+    const std::optional<int> donor = annualDonor();
+    if (!donor)
+        return;
     attempt([&] {
         const QList<donorreceipts::AnnualStatement> statements =
-            donorreceipts::annualStatements(tab_.db(), year_->value(), donor);
+            donorreceipts::annualStatements(tab_.db(), year_->value(), *donor);
         if (statements.isEmpty()) {
             desktop().information(QStringLiteral("Não há registros para gerar este relatório."),
                                   kTitle, this);
@@ -322,20 +329,12 @@ void TFReciboDad::BtnEnviarEmailClick() {
 // The statements of "Informe Anual" ("Todos os Doadores" beside it), each to
 // its donor's address.
 void TFReciboDad::BtnEnviarInformeEmailClick() {
-    int donor = 0;
-    if (!allAnnual_->isChecked()) {
-        const int row = currentRow();
-        if (row < 0 || receipts_[row].isAnonymous()) {
-            desktop().information(QStringLiteral("Escolha o doador na lista ou marque \"Todos os "
-                                                 "Doadores\"."),
-                                  kTitle, this);
-            return;
-        }
-        donor = receipts_[row].donor;
-    }
+    const std::optional<int> donor = annualDonor();
+    if (!donor)
+        return;
     attempt([&] {
         const QList<donorreceipts::AnnualStatement> statements =
-            donorreceipts::annualStatements(tab_.db(), year_->value(), donor);
+            donorreceipts::annualStatements(tab_.db(), year_->value(), *donor);
         QList<int> donors;
         for (const donorreceipts::AnnualStatement& s : statements)
             donors << s.donor;

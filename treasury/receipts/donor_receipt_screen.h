@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <optional>
+
 class DbDateEdit;
 class QCheckBox;
 class QComboBox;
@@ -41,6 +43,7 @@ public:
 
 private:
     QList<donorreceipts::Receipt> chosenReceipts(bool all) const;
+    std::optional<int> annualDonor();
     void print(bool twoCopies, bool all);
     void showCredits();
     int currentRow() const;

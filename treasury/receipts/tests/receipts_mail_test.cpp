@@ -46,6 +46,27 @@ class ReceiptsMailTest : public QObject {
     Q_OBJECT
     Church church;
 
+    // The mail server of the settings, while the result lives.
+    std::unique_ptr<ScopedIniFile> configure(const SmtpTestServer& server) {
+        auto ini = std::make_unique<ScopedIniFile>("ZELVARA_INI", QStringLiteral("Zelvara.ini"),
+                                                   server.iniValues());
+        AppSettings::setCurrent(AppSettings(QStringLiteral("Zelvara.ini"), "ZELVARA_INI",
+                                            QStringLiteral("Zelvara-dados.db")));
+        return ini;
+    }
+
+    // The main window, shown after the treasurer's login.
+    static void showAsTreasurer(TFMenu& menu) {
+        menu.setLoginOnShow(false);
+        menu.show();
+        Session session;
+        session.user = QStringLiteral("tesoureiro");
+        session.master = true;
+        session.canSave = true;
+        session.acessoCod = 1;
+        menu.setSession(session);
+    }
+
 private slots:
     void init() { church.open(); }
     void cleanup() {
@@ -57,9 +78,7 @@ private slots:
     void eachDonorGetsHisReceiptAndStatement() {
         SmtpTestServer server;
         QVERIFY2(server.isRunning(), qPrintable(server.error()));
-        ScopedIniFile ini("ZELVARA_INI", QStringLiteral("Zelvara.ini"), server.iniValues());
-        AppSettings::setCurrent(AppSettings(QStringLiteral("Zelvara.ini"), "ZELVARA_INI",
-                                            QStringLiteral("Zelvara-dados.db")));
+        const auto ini = configure(server);
         church.db().exec(QStringLiteral("UPDATE Doador SET Email = ? WHERE Cod = ?"),
                          {QStringLiteral("ana@exemplo.test"), church.donor1});
         church.addCredit(church.deptA, 150.0, QDate(2024, 3, 5));
@@ -73,14 +92,7 @@ private slots:
 
         ScriptedDesktop desk;
         TFMenu menu(kMaker);
-        menu.setLoginOnShow(false);
-        menu.show();
-        Session session;
-        session.user = QStringLiteral("tesoureiro");
-        session.master = true;
-        session.canSave = true;
-        session.acessoCod = 1;
-        menu.setSession(session);
+        showAsTreasurer(menu);
         auto* item = menu.findChild<QAction*>(QStringLiteral("RecibosEntradas1"));
         QVERIFY(item);
 
@@ -142,9 +154,7 @@ private slots:
     void paymentReceiptsGoToThePayeeOnFile() {
         SmtpTestServer server;
         QVERIFY2(server.isRunning(), qPrintable(server.error()));
-        ScopedIniFile ini("ZELVARA_INI", QStringLiteral("Zelvara.ini"), server.iniValues());
-        AppSettings::setCurrent(AppSettings(QStringLiteral("Zelvara.ini"), "ZELVARA_INI",
-                                            QStringLiteral("Zelvara-dados.db")));
+        const auto ini = configure(server);
         church.db().exec(
             QStringLiteral("INSERT INTO Fornec (Nome, Email) VALUES (?, ?)"),
             {QStringLiteral("Papelaria Central"), QStringLiteral("vendas@papelaria.test")});
@@ -160,14 +170,7 @@ private slots:
 
         ScriptedDesktop desk;
         TFMenu menu(kMaker);
-        menu.setLoginOnShow(false);
-        menu.show();
-        Session session;
-        session.user = QStringLiteral("tesoureiro");
-        session.master = true;
-        session.canSave = true;
-        session.acessoCod = 1;
-        menu.setSession(session);
+        showAsTreasurer(menu);
         auto* item = menu.findChild<QAction*>(QStringLiteral("RecibosPagamentos1"));
         QVERIFY(item);
         SendWindowWatcher watcher;
