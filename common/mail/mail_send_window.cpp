@@ -45,6 +45,7 @@ TFEnvioEmail::TFEnvioEmail(const SmtpSettings& settings, const MailTemplate& tmp
 
     EdAssunto = new QLineEdit(template_.subject, this);
     EdAssunto->setObjectName(QStringLiteral("EdAssunto"));
+    EdAssunto->setMaxLength(MailTemplate::kSubjectLength);
     EdMensagem = new QPlainTextEdit(template_.body, this);
     EdMensagem->setObjectName(QStringLiteral("EdMensagem"));
     EdMensagem->setTabChangesFocus(true);

@@ -9,6 +9,9 @@ class Database;
 // settings row: columns "EmailAssunto" + kind and "EmailTexto" + kind.
 // "{nome}" stands for the person's name, "{igreja}" for the church's.
 struct MailTemplate {
+    // The longest subject the settings row keeps.
+    static constexpr int kSubjectLength = 150;
+
     QString subject;
     QString body;
     QString church;

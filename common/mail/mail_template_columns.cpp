@@ -10,7 +10,8 @@ namespace {
 QList<ColumnDef> columns(const QList<MailTemplateColumns::Default>& defaults) {
     QList<ColumnDef> out;
     for (const MailTemplateColumns::Default& d : defaults) {
-        out << ColumnDef{MailKinds::subjectColumn(d.kind), ColType::Text, 150, false};
+        out << ColumnDef{MailKinds::subjectColumn(d.kind), ColType::Text,
+                         MailTemplate::kSubjectLength, false};
         out << ColumnDef{MailKinds::bodyColumn(d.kind), ColType::Memo, 0, false};
     }
     return out;
