@@ -15,6 +15,8 @@ SmtpTestServer::SmtpTestServer(Mode mode) {
     QStringList arguments{QStringLiteral(ZV_SMTP_TEST_SERVER), dir_.path(), kUser, kPassword};
     if (mode == Mode::StartTls)
         arguments << QStringLiteral("starttls");
+    else if (mode == Mode::Tls)
+        arguments << QStringLiteral("tls");
     process_.start(python, arguments);
     if (!process_.waitForStarted(5000)) {
         error_ = QStringLiteral("python3 did not start");

@@ -14,7 +14,7 @@ public:
     static inline const QString kUser = QStringLiteral("igreja");
     static inline const QString kPassword = QStringLiteral("senha-certa");
 
-    enum class Mode { Plain, StartTls };
+    enum class Mode { Plain, StartTls, Tls };
     explicit SmtpTestServer(Mode mode = Mode::Plain);
     ~SmtpTestServer();
     SmtpTestServer(const SmtpTestServer&) = delete;
@@ -24,7 +24,7 @@ public:
     int port() const { return port_; }
     QString error() const { return error_; }
 
-    // With StartTls: the server's own certificate, to trust it.
+    // With StartTls or Tls: the server's own certificate, to trust it.
     QString certificate() const;
 
     // The [Email] settings that point a program at this server.

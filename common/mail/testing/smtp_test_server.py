@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """A throw-away SMTP server for the tests, on 127.0.0.1 only.
 
-    smtp_test_server.py FOLDER USER PASSWORD [starttls]
+    smtp_test_server.py FOLDER USER PASSWORD [starttls | tls]
 
 Prints the port it listens on, then keeps every message it is given as
 FOLDER/NNN.json (envelope, headers, decoded body) with its attachments
 beside it, until its standard input closes. Logins other than USER with
 PASSWORD are refused; recipients at the domain "recusa.test" are refused. With "starttls" the
 server has a certificate of its own for 127.0.0.1 (FOLDER/cert.pem, made
-with openssl) and takes a login only after STARTTLS.
+with openssl) and takes a login only after STARTTLS; with "tls" it speaks
+TLS from the first byte (SMTPS).
 """
 import email
 import json
@@ -78,14 +79,18 @@ probe.bind(("127.0.0.1", 0))
 port = probe.getsockname()[1]
 probe.close()
 tls = {}
-if len(sys.argv) > 4 and sys.argv[4] == "starttls":
+mode = sys.argv[4] if len(sys.argv) > 4 else ""
+if mode in ("starttls", "tls"):
     cert, key = os.path.join(folder, "cert.pem"), os.path.join(folder, "key.pem")
     subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
                     "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
                     "-keyout", key, "-out", cert], check=True, capture_output=True)
     context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
     context.load_cert_chain(cert, key)
-    tls = {"tls_context": context, "require_starttls": True, "auth_require_tls": True}
+    if mode == "starttls":
+        tls = {"tls_context": context, "require_starttls": True, "auth_require_tls": True}
+    else:
+        tls = {"ssl_context": context, "auth_require_tls": False}
 else:
     tls = {"auth_require_tls": False}
 controller = Controller(Handler(), hostname="127.0.0.1", port=port,

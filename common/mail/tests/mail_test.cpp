@@ -59,7 +59,8 @@ private slots:
     void oneMessagePerPersonAndWhatBecameOfEach();
     void wrongPasswordSendsNothingAndSaysSo();
     void cancelStopsBeforeTheNextPerson();
-    void startTlsBeforeTheLogin();
+    void encryptedSessions_data();
+    void encryptedSessions();
     void untrustedCertificateSendsNothing();
 };
 
@@ -233,13 +234,24 @@ void MailTest::cancelStopsBeforeTheNextPerson() {
     QCOMPARE(server.messages().size(), 1);
 }
 
-// The server takes the login only after STARTTLS: a message that arrives
-// went encrypted, the server's certificate checked against the one trusted.
-void MailTest::startTlsBeforeTheLogin() {
-    SmtpTestServer server(SmtpTestServer::Mode::StartTls);
+// STARTTLS: the server takes the login only after it; TLS: encrypted from
+// the first byte. A message that arrives went encrypted, the server's
+// certificate checked against the one trusted.
+void MailTest::encryptedSessions_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("security");
+    QTest::newRow("STARTTLS") << int(SmtpTestServer::Mode::StartTls)
+                              << int(SmtpSettings::Security::StartTls);
+    QTest::newRow("TLS") << int(SmtpTestServer::Mode::Tls) << int(SmtpSettings::Security::Tls);
+}
+
+void MailTest::encryptedSessions() {
+    QFETCH(int, mode);
+    QFETCH(int, security);
+    SmtpTestServer server{SmtpTestServer::Mode(mode)};
     QVERIFY2(server.isRunning(), qPrintable(server.error()));
     SmtpSettings s = serverSettings(server);
-    s.security = SmtpSettings::Security::StartTls;
+    s.security = SmtpSettings::Security(security);
     s.caFile = server.certificate();
     QVERIFY(s.problem().isEmpty());
     const MailBatch::Summary summary =
