@@ -2,8 +2,6 @@
 
 #include "correspondence/letter_report.h"
 #include "database/tab.h"
-#include "mail/mail_send_window.h"
-#include "mail/mail_template.h"
 
 #include "query/day_month_key.h"
 #include "query/day_month_range_picker.h"
@@ -205,21 +203,6 @@ void TFCartaAniv::ToolVisualizarClick() {
         return;
     if (auto doc = document())
         desktop().preview(*doc, this);
-}
-
-// Each member found gets the letter of his own page by e-mail.
-void TFCartaAniv::ToolEnviarEmailClick() {
-    if (letters()->isEditing())
-        return;
-    QList<MailPerson> people;
-    for (int r = 0; r < found_->recordCount(); ++r) {
-        found_->moveTo(r);
-        people << MailPerson{found_->text(QStringLiteral("Nome")),
-                             found_->text(QStringLiteral("Email")),
-                             [this, r] { return document(r); }};
-    }
-    sendByEmail(tab().db(), QStringLiteral("Orvel"), MailKinds::kLetter,
-                QStringLiteral("Carta de Aniversário.pdf"), people, this);
 }
 
 std::unique_ptr<PrintableDocument> TFCartaAniv::document(int onlyRow) {

@@ -2,9 +2,6 @@
 
 #include "correspondence/letter_report.h"
 #include "database/tab.h"
-#include "mail/mail_addresses_on_file.h"
-#include "mail/mail_send_window.h"
-#include "mail/mail_template.h"
 
 #include "report/flowing_text_report.h"
 #include "ui/db_grid.h"
@@ -122,26 +119,6 @@ void TFCartaApres::ToolImprimirClick() {
     // Not modal in the old program; the preview returns to the screen.
     if (auto doc = document())
         desktop().preview(*doc, this);
-}
-
-// The letter to the member's own address, to hand on to the other church.
-void TFCartaApres::ToolEnviarEmailClick() {
-    if (CmbNome->currentIndex() < 0) {
-        desktop().information(noMemberMessage(), QString(), this);
-        CmbNome->setFocus();
-        return;
-    }
-    members_->moveTo(CmbNome->currentData().toInt());
-    const int registro = members_->value(QStringLiteral("Registro")).toInt();
-    attempt([&] {
-        const QString address = MailAddressesOnFile::byKey(tab().db(), QStringLiteral("Membros"),
-                                                           QStringLiteral("Registro"), {registro})
-                                    .value(registro);
-        sendByEmail(tab().db(), QStringLiteral("Orvel"), MailKinds::kLetter,
-                    QStringLiteral("Carta de Apresentação.pdf"),
-                    {MailPerson{CmbNome->currentText(), address, [this] { return document(); }}},
-                    this);
-    });
 }
 
 std::unique_ptr<PrintableDocument> TFCartaApres::document() {

@@ -4,9 +4,6 @@
 #include "data/db_error.h"
 #include "database/tab.h"
 #include "database/treasury_church.h"
-#include "mail/mail_addresses_on_file.h"
-#include "mail/mail_send_window.h"
-#include "mail/mail_template.h"
 #include "receipts/contribution_reports.h"
 #include "ui/db_date_edit.h"
 #include "ui/desktop.h"
@@ -297,66 +294,4 @@ void TFReciboDad::BtnInformeAnualClick() {
             settings.value(QStringLiteral("k_NomeTesour")).toString(), tab_.today());
         desktop().preview(*report, this);
     });
-}
-
-// One message to each donor's address on file, with the document `make`
-// draws for the donor at that place of the list.
-void TFReciboDad::sendToDonors(const QString& kind, const QString& fileName,
-                               const QList<QPair<int, QString>>& donors,
-                               const DonorDocument& make) {
-    attempt([&] {
-        QList<int> codes;
-        for (const auto& d : donors)
-            codes << d.first;
-        const QHash<int, QString> addresses = MailAddressesOnFile::byKey(
-            tab_.db(), QStringLiteral("Doador"), QStringLiteral("Cod"), codes);
-        const Dataset& settings = *tab_.TbZelvara;
-        const ChurchIdentity church = treasuryChurch(settings);
-        const QString treasurer = settings.value(QStringLiteral("k_NomeTesour")).toString();
-        const QDate today = tab_.today();
-        QList<MailPerson> people;
-        for (int i = 0; i < donors.size(); ++i)
-            people << MailPerson{donors[i].second, addresses.value(donors[i].first),
-                                 [=] { return make(i, church, treasurer, today); }};
-        sendByEmail(tab_.db(), QStringLiteral("Zelvara"), kind, fileName, people, this);
-    });
-}
-
-// The receipts of "Imprimir 2" (one copy; "Imprimir Todos" beside it), each
-// to its donor's address.
-void TFReciboDad::BtnEnviarEmailClick() {
-    const QList<donorreceipts::Receipt> chosen = chosenReceipts(all2_->isChecked());
-    const donorreceipts::Messages messages{general_->toPlainText(), birthday_->toPlainText()};
-    QList<QPair<int, QString>> donors;
-    for (const donorreceipts::Receipt& r : chosen)
-        donors << qMakePair(r.donor, r.name);
-    sendToDonors(
-        MailKinds::kDonorReceipt, QStringLiteral("Recibo.pdf"), donors,
-        [chosen, messages](int i, const ChurchIdentity& church, const QString& treasurer,
-                           const QDate& today) {
-            return std::unique_ptr<PrintableDocument>(receiptreports::donorReceipts(
-                {chosen[i]}, receiptreports::Copies::One, messages, church, treasurer, today));
-        });
-}
-
-// The statements of "Informe Anual" ("Todos os Doadores" beside it), each to
-// its donor's address.
-void TFReciboDad::BtnEnviarInformeEmailClick() {
-    const std::optional<int> donor = annualDonor();
-    if (!donor)
-        return;
-    QList<donorreceipts::AnnualStatement> statements;
-    if (!attempt([&] {
-            statements = donorreceipts::annualStatements(tab_.db(), year_->value(), *donor);
-        }))
-        return;
-    QList<QPair<int, QString>> donors;
-    for (const donorreceipts::AnnualStatement& s : statements)
-        donors << qMakePair(s.donor, s.name);
-    sendToDonors(MailKinds::kAnnualStatement, QStringLiteral("Informe Anual.pdf"), donors,
-                 [statements](int i, const ChurchIdentity& church, const QString& treasurer,
-                              const QDate& today) {
-                     return std::unique_ptr<PrintableDocument>(receiptreports::annualStatements(
-                         {statements[i]}, church, treasurer, today));
-                 });
 }

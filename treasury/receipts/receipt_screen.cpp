@@ -6,9 +6,6 @@
 #include "data/db_error.h"
 #include "database/tab.h"
 #include "database/treasury_church.h"
-#include "mail/mail_addresses_on_file.h"
-#include "mail/mail_send_window.h"
-#include "mail/mail_template.h"
 #include "payables/classification_choices.h"
 #include "receipts/receipt_print.h"
 #include "receipts/receipt_rules.h"
@@ -466,46 +463,6 @@ void TFRecibo::PrintModel(int index) {
         receiptReport(ReceiptPrintOptions::fromMenu(index, ChkImprimirNumero->isChecked()),
                       treasuryChurch(*tab_.TbZelvara), rows);
     desktop().preview(*report, this);
-}
-
-// The selected receipt (every one found with "Todos"), model A in one copy,
-// to the payee's address in the supplier or donor register.
-void TFRecibo::BtnEnviarEmailClick() {
-    if (selected() == 0) {
-        desktop().information(QStringLiteral("Não existe registro para impressão!"), QString(),
-                              this);
-        return;
-    }
-    const int first = ChkTodos->isChecked() ? 0 : QryRecibo->recNo();
-    const int last = ChkTodos->isChecked() ? QryRecibo->recordCount() - 1 : QryRecibo->recNo();
-    QList<QVariantMap> rows;
-    QStringList payees;
-    for (int at = first; at <= last; ++at) {
-        QVariantMap row;
-        for (const QString& field : receiptFields())
-            row.insert(field, QryRecibo->valueAt(at, QryRecibo->fieldIndex(field)));
-        rows << row;
-        payees << row.value(QStringLiteral("Favorecido")).toString().trimmed();
-    }
-    attempt([&] {
-        const QHash<QString, QString> addresses = MailAddressesOnFile::byName(
-            tab_.db(), {QStringLiteral("Fornec"), QStringLiteral("Doador")}, payees);
-        const ReceiptPrintOptions options =
-            ReceiptPrintOptions::fromMenu(0, ChkImprimirNumero->isChecked());
-        const ChurchIdentity church = treasuryChurch(*tab_.TbZelvara);
-        QList<MailPerson> people;
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            const QVariantMap row = rows[i];
-            people << MailPerson{payees[i], addresses.value(payees[i]), [=] {
-                                     auto source = std::make_shared<MemoryReportSource>();
-                                     source->appendRow(row);
-                                     return std::unique_ptr<PrintableDocument>(
-                                         receiptReport(options, church, source));
-                                 }};
-        }
-        sendByEmail(tab_.db(), QStringLiteral("Zelvara"), MailKinds::kPaymentReceipt,
-                    QStringLiteral("Recibo.pdf"), people, this);
-    });
 }
 
 void openReceiptScreen(QWidget* parent) {
