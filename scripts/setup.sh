@@ -9,6 +9,7 @@ packages=(
     qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
     libxlsxwriter-dev libsodium-dev libsqlite3-dev sqlite3
     poppler-utils libbenchmark-dev postgresql
+    libcurl4-openssl-dev ca-certificates python3-aiosmtpd
     pkg-config cmake ninja-build g++ make libgl-dev
     unzip xauth xvfb
     desktop-file-utils dpkg-dev lintian man-db

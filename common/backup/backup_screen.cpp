@@ -2,11 +2,13 @@
 
 #include "backup/backup_error.h"
 #include "backup/backup_names.h"
+#include "backup/backup_rotation.h"
 #include "backup/backup_rules.h"
 #include "data/app_settings.h"
 #include "data/database.h"
 #include "data/db_error.h"
 #include "ui/desktop.h"
+#include "ui/formats.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -15,11 +17,14 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -111,7 +116,7 @@ TFBackup::TFBackup(const BackupProgram& program, Database& db, QWidget* parent)
     PageControl1->addTab(buildRestorePage(), QStringLiteral("Restaurar       "));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
-    resize(560, 300);
+    resize(600, 420);
 
     connect(BtnCriarBackup, &QPushButton::clicked, this, &TFBackup::BtnCriarBackupClick);
     connect(BtnLocalizarOrigem, &QPushButton::clicked, this, &TFBackup::BtnLocalizarOrigemClick);
@@ -122,6 +127,8 @@ TFBackup::TFBackup(const BackupProgram& program, Database& db, QWidget* parent)
     connect(BtnLocalizarPasta, &QPushButton::clicked, this, &TFBackup::BtnLocalizarPastaClick);
     connect(BtnRestaurar, &QPushButton::clicked, this, &TFBackup::BtnRestaurarClick);
     connect(BtnReparar, &QPushButton::clicked, this, &TFBackup::BtnRepararClick);
+    connect(LvAutomaticos, &QTreeWidget::itemSelectionChanged, this,
+            &TFBackup::LvAutomaticosSelectionChanged);
     connect(BtnSair, &QPushButton::clicked, this, &TFBackup::close);
     connect(BtnSair2, &QPushButton::clicked, this, &TFBackup::close);
     connect(this, &Screen::closed, this, &TFBackup::FormClose);
@@ -198,6 +205,14 @@ QWidget* TFBackup::buildRestorePage() {
         QStringLiteral("Ao restaurar o backup os dados serão atualizados para a data do arquivo."),
         page);
     note->setObjectName(QStringLiteral("LbAvisoRestaurar"));
+    LvAutomaticos = new QTreeWidget(page);
+    LvAutomaticos->setObjectName(QStringLiteral("LvAutomaticos"));
+    LvAutomaticos->setRootIsDecorated(false);
+    LvAutomaticos->setSelectionMode(QAbstractItemView::SingleSelection);
+    LvAutomaticos->setHeaderLabels({QStringLiteral("Data"), QStringLiteral("Tamanho")});
+    LvAutomaticos->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    LvAutomaticos->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    LvAutomaticos->header()->setStretchLastSection(false);
     BtnRestaurar = button(QStringLiteral("Restaurar"), QStringLiteral("BtnRestaurar"), page);
     BtnAbrirPasta2 =
         button(QStringLiteral("  Abrir Pasta Backup  "), QStringLiteral("BtnAbrirPasta2"), page);
@@ -216,6 +231,10 @@ QWidget* TFBackup::buildRestorePage() {
     grid->addWidget(BtnLocalizarPasta, 1, 2);
     grid->addWidget(caption(QStringLiteral("Arquivo Atualizado"), EdArquivoAtualizado, page), 2, 0);
     grid->addWidget(EdArquivoAtualizado, 2, 1);
+    auto* listCaption = caption(QStringLiteral("Backups Automáticos"), LvAutomaticos, page);
+    listCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(listCaption, 3, 0);
+    grid->addWidget(LvAutomaticos, 3, 1, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(BtnRestaurar);
@@ -224,7 +243,6 @@ QWidget* TFBackup::buildRestorePage() {
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(grid);
     layout->addWidget(note);
-    layout->addStretch(1);
     layout->addLayout(buttons);
     return page;
 }
@@ -246,6 +264,36 @@ void TFBackup::FormCreate() {
     EdPastaSistema->setText(db_.engine() == Engine::SQLite ? BackupNames::databaseFolder(settings)
                                                            : settings.describe());
     EdArquivoAtualizado->setText(BackupNames::databaseName(settings));
+    listAutomaticBackups();
+}
+
+void TFBackup::listAutomaticBackups() {
+    LvAutomaticos->clear();
+    const AppSettings* settings = AppSettings::current();
+    if (!settings)
+        return;
+    const QString folder = BackupRotation::readSettings(*settings).folder;
+    const QLocale locale;
+    for (const BackupRotation::Backup& b : BackupRotation::automaticBackups(program_, folder)) {
+        auto* item = new QTreeWidgetItem(LvAutomaticos);
+        item->setText(0, formats::date(b.day));
+        item->setText(1, locale.formattedDataSize(b.size, 1, QLocale::DataSizeTraditionalFormat));
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setData(0, Qt::UserRole, b.path);
+        item->setToolTip(0, QDir::toNativeSeparators(b.path));
+    }
+}
+
+// A backup chosen in the list becomes the restore source, as a file chosen
+// with "Localizar" does.
+void TFBackup::LvAutomaticosSelectionChanged() {
+    const QList<QTreeWidgetItem*> chosen = LvAutomaticos->selectedItems();
+    if (chosen.isEmpty())
+        return;
+    EdOrigemBackup->setText(
+        QDir::toNativeSeparators(chosen.first()->data(0, Qt::UserRole).toString()));
+    if (EdPastaSistema->text().isEmpty() && db_.engine() == Engine::SQLite)
+        EdPastaSistema->setText(BackupNames::databaseFolder(db_.settings()));
 }
 
 void TFBackup::FormClose() {

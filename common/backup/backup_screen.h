@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QTreeWidget;
 
 // "Backup": copies the program's database to a backup file, puts a backup
 // back, and (the secretary's) compacts the database. One screen for both
@@ -33,6 +34,7 @@ public slots:
     void BtnLocalizarPastaClick();
     void BtnRestaurarClick();
     void BtnRepararClick();
+    void LvAutomaticosSelectionChanged();
 
 private:
     void FormCreate();
@@ -41,6 +43,7 @@ private:
     QWidget* buildRestorePage();
     bool ask(const BackupQuestion& question);
     QString dialogFolder() const;
+    void listAutomaticBackups();
 
     BackupProgram program_;
     Database& db_;
@@ -65,6 +68,9 @@ private:
     QLineEdit* EdPastaSistema;
     QPushButton* BtnLocalizarPasta;
     QLineEdit* EdArquivoAtualizado;
+    // The automatic backups of the rotation, newest first: one chosen here
+    // is restored as a file chosen with "Localizar".
+    QTreeWidget* LvAutomaticos;
     QPushButton* BtnRestaurar;
     QPushButton* BtnAbrirPasta2;
     QPushButton* BtnSair2;

@@ -64,7 +64,7 @@ TFCartaAniv::TFCartaAniv(TTab& tab, QWidget* parent)
     connect(todos, &QPushButton::clicked, this, &TFCartaAniv::BtnTodosClick);
 
     found_->sql().setLines({QStringLiteral("Select Registro, Nome, Endereco, Fone, Celular, "
-                                           "DataNascimento, DiaAniv, CdSexo"),
+                                           "DataNascimento, DiaAniv, CdSexo, Email"),
                             QStringLiteral("From Membros"), QStringLiteral("Where 1 = 0"),
                             QStringLiteral("Order By DiaAniv, Nome")});
     found_->setDisplayFormat(QStringLiteral("DataNascimento"), QStringLiteral("dd/MM"));
@@ -122,10 +122,12 @@ TFCartaAniv::TFCartaAniv(TTab& tab, QWidget* parent)
         QStringLiteral("Fonte"), [this] { chooseFont(pages()->currentIndex() == 1); }, false);
     ToolVisualizar =
         addTool(QStringLiteral("Visualizar impressão"), [this] { ToolVisualizarClick(); });
+    ToolEnviarEmail =
+        addTool(QStringLiteral("Enviar por E-mail"), [this] { ToolEnviarEmailClick(); });
     addTool(
         QStringLiteral("Sair"), [this] { close(); }, false);
     // The preview waits while the template is being changed.
-    bindStateButtons(letters(), {visualizar}, {});
+    bindStateButtons(letters(), {visualizar, ToolEnviarEmail}, {});
 
     connect(letters(), &Dataset::currentChanged, this, &TFCartaAniv::showFonts);
     openLetters(QStringLiteral("Cod"));
@@ -203,7 +205,7 @@ void TFCartaAniv::ToolVisualizarClick() {
         desktop().preview(*doc, this);
 }
 
-std::unique_ptr<PrintableDocument> TFCartaAniv::document() {
+std::unique_ptr<PrintableDocument> TFCartaAniv::document(int onlyRow) {
     if (found_->isEmpty()) {
         desktop().information(QStringLiteral("Não há registros para gerar o relatório!"), QString(),
                               this);
@@ -236,6 +238,8 @@ std::unique_ptr<PrintableDocument> TFCartaAniv::document() {
     const QString message = richtext::aligned(letters()->text(QStringLiteral("Text")), alignment_);
     QList<QVariantMap> rows;
     for (int r = 0; r < found_->recordCount(); ++r) {
+        if (onlyRow >= 0 && r != onlyRow)
+            continue;
         found_->moveTo(r);
         const QString sexo = found_->text(QStringLiteral("CdSexo"));
         rows.append({{QStringLiteral("Nome"), found_->value(QStringLiteral("Nome"))},

@@ -30,13 +30,16 @@ public:
     QButtonGroup* GrpPastoral;
     QButtonGroup* GrpSecretarial;
     QAction* ToolVisualizar;
+    QAction* ToolEnviarEmail;
 
     void BtnPesquisaClick();
     void BtnTodosClick();
     void ToolVisualizarClick();
+    void ToolEnviarEmailClick();
     void setMessageAlignment(Qt::Alignment alignment);
-    // The letters of the members found; null (after the message) when none was found.
-    std::unique_ptr<PrintableDocument> document();
+    // The letters of the members found (only that of row `onlyRow` when
+    // given); null (after the message) when none was found.
+    std::unique_ptr<PrintableDocument> document(int onlyRow = -1);
 
 private:
     void chooseFont(bool salutation);

@@ -25,6 +25,7 @@ TFCartaApres::TFCartaApres(TTab& tab, QWidget* parent)
     setWindowTitle(QStringLiteral("Carta de Apresentação"));
     addTool(QStringLiteral("Imprimir"), [this] { ToolImprimirClick(); });
     addCopyTool([this] { return document(); }, [this] { return CmbNome->currentText(); });
+    addTool(QStringLiteral("Enviar por E-mail"), [this] { ToolEnviarEmailClick(); });
     addTool(
         QStringLiteral("Sair"), [this] { close(); }, false);
 

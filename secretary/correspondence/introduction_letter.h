@@ -28,6 +28,7 @@ public:
 
     void CmbNomeChange();
     void ToolImprimirClick();
+    void ToolEnviarEmailClick();
     // The letter for the member chosen; null (after the message) when none is.
     std::unique_ptr<PrintableDocument> document();
 

@@ -12,6 +12,7 @@
 #include "step6_patrimony.h"
 #include "step7_visitors.h"
 #include "step9_group_keys.h"
+#include "step14_mail.h"
 
 #include "data/migrations.h"
 
@@ -44,6 +45,7 @@ Schema buildSchema() {
     PhoneColumns::widenIn(schema);
     step11::extendSchema(schema);
     step13::extendSchema(schema);
+    step14::extendSchema(schema);
     return schema;
 }
 
@@ -70,5 +72,6 @@ QList<Migration> membershipMigrations() {
         {11, QStringLiteral("Aconselhamento selado, da conta do pastor"), &step11::apply},
         {12, QStringLiteral("Nome dos membros sem acentos, dobrado de novo"), &step12::apply},
         {13, QStringLiteral("Histórico de alterações"), &step13::apply},
+        {14, QStringLiteral("Modelos das mensagens de e-mail"), &step14::apply},
     };
 }

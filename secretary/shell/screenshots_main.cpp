@@ -14,6 +14,7 @@
 #include "ui/locale.h"
 #include "ui/screen.h"
 #include "ui/testing/screen_photographer.h"
+#include "send_window_picture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,6 +85,11 @@ int main(int argc, char* argv[]) {
             menu.closeAllScreens();
             QApplication::processEvents();
         }
+        // The window every "Enviar por E-mail" opens, at the end of a batch.
+        const QString sendWindow = photographs::picturePath(
+            folder, ++n, QStringLiteral("TFEnvioEmail_Enviar_por_E-mail"));
+        if (photographSendWindow(sendWindow, photographs::kWindowRoom))
+            ++taken;
     }
     QTextStream(stdout) << taken << " pictures in " << QDir(folder).absolutePath() << "\n";
     return taken > 0 ? 0 : 1;

@@ -10,6 +10,7 @@
 #include "step7_exact_money.h"
 #include "step9_login_guard.h"
 #include "step11_history.h"
+#include "step12_mail.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ Schema buildSchema() {
     PhoneColumns::widenIn(schema);
     step9::extendSchema(schema);
     step11::extendSchema(schema);
+    step12::extendSchema(schema);
     return schema;
 }
 
@@ -51,5 +53,6 @@ QList<Migration> treasuryMigrations() {
         {8, QStringLiteral("Telefones com DDD e nove dígitos"), &PhoneColumns::widen},
         {9, QStringLiteral("Tentativas de acesso por usuário"), &step9::apply},
         {11, QStringLiteral("Histórico de alterações"), &step11::apply},
+        {12, QStringLiteral("Modelos das mensagens de e-mail"), &step12::apply},
     };
 }

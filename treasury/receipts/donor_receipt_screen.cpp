@@ -127,14 +127,22 @@ TFReciboDad::TFReciboDad(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab)
     QPushButton* print2 = plainButton(QStringLiteral("Imprimir 2"), this);
     all2_ = new QCheckBox(QStringLiteral("Imprimir Todos"), this);
     all2_->setObjectName(QStringLiteral("ImprimirTodos2"));
+    QPushButton* mail = plainButton(QStringLiteral("Enviar por E-mail"), this);
+    mail->setObjectName(QStringLiteral("BtnEnviarEmail"));
+    mail->setToolTip(
+        QStringLiteral("O recibo (uma via) de cada doador, para o e-mail do cadastro"));
     QPushButton* annual = plainButton(QStringLiteral("Informe Anual"), this);
     annual->setToolTip(
         QStringLiteral("As contribuições do ano, mês a mês, de um doador ou de todos"));
     allAnnual_ = new QCheckBox(QStringLiteral("Todos os Doadores"), this);
     allAnnual_->setObjectName(QStringLiteral("InformeTodos"));
+    QPushButton* annualMail = plainButton(QStringLiteral("Enviar por E-mail"), this);
+    annualMail->setObjectName(QStringLiteral("BtnEnviarInformeEmail"));
+    annualMail->setToolTip(
+        QStringLiteral("O informe anual de cada doador, para o e-mail do cadastro"));
     QPushButton* exit = plainButton(QStringLiteral("Sair"), this);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{print1, all1_, print2, all2_, annual, allAnnual_})
+    for (QWidget* w : std::initializer_list<QWidget*>{print1, all1_, print2, all2_, mail, annual,
+                                                      allAnnual_, annualMail})
         printing->addWidget(w);
     printing->addStretch();
     printing->addWidget(exit);
@@ -142,6 +150,8 @@ TFReciboDad::TFReciboDad(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab)
     connect(print1, &QPushButton::clicked, this, &TFReciboDad::BtnImprimir1Click);
     connect(print2, &QPushButton::clicked, this, &TFReciboDad::BtnImprimir2Click);
     connect(annual, &QPushButton::clicked, this, &TFReciboDad::BtnInformeAnualClick);
+    connect(mail, &QPushButton::clicked, this, &TFReciboDad::BtnEnviarEmailClick);
+    connect(annualMail, &QPushButton::clicked, this, &TFReciboDad::BtnEnviarInformeEmailClick);
     connect(exit, &QPushButton::clicked, this, &TFReciboDad::close);
     resize(980, 640);
 }
@@ -229,7 +239,7 @@ void TFReciboDad::BtnImprimir2Click() {
     print(false, all2_->isChecked());
 }
 
-void TFReciboDad::print(bool twoCopies, bool all) {
+QList<donorreceipts::Receipt> TFReciboDad::chosenReceipts(bool all) const {
     QList<donorreceipts::Receipt> chosen;
     if (all) {
         // No receipt for the credits without a donor.
@@ -239,6 +249,11 @@ void TFReciboDad::print(bool twoCopies, bool all) {
     } else if (currentRow() >= 0 && !receipts_[currentRow()].isAnonymous()) {
         chosen << receipts_[currentRow()];
     }
+    return chosen;
+}
+
+void TFReciboDad::print(bool twoCopies, bool all) {
+    const QList<donorreceipts::Receipt> chosen = chosenReceipts(all);
     if (chosen.isEmpty()) {
         desktop().information(QStringLiteral("Não há registros para gerar este relatório."), kTitle,
                               this);
@@ -254,21 +269,28 @@ void TFReciboDad::print(bool twoCopies, bool all) {
     });
 }
 
-void TFReciboDad::BtnInformeAnualClick() {
-    int donor = 0;
-    if (!allAnnual_->isChecked()) {
-        const int row = currentRow();
-        if (row < 0 || receipts_[row].isAnonymous()) {
-            desktop().information(QStringLiteral("Escolha o doador na lista ou marque \"Todos os "
-                                                 "Doadores\"."),
-                                  kTitle, this);
-            return;
-        }
-        donor = receipts_[row].donor;
+// The donor of the annual statement: 0 for all ("Todos os Doadores"), none
+// (after the message) when no donor is chosen.
+std::optional<int> TFReciboDad::annualDonor() {
+    if (allAnnual_->isChecked())
+        return 0;
+    const int row = currentRow();
+    if (row < 0 || receipts_[row].isAnonymous()) {
+        desktop().information(QStringLiteral("Escolha o doador na lista ou marque \"Todos os "
+                                             "Doadores\"."),
+                              kTitle, this);
+        return std::nullopt;
     }
+    return receipts_[row].donor;
+}
+
+void TFReciboDad::BtnInformeAnualClick() {
+    const std::optional<int> donor = annualDonor();
+    if (!donor)
+        return;
     attempt([&] {
         const QList<donorreceipts::AnnualStatement> statements =
-            donorreceipts::annualStatements(tab_.db(), year_->value(), donor);
+            donorreceipts::annualStatements(tab_.db(), year_->value(), *donor);
         if (statements.isEmpty()) {
             desktop().information(QStringLiteral("Não há registros para gerar este relatório."),
                                   kTitle, this);

@@ -1,11 +1,17 @@
 #pragma once
 
 #include "receipts/donor_receipts.h"
+#include "report/church_identity.h"
 #include "ui/screen.h"
 
 #include <QList>
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 class DbDateEdit;
+class PrintableDocument;
 class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
@@ -31,6 +37,8 @@ public:
     void BtnImprimir1Click();
     void BtnImprimir2Click();
     void BtnInformeAnualClick();
+    void BtnEnviarEmailClick();
+    void BtnEnviarInformeEmailClick();
     void BtnSalvarMensagensClick();
     void BtnCancelarMensagensClick();
 
@@ -38,6 +46,12 @@ public:
     void selectDonorRow(int row);
 
 private:
+    QList<donorreceipts::Receipt> chosenReceipts(bool all) const;
+    std::optional<int> annualDonor();
+    using DonorDocument = std::function<std::unique_ptr<PrintableDocument>(
+        int index, const ChurchIdentity& church, const QString& treasurer, const QDate& today)>;
+    void sendToDonors(const QString& kind, const QString& fileName,
+                      const QList<QPair<int, QString>>& donors, const DonorDocument& make);
     void print(bool twoCopies, bool all);
     void showCredits();
     int currentRow() const;

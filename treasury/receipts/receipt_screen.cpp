@@ -228,6 +228,7 @@ TFRecibo::TFRecibo(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab) {
         return b;
     };
     BtnImprimir = button(QStringLiteral("BtnImprimir"), QStringLiteral("Imprimir"));
+    BtnEnviarEmail = button(QStringLiteral("BtnEnviarEmail"), QStringLiteral("Enviar por E-mail"));
     BtnAlterar = button(QStringLiteral("BtnAlterar"), QStringLiteral("Alterar"));
     BtnLancar = button(QStringLiteral("BtnLancar"), QStringLiteral("Lançar no Caixa"));
     BtnCancelar = button(QStringLiteral("BtnCancelar"), QStringLiteral("Cancelar"));
@@ -254,6 +255,7 @@ TFRecibo::TFRecibo(TTab& tab, QWidget* parent) : Screen(parent), tab_(tab) {
     connect(BtnLancar, &QPushButton::clicked, this, &TFRecibo::BtnLancarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &TFRecibo::BtnCancelarClick);
     connect(BtnImprimir, &QPushButton::clicked, this, &TFRecibo::BtnImprimirClick);
+    connect(BtnEnviarEmail, &QPushButton::clicked, this, &TFRecibo::BtnEnviarEmailClick);
     connect(QryRecibo, &Dataset::currentChanged, this, &TFRecibo::QryReciboAfterScroll);
     connect(QryRecibo, &Dataset::rowsReset, this, &TFRecibo::QryReciboAfterScroll);
     connect(TbRecibo, &Dataset::currentChanged, this, &TFRecibo::showNumber);

@@ -42,6 +42,7 @@ public:
     // The print menu at the mouse; PrintModel prints entry `index` of it.
     void BtnImprimirClick();
     void PrintModel(int index);
+    void BtnEnviarEmailClick();
     void QryReciboAfterScroll();
 
     Dataset* editor() const { return TbRecibo; }
@@ -80,6 +81,7 @@ private:
     DbGrid* GridRecibo;
     DbNavigator* NavRecibo;
     QPushButton* BtnImprimir;
+    QPushButton* BtnEnviarEmail;
     QPushButton* BtnAlterar;
     QPushButton* BtnLancar;
     QPushButton* BtnCancelar;

@@ -1,6 +1,9 @@
 #include "backup/backup_screen.h"
 #include "backup/backup_names.h"
+#include "backup/backup_rotation.h"
 #include "backup_test_support.h"
+#include "data/app_settings.h"
+#include "data/testing/ini_file.h"
 #include "ui/testing/scripted_desktop.h"
 
 #include <QApplication>
@@ -10,10 +13,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace backuptest;
 
@@ -81,6 +86,7 @@ private slots:
     void refusedRestoreSaysWhyAndKeepsData();
     void failedBackupSaysSo();
     void secretaryRepairs();
+    void automaticBackupsAreListedAndRestored();
 
 private:
     std::unique_ptr<TFBackup> makeScreen(bool secretary) {
@@ -425,6 +431,61 @@ void BackupScreenTest::secretaryRepairs() {
         QCOMPARE(db_->scalar(QStringLiteral("PRAGMA freelist_count")).toInt(), 0);
         QVERIFY(!QFileInfo::exists(BackupNames::repairFile(program(true), db_->settings())));
     }
+}
+
+// The rotation's backups are listed on the restore page, newest first, with
+// their day and size; the one chosen there is restored like a chosen file.
+void BackupScreenTest::automaticBackupsAreListedAndRestored() {
+    const QString autoFolder = folder_->filePath(QStringLiteral("automaticos"));
+    ScopedIniFile ini("ZELVARA_INI", QStringLiteral("Zelvara.ini"),
+                      {{QStringLiteral("BackupAutomatico/Pasta"), autoFolder}});
+    AppSettings::setCurrent(AppSettings(QStringLiteral("Zelvara.ini"), "ZELVARA_INI",
+                                        QStringLiteral("Zelvara-dados.db")));
+    const BackupProgram p = program();
+    const BackupRotation::Settings rotation{true, autoFolder};
+    const QStringList older = entries(*db_);
+    QVERIFY(BackupRotation::backUpForTheDay(*db_, p, rotation, QDate(2026, 12, 30)).made);
+    addBatch(*db_, 2, 40);
+    QVERIFY(BackupRotation::backUpForTheDay(*db_, p, rotation, QDate(2027, 1, 2)).made);
+    addBatch(*db_, 3, 2);
+    const QStringList current = entries(*db_);
+    // Another program's backups in the same folder are not offered.
+    QFile other(
+        QDir(autoFolder).filePath(BackupRotation::fileName(program(true), QDate(2027, 1, 3))));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+
+    ScriptedDesktop desk;
+    auto screen = makeScreen(false);
+    auto* list = child<QTreeWidget>(screen.get(), "LvAutomaticos");
+    QVERIFY(hasLabel(screen.get(), QStringLiteral("Backups Automáticos")));
+    QCOMPARE(list->headerItem()->text(0), QStringLiteral("Data"));
+    QCOMPARE(list->headerItem()->text(1), QStringLiteral("Tamanho"));
+    QCOMPARE(list->topLevelItemCount(), 2);
+    const QStringList files{
+        QDir(autoFolder).filePath(BackupRotation::fileName(p, QDate(2027, 1, 2))),
+        QDir(autoFolder).filePath(BackupRotation::fileName(p, QDate(2026, 12, 30)))};
+    const QStringList days{"02/01/2027", "30/12/2026"};
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(list->topLevelItem(i)->text(0), days[i]);
+        const qint64 size = QFileInfo(files[i]).size();
+        QVERIFY(size > 0);
+        QCOMPARE(list->topLevelItem(i)->text(1),
+                 QLocale().formattedDataSize(size, 1, QLocale::DataSizeTraditionalFormat));
+    }
+
+    // The older one is chosen and restored.
+    list->setCurrentItem(list->topLevelItem(1));
+    QCOMPARE(edit(screen.get(), "EdOrigemBackup")->text(), QDir::toNativeSeparators(files[1]));
+    QCOMPARE(entries(*db_), current);
+    desk.answer(Desktop::Yes);
+    push(screen.get(), "BtnRestaurar")->click();
+    QCOMPARE(desk.messageTexts().size(), 2);
+    QCOMPARE(desk.messageTexts().last(), QStringLiteral("Banco de Dados Restaurado com Sucesso!"));
+    QVERIFY(screen->databaseReplaced());
+    QCOMPARE(entries(*db_), older);
+    screen.reset();
+    AppSettings::clearCurrent();
 }
 
 QTEST_MAIN(BackupScreenTest)
