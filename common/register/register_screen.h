@@ -22,7 +22,7 @@ class StateButtons;
 //
 //     TFBairro::TFBairro(QWidget* parent) : RegisterScreen(parent) {
 //         setWindowTitle("Cadastro de Bairros");
-//         RegisterArea* area = addArea(Tab->TbBairro);
+//         RegisterArea* area = addArea(tab.TbBairro);
 //         area->addText("Nome", "Nome");
 //         area->setList({"Nome"});
 //         area->setNavigator();
