@@ -2,13 +2,14 @@
 
 #include "schema_columns.h"
 #include "step11_counselling.h"
+#include "step13_history.h"
+#include "step15_wide_codes.h"
 #include "step1_tables.h"
 #include "step3_name_search.h"
 #include "step4_documents.h"
 #include "step5_groups.h"
 #include "step6_patrimony.h"
 #include "step7_visitors.h"
-#include "step13_history.h"
 
 #include "data/migrations.h"
 
@@ -39,6 +40,7 @@ Schema buildSchema() {
     step7::extendSchema(schema);
     step11::extendSchema(schema);
     step13::extendSchema(schema);
+    step15::extendSchema(schema);
     return schema;
 }
 
@@ -61,5 +63,6 @@ QList<Migration> membershipMigrations() {
         {7, QStringLiteral("Visitantes, aconselhamento e presença nos cultos"), &step7::apply},
         {11, QStringLiteral("Aconselhamento selado, da conta do pastor"), &step11::apply},
         {13, QStringLiteral("Histórico de alterações"), &step13::apply},
+        {15, QStringLiteral("Códigos de 32 bits"), &step15::apply},
     };
 }

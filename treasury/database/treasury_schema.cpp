@@ -1,5 +1,7 @@
 #include "treasury_schema.h"
 
+#include "step11_history.h"
+#include "step13_wide_codes.h"
 #include "step1_tables.h"
 #include "step2_bank.h"
 #include "step3_payables.h"
@@ -7,7 +9,6 @@
 #include "step5_reports.h"
 #include "step6_payroll.h"
 #include "step9_login_guard.h"
-#include "step11_history.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ Schema buildSchema() {
     step6::extendSchema(schema);
     step9::extendSchema(schema);
     step11::extendSchema(schema);
+    step13::extendSchema(schema);
     return schema;
 }
 
@@ -45,5 +47,6 @@ QList<Migration> treasuryMigrations() {
          &step6::apply},
         {9, QStringLiteral("Tentativas de acesso por usuário"), &step9::apply},
         {11, QStringLiteral("Histórico de alterações"), &step11::apply},
+        {13, QStringLiteral("Códigos de 32 bits"), &step13::apply},
     };
 }

@@ -1,0 +1,62 @@
+#include "step15_wide_codes.h"
+
+#include "data/wide_codes.h"
+
+namespace step15 {
+
+namespace {
+
+QList<WideCodes> wideCodes() {
+    return {
+        // Member numbers.
+        {QStringLiteral("FamiliaExtra"), {QStringLiteral("CdFamilia")}},
+        {QStringLiteral("FuncEclesMem"),
+         {QStringLiteral("CdMembro"), QStringLiteral("CdFuncEcles1"),
+          QStringLiteral("CdFuncEcles2")}},
+        {QStringLiteral("LoginAcesso"), {QStringLiteral("CdMembro")}},
+        {QStringLiteral("RedeSocial"), {QStringLiteral("CdMembro")}},
+        {QStringLiteral("Aconselhamento"),
+         {QStringLiteral("CdPastor"), QStringLiteral("CdMembro")}},
+        // The registers a member points to.
+        {QStringLiteral("Membros"),
+         {QStringLiteral("CdBairro"), QStringLiteral("CdCidade"), QStringLiteral("CdCidadeNasc"),
+          QStringLiteral("CdNacionalidade"), QStringLiteral("CdProfissao"),
+          QStringLiteral("CdNivelEscolar"), QStringLiteral("CdSituEcl1"),
+          QStringLiteral("CdSituEcl2"), QStringLiteral("CdFuncEcl1"), QStringLiteral("CdFuncEcl2"),
+          QStringLiteral("CdAdm"), QStringLiteral("CdRem"), QStringLiteral("CdCongreg"),
+          QStringLiteral("CdSangue"), QStringLiteral("CdCredencial"),
+          QStringLiteral("CdFaixaEtaria")}},
+        {QStringLiteral("Ceps"), {QStringLiteral("CdBairro"), QStringLiteral("CdCidade")}},
+        {QStringLiteral("SituEclesia2"), {QStringLiteral("CdEclesia")}},
+        {QStringLiteral("FuncEcles2"), {QStringLiteral("CdFuncao")}},
+        {QStringLiteral("Patrimonio"), {QStringLiteral("CdFunEcles")}},
+        {QStringLiteral("Visita"),
+         {QStringLiteral("CdBairro"), QStringLiteral("CdCidade"), QStringLiteral("CdSituacao")}},
+        {QStringLiteral("Contatos"),
+         {QStringLiteral("CdBairro"), QStringLiteral("CdCidade"), QStringLiteral("CdAtividade")}},
+        {QStringLiteral("Igrejas"), {QStringLiteral("CdBairro"), QStringLiteral("CdCidade")}},
+        {QStringLiteral("AtasVoto"), {QStringLiteral("CdAta")}},
+        // Cells and Bible-school classes.
+        {QStringLiteral("CelulaLider"), {QStringLiteral("CdBairro"), QStringLiteral("CdCidade")}},
+        {QStringLiteral("CelulaMembros"), {QStringLiteral("CdCelula")}},
+        {QStringLiteral("CelulaAmigos"), {QStringLiteral("CdCelula"), QStringLiteral("CdBairro")}},
+        {QStringLiteral("CelulaPresMem"), {QStringLiteral("CdCelula")}},
+        {QStringLiteral("CelulaPresAmig"), {QStringLiteral("CdCelula")}},
+        {QStringLiteral("EscolaMembros"), {QStringLiteral("CdEscola")}},
+        {QStringLiteral("EscolaAmigos"), {QStringLiteral("CdEscola"), QStringLiteral("CdBairro")}},
+        {QStringLiteral("EscolaPresMem"), {QStringLiteral("CdEscola")}},
+        {QStringLiteral("EscolaPresAmig"), {QStringLiteral("CdEscola")}},
+    };
+}
+
+}  // namespace
+
+void apply(Database& db) {
+    widenCodes(db, wideCodes());
+}
+
+void extendSchema(Schema& schema) {
+    widenCodes(schema, wideCodes());
+}
+
+}  // namespace step15

@@ -1,0 +1,14 @@
+#pragma once
+
+class Database;
+class Schema;
+
+// Schema step 15: every code column that holds a member number or the key of
+// another table becomes 32-bit, so that a church past 32767 members (or
+// cells, minutes, registers) stores them all.
+namespace step15 {
+
+void apply(Database& db);
+void extendSchema(Schema& schema);
+
+}  // namespace step15
