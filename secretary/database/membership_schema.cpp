@@ -2,14 +2,14 @@
 
 #include "schema_columns.h"
 #include "step11_counselling.h"
-#include "step13_history.h"
-#include "step15_wide_codes.h"
 #include "step1_tables.h"
 #include "step3_name_search.h"
 #include "step4_documents.h"
 #include "step5_groups.h"
 #include "step6_patrimony.h"
 #include "step7_visitors.h"
+#include "step13_history.h"
+#include "step15_wide_codes.h"
 
 #include "data/migrations.h"
 
