@@ -1,7 +1,5 @@
 #include "treasury_schema.h"
 
-#include "step11_history.h"
-#include "step13_wide_codes.h"
 #include "step1_tables.h"
 #include "step2_bank.h"
 #include "step3_payables.h"
@@ -9,6 +7,8 @@
 #include "step5_reports.h"
 #include "step6_payroll.h"
 #include "step9_login_guard.h"
+#include "step11_history.h"
+#include "step13_wide_codes.h"
 
 namespace {
 
