@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
         if (parser.isSet(screensOption)) {
             code = 0;
             for (const BenchDatabase& d : databases)
-                code += sweepSecretaryScreens(d);
+                code += sweepSecretaryScreens(d, parser.value(filterOption));
         } else {
             code = runBenchmarks(databases, parser.value(filterOption));
         }

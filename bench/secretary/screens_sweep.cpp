@@ -13,7 +13,7 @@
 #include "shell/screen_table.h"
 #include "ui/screen.h"
 
-int sweepSecretaryScreens(const BenchDatabase& database) {
+int sweepSecretaryScreens(const BenchDatabase& database, const QString& filter) {
     static const bool installed = [] {
         installReportPreview();
         installSecretaryScreens();
@@ -40,6 +40,8 @@ int sweepSecretaryScreens(const BenchDatabase& database) {
             const QString name = item.caption + QStringLiteral(" (") + item.screen +
                                  (item.variant.isEmpty() ? QString() : u' ' + item.variant) +
                                  QLatin1Char(')');
+            if (!name.contains(filter))
+                continue;
             program.screens.push_back({name, [&menu, item]() -> QWidget* {
                                            return menu.openScreen(item.screen, item.variant);
                                        }});

@@ -12,7 +12,7 @@
 #include "shell/screen_table.h"
 #include "shell/session.h"
 
-int sweepTreasuryScreens(const BenchDatabase& database) {
+int sweepTreasuryScreens(const BenchDatabase& database, const QString& filter) {
     static const bool installed = [] {
         installReportPreview();
         return true;
@@ -46,6 +46,8 @@ int sweepTreasuryScreens(const BenchDatabase& database) {
                 continue;
             const QString name = item.caption + QStringLiteral(" (") +
                                  (cashScreen ? item.name : item.screen) + QLatin1Char(')');
+            if (!name.contains(filter))
+                continue;
             program.screens.push_back({name, [&menu, item, cashScreen]() -> QWidget* {
                                            if (cashScreen)
                                                (menu.*item.handler)();

@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
         if (parser.isSet(screensOption)) {
             code = 0;
             for (const BenchDatabase& d : databases)
-                code += sweepTreasuryScreens(d);
+                code += sweepTreasuryScreens(d, parser.value(filterOption));
         } else {
             code = runBenchmarks(databases, parser.value(filterOption));
         }

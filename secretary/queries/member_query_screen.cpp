@@ -13,6 +13,7 @@
 #include "report/report_source.h"
 #include "report/secretary_report_header.h"
 #include "ui/desktop.h"
+#include "ui/long_list_combo.h"
 
 #include "report/dataset_report_source.h"
 
@@ -163,6 +164,7 @@ QComboBox* MemberQueryScreen::addNameJump(const QString& name, const QString& ca
         const int nome = rows.fieldIndex(QStringLiteral("Nome"));
         for (int row = 0; row < rows.recordCount(); ++row)
             names->addItem(rows.valueAt(row, nome).toString());
+        sizeForLongList(*names);
         names->setCurrentIndex(-1);
     });
     connect(names, &QComboBox::activated, this, [this](int row) {
