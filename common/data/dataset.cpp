@@ -135,7 +135,7 @@ QString Dataset::updateTarget() const {
     return updateTable_.isEmpty() ? table_ : updateTable_;
 }
 
-QString Dataset::selectText(QVariantList* params) const {
+QString Dataset::selectText(QVariantList* params, bool ordered) const {
     if (table_.isEmpty()) {
         *params = params_;
         return sql_.text();
@@ -163,7 +163,7 @@ QString Dataset::selectText(QVariantList* params) const {
     }
     if (!where.isEmpty())
         text += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    if (!order_.isEmpty()) {
+    if (ordered && !order_.isEmpty()) {
         QStringList parts;
         for (QString part : order_.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             part = part.trimmed();
@@ -387,21 +387,35 @@ void Dataset::open() {
             f.lookupSource->open();
     QVariantList params;
     const QString text = selectText(&params);
-    QSqlQuery q = db_.exec(text, params);
     const bool wasOpen = isOpen();
-    loadFieldsFromRecord(q.record());
-    rows_.clear();
-    lookupCache_.clear();
-    const int dataCount = q.record().count();
-    while (q.next()) {
-        Row r;
-        r.values.resize(fields_.size());
-        for (int i = 0; i < dataCount; ++i)
-            r.values[i] = Dialect::fromDb(q.value(i), fields_.at(i).type);
-        rows_.append(std::move(r));
+    rowsRead_ = 0;
+    if (onDemand_) {
+        // The count, then the first page; the rest waits until it is asked for.
+        QVariantList countParams;
+        const QString counted = table_.isEmpty() ? text : selectText(&countParams, false);
+        if (table_.isEmpty())
+            countParams = params;
+        const int total =
+            db_.scalar(QStringLiteral("SELECT count(*) FROM (%1) zv_rows").arg(counted),
+                       countParams)
+                .toInt();
+        pageText_ = text + QStringLiteral(" LIMIT ? OFFSET ?");
+        pageParams_ = params;
+        QSqlQuery q = db_.exec(pageText_, pageParams_ + QVariantList{kPageRows, 0});
+        loadFieldsFromRecord(q.record());
+        lookupCache_.clear();
+        rows_.clear();
+        rows_.resize(total);
+        for (Row& r : rows_)
+            r.read = false;
+        storeRows(q, 0);
+    } else {
+        QSqlQuery q = db_.exec(text, params);
+        loadFieldsFromRecord(q.record());
+        rows_.clear();
+        lookupCache_.clear();
+        storeRows(q, 0);
     }
-    for (Row& r : rows_)
-        fillComputed(r);
     state_ = State::Browse;
     if (!wasOpen)
         emit stateChanged();
@@ -413,6 +427,54 @@ void Dataset::open() {
     eof_ = rows_.isEmpty();
     if (afterOpen)
         afterOpen(*this);
+}
+
+// Rows from `first` on, from the query's rows; appended past the end.
+void Dataset::storeRows(QSqlQuery& q, int first) {
+    const int dataCount = q.record().count();
+    int at = first;
+    while (q.next()) {
+        if (at >= rows_.size())
+            rows_.append(Row());
+        Row& r = rows_[at++];
+        r.values = QVariantList();
+        r.values.resize(fields_.size());
+        for (int i = 0; i < dataCount; ++i)
+            r.values[i] = Dialect::fromDb(q.value(i), fields_.at(i).type);
+        r.read = true;
+        fillComputed(r);
+        ++rowsRead_;
+    }
+}
+
+void Dataset::readPage(int row) const {
+    const int first = row - row % kPageRows;
+    auto* self = const_cast<Dataset*>(this);
+    try {
+        QSqlQuery q = db_.exec(pageText_, pageParams_ + QVariantList{kPageRows, first});
+        self->storeRows(q, first);
+    } catch (const DbError&) {
+        // Asked for while painting: the rows show empty rather than end the
+        // program; the next open() reads them again.
+    }
+    // Rows another workstation removed meanwhile show empty, not unread.
+    for (int r = first; r < qMin(first + kPageRows, int(rows_.size())); ++r)
+        if (!rows_.at(r).read) {
+            rows_[r].values.resize(fields_.size());
+            rows_[r].read = true;
+        }
+}
+
+void Dataset::readAll() const {
+    for (int r = 0; r < rows_.size(); ++r)
+        if (!rows_.at(r).read)
+            readPage(r);
+}
+
+const Dataset::Row& Dataset::rowAt(int row) const {
+    if (!rows_.at(row).read)
+        readPage(row);
+    return rows_.at(row);
 }
 
 void Dataset::close() {
@@ -565,6 +627,7 @@ QVariant Dataset::lookupValue(const FieldInfo& f, const Row& row) const {
         const int res = src->fieldIndex(f.lookupResult);
         if (k < 0 || res < 0)
             return QVariant();
+        src->readAll();
         for (int r = 0; r < src->rows_.size(); ++r) {
             const QString kt = keyText(src->rows_.at(r).values.value(k));
             if (!cache.contains(kt))
@@ -591,7 +654,7 @@ QVariant Dataset::value(int index) const {
         return valueOf(buffer_, index);
     if (current_ < 0 || current_ >= rows_.size())
         return QVariant();
-    return valueOf(rows_.at(current_), index);
+    return valueOf(rowAt(current_), index);
 }
 
 QVariant Dataset::value(const QString& field) const {
@@ -603,7 +666,7 @@ QVariant Dataset::valueAt(int row, int index) const {
         return QVariant();
     if (isEditing() && row == current_ && state_ == State::Edit)
         return valueOf(buffer_, index);
-    return valueOf(rows_.at(row), index);
+    return valueOf(rowAt(row), index);
 }
 
 bool Dataset::isNull(const QString& field) const {
@@ -714,7 +777,7 @@ void Dataset::edit() {
         append();
         return;
     }
-    buffer_ = rows_.at(current_);
+    buffer_ = rowAt(current_);
     state_ = State::Edit;
     emit stateChanged();
 }
@@ -768,6 +831,9 @@ void Dataset::post(const std::function<void(Dataset&)>& alsoInTransaction) {
     if (!isEditing())
         return;
     checkRequired();
+    // A row inserted moves the ones after it: every row is read first.
+    if (state_ == State::Insert)
+        readAll();
     // Taken back when anything below fails, so the row shows what was typed.
     const QVector<Row> rows = rows_;
     const Row buffer = buffer_;
@@ -926,7 +992,7 @@ void Dataset::remove() {
         Transaction transaction(db_);
         if (beforeDelete)
             beforeDelete(*this);
-        QVariantList params = {rows_.at(current_).values.at(keyIndex)};
+        QVariantList params = {rowAt(current_).values.at(keyIndex)};
         const QString condition = writeCondition(&params);
         const int removed = db_.execAffected(
             QStringLiteral("DELETE FROM %1 WHERE %2 = ?%3").arg(updateTarget(), key, condition),
@@ -935,6 +1001,8 @@ void Dataset::remove() {
             throw StaleRowError();
         transaction.commit();
     }
+    // The rows after it move up: every row is read first.
+    readAll();
     rows_.removeAt(current_);
     lookupCache_.clear();
     emit rowsReset();
