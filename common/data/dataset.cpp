@@ -442,33 +442,70 @@ void Dataset::storeRows(QSqlQuery& q, int first) {
         for (int i = 0; i < dataCount; ++i)
             r.values[i] = Dialect::fromDb(q.value(i), fields_.at(i).type);
         r.read = true;
-        fillComputed(r);
         ++rowsRead_;
     }
+    // Once the query is done: a calculated field may read the database.
+    for (int r = first; r < at; ++r)
+        fillComputed(rows_[r]);
 }
 
 void Dataset::readPage(int row) const {
     const int first = row - row % kPageRows;
+    // Reading on from the rows just before, as many again as they are: a
+    // walk through the whole list (an export) costs a few queries, not one
+    // per page.
+    int run = 0;
+    while (run < first && rows_.at(first - run - 1).read)
+        ++run;
+    const int count = qMax(int(kPageRows), run);
     auto* self = const_cast<Dataset*>(this);
     try {
-        QSqlQuery q = db_.exec(pageText_, pageParams_ + QVariantList{kPageRows, first});
+        QSqlQuery q = db_.exec(pageText_, pageParams_ + QVariantList{count, first});
         self->storeRows(q, first);
     } catch (const DbError&) {
         // Asked for while painting: the rows show empty rather than end the
         // program; the next open() reads them again.
     }
     // Rows another workstation removed meanwhile show empty, not unread.
-    for (int r = first; r < qMin(first + kPageRows, int(rows_.size())); ++r)
+    for (int r = first; r < qMin(first + count, int(rows_.size())); ++r)
         if (!rows_.at(r).read) {
             rows_[r].values.resize(fields_.size());
             rows_[r].read = true;
         }
 }
 
+int Dataset::positionOf(const QString& column, const QVariant& v) const {
+    // The list's own query numbered in its own order.
+    const QString listText =
+        pageText_.left(pageText_.size() - QStringLiteral(" LIMIT ? OFFSET ?").size());
+    const QVariant at = db_.scalar(
+        QStringLiteral("SELECT zv_at FROM (SELECT %1 AS zv_key, row_number() OVER () AS zv_at "
+                       "FROM (%2) zv_list) zv_numbered WHERE zv_key = ? ORDER BY zv_at")
+            .arg(column, listText),
+        pageParams_ + QVariantList{v});
+    return at.isNull() ? -1 : at.toInt() - 1;
+}
+
+// From the first row not read to the end, in one query (an export, a
+// search by what the engine cannot find, a change that moves rows).
 void Dataset::readAll() const {
-    for (int r = 0; r < rows_.size(); ++r)
-        if (!rows_.at(r).read)
-            readPage(r);
+    int first = 0;
+    while (first < rows_.size() && rows_.at(first).read)
+        ++first;
+    if (first >= rows_.size())
+        return;
+    auto* self = const_cast<Dataset*>(this);
+    try {
+        QSqlQuery q =
+            db_.exec(pageText_, pageParams_ + QVariantList{int(rows_.size()) - first, first});
+        self->storeRows(q, first);
+    } catch (const DbError&) {
+    }
+    for (int r = first; r < rows_.size(); ++r)
+        if (!rows_.at(r).read) {
+            rows_[r].values.resize(fields_.size());
+            rows_[r].read = true;
+        }
 }
 
 const Dataset::Row& Dataset::rowAt(int row) const {
@@ -567,6 +604,26 @@ bool Dataset::locate(const QString& field, const QVariant& v, bool caseInsensiti
     const int i = fieldIndex(field);
     if (i < 0)
         return false;
+    // Reading on demand, an exact value of a stored column is found by the
+    // engine, which says at which row it comes; the rows around it are read.
+    if (onDemand_ && !caseInsensitive && !partial && fields_.at(i).kind == FieldInfo::Kind::Data) {
+        const int at = positionOf(fields_.at(i).name, v);
+        if (at < 0)
+            return false;
+        if (at < rows_.size()) {
+            const QVariant cell = valueAt(at, i);
+            if (!cell.isNull() &&
+                keyText(cell) == keyText(Dialect::fromDb(v, fields_.at(i).type))) {
+                if (isEditing())
+                    post();
+                bof_ = at == 0;
+                eof_ = false;
+                setCurrent(at);
+                return true;
+            }
+        }
+    }
+    readAll();
     const QString wanted = caseInsensitive ? foldText(v.toString()) : v.toString();
     for (int r = 0; r < rows_.size(); ++r) {
         const QVariant cell = valueAt(r, i);

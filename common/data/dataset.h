@@ -225,6 +225,9 @@ private:
     // and a row read first when it is not.
     void readPage(int row) const;
     void readAll() const;
+    // The row at which the list's query delivers `value` in `column` first;
+    // -1 when no row has it.
+    int positionOf(const QString& column, const QVariant& value) const;
     const Row& rowAt(int row) const;
     void storeRows(class QSqlQuery& query, int first);
     void loadFieldsFromSchema();

@@ -63,6 +63,7 @@ QList<Migration> membershipMigrations() {
         {7, QStringLiteral("Visitantes, aconselhamento e presença nos cultos"), &step7::apply},
         {11, QStringLiteral("Aconselhamento selado, da conta do pastor"), &step11::apply},
         {13, QStringLiteral("Histórico de alterações"), &step13::apply},
-        {15, QStringLiteral("Códigos de 32 bits"), &step15::apply},
+        {15, QStringLiteral("Códigos de 32 bits e nome dos membros sem acentos no SQLite"),
+         &step15::apply},
     };
 }

@@ -53,6 +53,15 @@ QList<WideCodes> wideCodes() {
 
 void apply(Database& db) {
     widenCodes(db, wideCodes());
+    // The folded name PostgreSQL keeps since step 3, with the index of the
+    // register's name order, so that its first rows come from the index.
+    if (db.engine() == Engine::SQLite) {
+        db.exec(
+            QStringLiteral("ALTER TABLE Membros ADD COLUMN NomeFold VARCHAR(70) GENERATED "
+                           "ALWAYS AS (zv_fold(Nome)) VIRTUAL"));
+        db.exec(
+            QStringLiteral("CREATE INDEX Membros_NomeOrdem ON Membros (NomeFold, Nome, Registro)"));
+    }
 }
 
 void extendSchema(Schema& schema) {

@@ -583,6 +583,16 @@ private slots:
         QCOMPARE(ds.displayTextAt(10049, nome), QStringLiteral("P110050"));
         QCOMPARE(ds.rowsRead(), 3 * page);
 
+        // A row sought by its value is found where it comes, and read there.
+        QVERIFY(ds.locate(QStringLiteral("Nome"), QStringLiteral("P115555")));
+        QCOMPARE(ds.recNo(), 15554);
+        QCOMPARE(ds.rowsRead(), 4 * page);
+        QVERIFY(!ds.locate(QStringLiteral("Nome"), QStringLiteral("Q")));
+        // Walking on from the first page reads more at a time.
+        QCOMPARE(ds.displayTextAt(page, nome), QStringLiteral("P100101"));
+        QCOMPARE(ds.displayTextAt(2 * page, nome), QStringLiteral("P100201"));
+        QCOMPARE(ds.displayTextAt(3 * page, nome), QStringLiteral("P100301"));
+        QCOMPARE(ds.rowsRead(), 4 * page + page + 2 * page);
         // A change to a row read late goes to that row.
         ds.moveTo(10049);
         ds.setValue(QStringLiteral("CdGrupo"), 99);
