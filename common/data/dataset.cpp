@@ -391,10 +391,17 @@ void Dataset::open() {
     rowsRead_ = 0;
     if (onDemand_) {
         // The count, then the first page; the rest waits until it is asked for.
-        QVariantList countParams;
-        const QString counted = table_.isEmpty() ? text : selectText(&countParams, false);
-        if (table_.isEmpty())
-            countParams = params;
+        // Counted without the order (a query's last line when it is one).
+        QVariantList countParams = params;
+        QString counted = text;
+        if (!table_.isEmpty()) {
+            countParams.clear();
+            counted = selectText(&countParams, false);
+        } else if (sql_.lines().size() > 1 && sql_.lines().last().trimmed().startsWith(
+                                                  QLatin1String("order by"), Qt::CaseInsensitive)) {
+            counted =
+                QStringList(sql_.lines().mid(0, sql_.lines().size() - 1)).join(QLatin1Char('\n'));
+        }
         const int total =
             db_.scalar(QStringLiteral("SELECT count(*) FROM (%1) zv_rows").arg(counted),
                        countParams)

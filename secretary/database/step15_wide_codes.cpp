@@ -59,8 +59,13 @@ void apply(Database& db) {
         db.exec(
             QStringLiteral("ALTER TABLE Membros ADD COLUMN NomeFold VARCHAR(70) GENERATED "
                            "ALWAYS AS (zv_fold(Nome)) VIRTUAL"));
-        db.exec(
-            QStringLiteral("CREATE INDEX Membros_NomeOrdem ON Membros (NomeFold, Nome, Registro)"));
+        // The register lists current members (or the dead archive) in that
+        // order: the index holds the whole list, its count and its rows' places.
+        db.exec(QStringLiteral(
+            "CREATE INDEX Membros_NomeOrdem ON Membros (Ativo, NomeFold, Nome, Registro)"));
+    } else {
+        db.exec(QStringLiteral(
+            "CREATE INDEX Membros_AtivoNome ON Membros (Ativo, NomeFold, Nome, Registro)"));
     }
 }
 
