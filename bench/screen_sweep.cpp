@@ -19,41 +19,41 @@
 
 namespace {
 
-// Notes whether a widget inside the watched one has been painted.
+// Notes the widgets painted since the click, so that a screen painted
+// before it is known (a modal window painting itself as it opens) counts
+// from that paint, not from a later one (a cursor blinking).
 class PaintLog : public QObject {
 public:
     PaintLog() { qApp->installEventFilter(this); }
     ~PaintLog() override { qApp->removeEventFilter(this); }
-    void watch(QWidget* w) {
-        watched_ = w;
-        painted_ = false;
+    void reset() { painted_.clear(); }
+    bool paintedInside(const QWidget* w) const {
+        for (const QPointer<QWidget>& p : painted_)
+            if (p && (p == w || w->isAncestorOf(p)))
+                return true;
+        return false;
     }
-    bool painted() const { return painted_; }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched_ && !painted_) {
-            auto* w = qobject_cast<QWidget*>(object);
-            if (w && (w == watched_ || watched_->isAncestorOf(w)))
-                painted_ = true;
-        }
+        if (event->type() == QEvent::Paint)
+            if (auto* w = qobject_cast<QWidget*>(object))
+                painted_.append(w);
         return false;
     }
 
 private:
-    QPointer<QWidget> watched_;
-    bool painted_ = false;
+    QList<QPointer<QWidget>> painted_;
 };
 
 // Runs events until `w` has been painted (at most ten seconds).
 bool waitForPaint(PaintLog& log, QWidget* w) {
-    log.watch(w);
     QElapsedTimer waited;
     waited.start();
-    while (!log.painted() && waited.elapsed() < 10000)
+    while (!log.paintedInside(w) && waited.elapsed() < 10000)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     QApplication::processEvents();
-    return log.painted();
+    return log.paintedInside(w);
 }
 
 struct Sample {
@@ -70,8 +70,15 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-Sample openOnce(const SweepScreen& screen, const SweepProgram& program, PaintLog& log) {
+// Events, and the screens closed before freed (deleteLater waits for a loop
+// of its own otherwise, and would be timed and counted in the next screen).
+void settle() {
     QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+Sample openOnce(const SweepScreen& screen, const SweepProgram& program, PaintLog& log) {
+    settle();
     const double before = residentMb();
     Sample s;
     QElapsedTimer clock;
@@ -97,6 +104,7 @@ Sample openOnce(const SweepScreen& screen, const SweepProgram& program, PaintLog
             modal->close();
     });
     modalWatch.start();
+    log.reset();
     clock.start();
     QWidget* opened = nullptr;
     try {
@@ -112,7 +120,7 @@ Sample openOnce(const SweepScreen& screen, const SweepProgram& program, PaintLog
         s.mb = residentMb() - before;
     }
     program.closeAll();
-    QApplication::processEvents();
+    settle();
     return s;
 }
 
@@ -170,6 +178,7 @@ int sweepScreens(const QString& engineName, const SweepProgram& program, int rou
     out.flush();
     // Ten of the heaviest screens that stay open in the main window, at once.
     std::sort(heaviest.rbegin(), heaviest.rend());
+    settle();
     const double before = residentMb();
     int held = 0;
     for (const auto& [weight, i] : heaviest) {
@@ -180,9 +189,12 @@ int sweepScreens(const QString& engineName, const SweepProgram& program, int rou
             opened = program.screens[i].open();
         } catch (const std::exception&) {
         }
+        log.reset();
         if (opened && waitForPaint(log, opened))
             ++held;
     }
+    if (held == 0)
+        return failed;
     out << "ten_screens_open " << engineName << " " << residentMb() << " MB (" << before
         << " MB before, " << held << " screens)\n";
     out.flush();
