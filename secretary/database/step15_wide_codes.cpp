@@ -2,6 +2,8 @@
 
 #include "data/wide_codes.h"
 
+#include <QPair>
+
 namespace step15 {
 
 namespace {
@@ -53,6 +55,19 @@ QList<WideCodes> wideCodes() {
 
 void apply(Database& db) {
     widenCodes(db, wideCodes());
+    // The member queries list current members (or the archive) by name, by
+    // name within a neighbourhood or a sex, or by a date: their orders come
+    // from an index instead of a sort of every row.
+    const QList<QPair<QString, QString>> queryOrders = {
+        {QStringLiteral("Membros_AtivoNomeSimples"), QStringLiteral("Ativo, Nome")},
+        {QStringLiteral("Membros_AtivoBairro"), QStringLiteral("Ativo, CdBairro, Nome")},
+        {QStringLiteral("Membros_AtivoSexo"), QStringLiteral("Ativo, CdSexo, Nome")},
+        {QStringLiteral("Membros_AtivoAdmissao"), QStringLiteral("Ativo, DataAdmissao")},
+        {QStringLiteral("Membros_AtivoNascimento"), QStringLiteral("Ativo, DataNascimento")},
+        {QStringLiteral("Membros_AtivoAniversario"), QStringLiteral("Ativo, DiaAniv")},
+    };
+    for (const auto& [name, columns] : queryOrders)
+        db.exec(QStringLiteral("CREATE INDEX %1 ON Membros (%2)").arg(name, columns));
     // The folded name PostgreSQL keeps since step 3, with the index of the
     // register's name order, so that its first rows come from the index.
     if (db.engine() == Engine::SQLite) {
