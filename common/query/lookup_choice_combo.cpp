@@ -25,7 +25,10 @@ void LookupChoiceCombo::reload() {
         {QStringLiteral("SELECT %1, %2").arg(keyColumn_, nameColumn_),
          QStringLiteral("FROM %1").arg(table_),
          filter_.text.isEmpty() ? QString() : QStringLiteral("WHERE ") + filter_.text,
-         QStringLiteral("ORDER BY %1, %2").arg(Dialect::fold(nameColumn_), nameColumn_)});
+         QStringLiteral("ORDER BY ") +
+             (order_.isEmpty()
+                  ? QStringLiteral("%1, %2").arg(Dialect::fold(nameColumn_), nameColumn_)
+                  : order_)});
     rows.setParams(filter_.params);
     rows.open();
 
