@@ -1,7 +1,9 @@
 // The secretary's benchmarks: builds the large membership once per engine
 // and times each registered action beside its bare SQL.
 //
-//   orvel_bench [--engine sqlite|postgresql|both] [--filter text]
+//   orvel_bench [--engine sqlite|postgresql|both] [--filter text] [--screens]
+//
+// --screens opens every screen of the menus instead (screen_sweep.h).
 //
 // PostgreSQL is reached through ZV_BENCH_PG_HOST / _PORT / _USER / _PASSWORD,
 // or the test server's ZV_TEST_PG_* variables; a database of its own is
@@ -11,6 +13,7 @@
 #include "bench_registry.h"
 #include "large_membership.h"
 #include "screen_timing.h"
+#include "screens_sweep.h"
 #include "startup_child.h"
 
 #include "data/database.h"
@@ -65,7 +68,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption filterOption(QStringLiteral("filter"),
                                           QStringLiteral("only the actions whose name holds this"),
                                           QStringLiteral("text"));
-    parser.addOptions({engineOption, filterOption});
+    const QCommandLineOption screensOption(
+        QStringLiteral("screens"),
+        QStringLiteral("every screen of the menus, timed to first paint, with its memory"));
+    parser.addOptions({engineOption, filterOption, screensOption});
     parser.process(app);
     const QString engine = parser.value(engineOption).toLower();
     if (engine != QLatin1String("sqlite") && engine != QLatin1String("postgresql") &&
@@ -91,7 +97,13 @@ int main(int argc, char** argv) {
             generate(server->settings(), QStringLiteral("postgresql"));
             databases.push_back({server->settings(), QStringLiteral("postgresql")});
         }
-        code = runBenchmarks(databases, parser.value(filterOption));
+        if (parser.isSet(screensOption)) {
+            code = 0;
+            for (const BenchDatabase& d : databases)
+                code += sweepSecretaryScreens(d, parser.value(filterOption));
+        } else {
+            code = runBenchmarks(databases, parser.value(filterOption));
+        }
     } catch (const DbError& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text()));
         code = 1;

@@ -73,17 +73,26 @@ const BenchRegistrar analytic{{
         choice.offerings = everyOffering(db);
         monthlyanalytic::build(db, choice);
     },
+    // The same rows as the program: the year's entered and confirmed credits
+    // of the offerings chosen, summed per donor and month by the engine.
     [](Database& db) {
         const QString month = db.engine() == Engine::SQLite
                                   ? QStringLiteral("strftime('%m', c.Data)")
                                   : QStringLiteral("extract(month from c.Data)");
-        drain(
-            db.exec(QStringLiteral("Select c.CdDoador, d.Nome, %1, sum(c.Credito) From Creditos c "
-                                   "Left Join Doador d On d.Cod = c.CdDoador "
-                                   "Where c.Data >= ? and c.Data < ? "
-                                   "Group By c.CdDoador, d.Nome, %1")
-                        .arg(month),
-                    {QDate(2024, 1, 1), QDate(2025, 1, 1)}));
+        const QList<int> offerings = everyOffering(db);
+        QStringList marks;
+        QVariantList params = {QDate(2024, 1, 1), QDate(2025, 1, 1), false, true};
+        for (int cod : offerings) {
+            marks << QStringLiteral("?");
+            params << cod;
+        }
+        drain(db.exec(
+            QStringLiteral("Select c.CdDoador, d.Nome, %1, sum(round(c.Credito * 10000)) From "
+                           "Creditos c Left Join Doador d On d.Cod = c.CdDoador "
+                           "Where c.Data >= ? and c.Data < ? and c.Baixa in (?, ?) and "
+                           "c.CdOferta in (%2) Group By c.CdDoador, d.Nome, %1")
+                .arg(month, marks.join(QLatin1Char(','))),
+            params));
     },
 }};
 

@@ -10,6 +10,7 @@
 #include "bench_registry.h"
 #include "large_church.h"
 #include "screen_timing.h"
+#include "screens_sweep.h"
 #include "startup_child.h"
 
 #include "closing/books_check.h"
@@ -91,7 +92,10 @@ int main(int argc, char** argv) {
                                           QStringLiteral("text"));
     const QCommandLineOption checkOption(QStringLiteral("check"),
                                          QStringLiteral("check the generated books add up"));
-    parser.addOptions({engineOption, filterOption, checkOption});
+    const QCommandLineOption screensOption(
+        QStringLiteral("screens"),
+        QStringLiteral("every screen of the menus, timed to first paint, with its memory"));
+    parser.addOptions({engineOption, filterOption, checkOption, screensOption});
     parser.process(app);
     const QString engine = parser.value(engineOption).toLower();
     if (engine != QLatin1String("sqlite") && engine != QLatin1String("postgresql") &&
@@ -130,7 +134,13 @@ int main(int argc, char** argv) {
             generate(s, QStringLiteral("postgresql"), check);
             databases.push_back({s, QStringLiteral("postgresql")});
         }
-        code = runBenchmarks(databases, parser.value(filterOption));
+        if (parser.isSet(screensOption)) {
+            code = 0;
+            for (const BenchDatabase& d : databases)
+                code += sweepTreasuryScreens(d, parser.value(filterOption));
+        } else {
+            code = runBenchmarks(databases, parser.value(filterOption));
+        }
     } catch (const DbError& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text()));
         code = 1;

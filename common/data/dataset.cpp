@@ -135,7 +135,7 @@ QString Dataset::updateTarget() const {
     return updateTable_.isEmpty() ? table_ : updateTable_;
 }
 
-QString Dataset::selectText(QVariantList* params) const {
+QString Dataset::selectText(QVariantList* params, bool ordered) const {
     if (table_.isEmpty()) {
         *params = params_;
         return sql_.text();
@@ -163,7 +163,7 @@ QString Dataset::selectText(QVariantList* params) const {
     }
     if (!where.isEmpty())
         text += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    if (!order_.isEmpty()) {
+    if (ordered && !order_.isEmpty()) {
         QStringList parts;
         for (QString part : order_.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             part = part.trimmed();
@@ -387,21 +387,42 @@ void Dataset::open() {
             f.lookupSource->open();
     QVariantList params;
     const QString text = selectText(&params);
-    QSqlQuery q = db_.exec(text, params);
     const bool wasOpen = isOpen();
-    loadFieldsFromRecord(q.record());
-    rows_.clear();
-    lookupCache_.clear();
-    const int dataCount = q.record().count();
-    while (q.next()) {
-        Row r;
-        r.values.resize(fields_.size());
-        for (int i = 0; i < dataCount; ++i)
-            r.values[i] = db_.dialect().fromColumn(q.value(i), fields_.at(i).type);
-        rows_.append(std::move(r));
+    rowsRead_ = 0;
+    if (onDemand_) {
+        // The count, then the first page; the rest waits until it is asked for.
+        // Counted without the order (a query's last line when it is one).
+        QVariantList countParams = params;
+        QString counted = text;
+        if (!table_.isEmpty()) {
+            countParams.clear();
+            counted = selectText(&countParams, false);
+        } else if (sql_.lines().size() > 1 && sql_.lines().last().trimmed().startsWith(
+                                                  QLatin1String("order by"), Qt::CaseInsensitive)) {
+            counted =
+                QStringList(sql_.lines().mid(0, sql_.lines().size() - 1)).join(QLatin1Char('\n'));
+        }
+        const int total =
+            db_.scalar(QStringLiteral("SELECT count(*) FROM (%1) zv_rows").arg(counted),
+                       countParams)
+                .toInt();
+        pageText_ = text + QStringLiteral(" LIMIT ? OFFSET ?");
+        pageParams_ = params;
+        QSqlQuery q = db_.exec(pageText_, pageParams_ + QVariantList{kPageRows, 0});
+        loadFieldsFromRecord(q.record());
+        lookupCache_.clear();
+        rows_.clear();
+        rows_.resize(total);
+        for (Row& r : rows_)
+            r.read = false;
+        storeRows(q, 0);
+    } else {
+        QSqlQuery q = db_.exec(text, params);
+        loadFieldsFromRecord(q.record());
+        rows_.clear();
+        lookupCache_.clear();
+        storeRows(q, 0);
     }
-    for (Row& r : rows_)
-        fillComputed(r);
     state_ = State::Browse;
     if (!wasOpen)
         emit stateChanged();
@@ -413,6 +434,91 @@ void Dataset::open() {
     eof_ = rows_.isEmpty();
     if (afterOpen)
         afterOpen(*this);
+}
+
+// Rows from `first` on, from the query's rows; appended past the end.
+void Dataset::storeRows(QSqlQuery& q, int first) {
+    const int dataCount = q.record().count();
+    int at = first;
+    while (q.next()) {
+        if (at >= rows_.size())
+            rows_.append(Row());
+        Row& r = rows_[at++];
+        r.values = QVariantList();
+        r.values.resize(fields_.size());
+        for (int i = 0; i < dataCount; ++i)
+            r.values[i] = db_.dialect().fromColumn(q.value(i), fields_.at(i).type);
+        r.read = true;
+        ++rowsRead_;
+    }
+    // Once the query is done: a calculated field may read the database.
+    for (int r = first; r < at; ++r)
+        fillComputed(rows_[r]);
+}
+
+void Dataset::readPage(int row) const {
+    const int first = row - row % kPageRows;
+    // Reading on from the rows just before, as many again as they are: a
+    // walk through the whole list (an export) costs a few queries, not one
+    // per page.
+    int run = 0;
+    while (run < first && rows_.at(first - run - 1).read)
+        ++run;
+    const int count = qMax(int(kPageRows), run);
+    auto* self = const_cast<Dataset*>(this);
+    try {
+        QSqlQuery q = db_.exec(pageText_, pageParams_ + QVariantList{count, first});
+        self->storeRows(q, first);
+    } catch (const DbError&) {
+        // Asked for while painting: the rows show empty rather than end the
+        // program; the next open() reads them again.
+    }
+    // Rows another workstation removed meanwhile show empty, not unread.
+    for (int r = first; r < qMin(first + count, int(rows_.size())); ++r)
+        if (!rows_.at(r).read) {
+            rows_[r].values.resize(fields_.size());
+            rows_[r].read = true;
+        }
+}
+
+int Dataset::positionOf(const QString& column, const QVariant& v) const {
+    // The list's own query numbered in its own order.
+    const QString listText =
+        pageText_.left(pageText_.size() - QStringLiteral(" LIMIT ? OFFSET ?").size());
+    const QVariant at = db_.scalar(
+        QStringLiteral("SELECT zv_at FROM (SELECT %1 AS zv_key, row_number() OVER () AS zv_at "
+                       "FROM (%2) zv_list) zv_numbered WHERE zv_key = ? ORDER BY zv_at")
+            .arg(column, listText),
+        pageParams_ + QVariantList{v});
+    return at.isNull() ? -1 : at.toInt() - 1;
+}
+
+// From the first row not read to the end, in one query (an export, a
+// search by what the engine cannot find, a change that moves rows).
+void Dataset::readAll() const {
+    int first = 0;
+    while (first < rows_.size() && rows_.at(first).read)
+        ++first;
+    if (first >= rows_.size())
+        return;
+    auto* self = const_cast<Dataset*>(this);
+    try {
+        QSqlQuery q =
+            db_.exec(pageText_, pageParams_ + QVariantList{int(rows_.size()) - first, first});
+        self->storeRows(q, first);
+    } catch (const DbError&) {
+    }
+    for (int r = first; r < rows_.size(); ++r)
+        if (!rows_.at(r).read) {
+            rows_[r].values.resize(fields_.size());
+            rows_[r].read = true;
+        }
+}
+
+const Dataset::Row& Dataset::rowAt(int row) const {
+    if (!rows_.at(row).read)
+        readPage(row);
+    return rows_.at(row);
 }
 
 void Dataset::close() {
@@ -505,6 +611,26 @@ bool Dataset::locate(const QString& field, const QVariant& v, bool caseInsensiti
     const int i = fieldIndex(field);
     if (i < 0)
         return false;
+    // Reading on demand, an exact value of a stored column is found by the
+    // engine, which says at which row it comes; the rows around it are read.
+    if (onDemand_ && !caseInsensitive && !partial && fields_.at(i).kind == FieldInfo::Kind::Data) {
+        const int at = positionOf(fields_.at(i).name, v);
+        if (at < 0)
+            return false;
+        if (at < rows_.size()) {
+            const QVariant cell = valueAt(at, i);
+            if (!cell.isNull() &&
+                keyText(cell) == keyText(Dialect::fromDb(v, fields_.at(i).type))) {
+                if (isEditing())
+                    post();
+                bof_ = at == 0;
+                eof_ = false;
+                setCurrent(at);
+                return true;
+            }
+        }
+    }
+    readAll();
     const QString wanted = caseInsensitive ? foldText(v.toString()) : v.toString();
     for (int r = 0; r < rows_.size(); ++r) {
         const QVariant cell = valueAt(r, i);
@@ -565,6 +691,7 @@ QVariant Dataset::lookupValue(const FieldInfo& f, const Row& row) const {
         const int res = src->fieldIndex(f.lookupResult);
         if (k < 0 || res < 0)
             return QVariant();
+        src->readAll();
         for (int r = 0; r < src->rows_.size(); ++r) {
             const QString kt = keyText(src->rows_.at(r).values.value(k));
             if (!cache.contains(kt))
@@ -591,7 +718,7 @@ QVariant Dataset::value(int index) const {
         return valueOf(buffer_, index);
     if (current_ < 0 || current_ >= rows_.size())
         return QVariant();
-    return valueOf(rows_.at(current_), index);
+    return valueOf(rowAt(current_), index);
 }
 
 QVariant Dataset::value(const QString& field) const {
@@ -603,7 +730,7 @@ QVariant Dataset::valueAt(int row, int index) const {
         return QVariant();
     if (isEditing() && row == current_ && state_ == State::Edit)
         return valueOf(buffer_, index);
-    return valueOf(rows_.at(row), index);
+    return valueOf(rowAt(row), index);
 }
 
 bool Dataset::isNull(const QString& field) const {
@@ -714,7 +841,7 @@ void Dataset::edit() {
         append();
         return;
     }
-    buffer_ = rows_.at(current_);
+    buffer_ = rowAt(current_);
     state_ = State::Edit;
     emit stateChanged();
 }
@@ -768,6 +895,9 @@ void Dataset::post(const std::function<void(Dataset&)>& alsoInTransaction) {
     if (!isEditing())
         return;
     checkRequired();
+    // A row inserted moves the ones after it: every row is read first.
+    if (state_ == State::Insert)
+        readAll();
     // Taken back when anything below fails, so the row shows what was typed.
     const QVector<Row> rows = rows_;
     const Row buffer = buffer_;
@@ -927,7 +1057,7 @@ void Dataset::remove() {
         Transaction transaction(db_);
         if (beforeDelete)
             beforeDelete(*this);
-        QVariantList params = {rows_.at(current_).values.at(keyIndex)};
+        QVariantList params = {rowAt(current_).values.at(keyIndex)};
         const QString condition = writeCondition(&params);
         const int removed = db_.execAffected(
             QStringLiteral("DELETE FROM %1 WHERE %2 = ?%3").arg(updateTarget(), key, condition),
@@ -936,6 +1066,8 @@ void Dataset::remove() {
             throw StaleRowError();
         transaction.commit();
     }
+    // The rows after it move up: every row is read first.
+    readAll();
     rows_.removeAt(current_);
     lookupCache_.clear();
     emit rowsReset();

@@ -126,6 +126,17 @@ public:
     bool isEditing() const { return state_ == State::Edit || state_ == State::Insert; }
 
     int recordCount() const { return rows_.size(); }
+    // A long list: open() counts the rows and reads a first screenful; the
+    // others are read a page at a time as they are asked for (a grid
+    // scrolled, a jump to the last row, a search), as Qt's own SQL models
+    // fetch more. recordCount(), last() and every row's values are as if
+    // all were read. The order must end in a unique key, so that the pages
+    // follow one another; a query of sql() must take "LIMIT ? OFFSET ?" at
+    // its end. Takes effect at the next open().
+    void setReadOnDemand(bool on) { onDemand_ = on; }
+    // How many rows the last open() and what followed have read.
+    int rowsRead() const { return rowsRead_; }
+    static constexpr int kPageRows = 100;
     bool isEmpty() const { return rows_.isEmpty(); }
     int recNo() const { return current_; }  // 0-based; -1 when empty
     bool bof() const { return bof_; }
@@ -196,6 +207,7 @@ signals:
 private:
     struct Row {
         QVariantList values;  // one per field, lookups and calculated included
+        bool read = true;     // false: not read yet (reading on demand)
     };
     // What a screen set on a field before or after open, kept by value.
     struct FieldSetting {
@@ -208,7 +220,16 @@ private:
     void changeSetting(const QString& field, const std::function<void(FieldSetting&)>& change);
     void writeRow();
     QString writeCondition(QVariantList* params) const;
-    QString selectText(QVariantList* params) const;
+    QString selectText(QVariantList* params, bool ordered = true) const;
+    // Reading on demand: the page that holds `row`, every page not read yet,
+    // and a row read first when it is not.
+    void readPage(int row) const;
+    void readAll() const;
+    // The row at which the list's query delivers `value` in `column` first;
+    // -1 when no row has it.
+    int positionOf(const QString& column, const QVariant& value) const;
+    const Row& rowAt(int row) const;
+    void storeRows(class QSqlQuery& query, int first);
     void loadFieldsFromSchema();
     void loadFieldsFromRecord(const class QSqlRecord& record);
     void fillComputed(Row& row);
@@ -237,7 +258,12 @@ private:
 
     QVector<FieldInfo> fields_;
     QVector<FieldInfo> extraFields_;  // lookups and calculated, declared before open
-    QVector<Row> rows_;
+    // Mutable: reading on demand fills rows in while they are looked at.
+    mutable QVector<Row> rows_;
+    bool onDemand_ = false;
+    mutable int rowsRead_ = 0;
+    QString pageText_;
+    QVariantList pageParams_;
     Row buffer_;  // the row being edited or inserted
     int current_ = -1;
     int insertedAt_ = -1;

@@ -1,6 +1,8 @@
 #include "query/lookup_choice_combo.h"
 
 #include "data/dataset.h"
+#include "data/dialect.h"
+#include "ui/long_list_combo.h"
 
 LookupChoiceCombo::LookupChoiceCombo(Database& db, const QString& table, const QString& keyColumn,
                                      const QString& nameColumn, QWidget* parent)
@@ -16,10 +18,18 @@ void LookupChoiceCombo::reload() {
     const QVariant kept = key();
     const bool allWasChosen = isAllChosen();
     const bool noneWasChosen = currentIndex() < 0;
+    // Only the key and the name are read: a list of members is not the
+    // whole member table. Portuguese order, as every list of names.
     Dataset rows(db_);
-    rows.setTable(table_);
-    rows.setFilter(filter_.text, filter_.params);
-    rows.setOrder(nameColumn_);  // Portuguese order, as every list of names
+    rows.sql().setLines(
+        {QStringLiteral("SELECT %1, %2").arg(keyColumn_, nameColumn_),
+         QStringLiteral("FROM %1").arg(table_),
+         filter_.text.isEmpty() ? QString() : QStringLiteral("WHERE ") + filter_.text,
+         QStringLiteral("ORDER BY ") +
+             (order_.isEmpty()
+                  ? QStringLiteral("%1, %2").arg(Dialect::fold(nameColumn_), nameColumn_)
+                  : order_)});
+    rows.setParams(filter_.params);
     rows.open();
 
     const QSignalBlocker quiet(this);
@@ -30,6 +40,7 @@ void LookupChoiceCombo::reload() {
         rows.moveTo(r);
         addItem(rows.text(nameColumn_), rows.value(keyColumn_));
     }
+    sizeForLongList(*this);
     if (noneWasChosen)
         setCurrentIndex(-1);
     else if (allWasChosen)

@@ -20,6 +20,9 @@ public:
     // Which rows are offered (bound values only); takes effect at reload().
     void setFilter(const SqlCondition& filter) { filter_ = filter; }
     void setAllItem(const QString& caption);
+    // The order of the rows, in SQL; by default the name in Portuguese order.
+    // A table that keeps its names folded gives that column here (its index).
+    void setOrder(const QString& sqlOrder) { order_ = sqlOrder; }
     // Reads the rows again, keeping the chosen key when it is still offered.
     void reload();
 
@@ -43,4 +46,5 @@ private:
     QString nameColumn_;
     SqlCondition filter_;
     QString allItem_;
+    QString order_;
 };

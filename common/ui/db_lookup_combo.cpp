@@ -2,6 +2,7 @@
 
 #include "data/dataset.h"
 #include "ui/field_link.h"
+#include "ui/long_list_combo.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -60,6 +61,7 @@ void DbLookupCombo::fillList() {
             for (int row = 0; row < source_->recordCount(); ++row)
                 addItem(source_->displayTextAt(row, nameIndex), source_->valueAt(row, keyIndex));
     }
+    sizeForLongList(*this);
     setCurrentIndex(-1);
     filling_ = false;
     link_->reload();

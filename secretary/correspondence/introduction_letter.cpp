@@ -6,6 +6,7 @@
 #include "report/flowing_text_report.h"
 #include "ui/db_grid.h"
 #include "ui/db_line_edit.h"
+#include "ui/long_list_combo.h"
 #include "ui/picture_file.h"
 #include "ui/rich_text_editor.h"
 
@@ -29,17 +30,22 @@ TFCartaApres::TFCartaApres(TTab& tab, QWidget* parent)
     addTool(
         QStringLiteral("Sair"), [this] { close(); }, false);
 
+    // The picker reads the numbers and names of the current members; the
+    // letter reads the one member chosen.
+    Dataset names(tab.db());
+    names.sql().setLines({QStringLiteral("Select Registro, Nome"), QStringLiteral("From Membros"),
+                          QStringLiteral("Where CdSituEcl1 = ?"), QStringLiteral("Order by Nome")});
+    names.setParams({1});
+    attempt([&names] { names.open(); });
     members_->sql().setLines({QStringLiteral("Select Registro, Nome, Endereco, CdBairro, CdCidade, "
                                              "Fone, CPF, Identidade, DataAdmissao, Foto"),
                               QStringLiteral("From Membros"),
-                              QStringLiteral("Where CdSituEcl1 = ?"),
-                              QStringLiteral("Order by Nome")});
-    members_->setParams({1});
+                              QStringLiteral("Where Registro = ?")});
+    members_->setParams({0});
     members_->addKeyLookup(QStringLiteral("Cida_de"), QStringLiteral("CdCidade"),
                            QStringLiteral("Cidade"), QStringLiteral("Cod"), QStringLiteral("Nome"));
     members_->addKeyLookup(QStringLiteral("U_F"), QStringLiteral("CdCidade"),
                            QStringLiteral("Cidade"), QStringLiteral("Cod"), QStringLiteral("UF"));
-    attempt([this] { members_->open(); });
 
     // Wide and short: the member and the template's salutation beside the
     // photo and the template codes, the text taking the height that is left,
@@ -49,9 +55,11 @@ TFCartaApres::TFCartaApres(TTab& tab, QWidget* parent)
     static_cast<QBoxLayout*>(page->layout())->addLayout(grid, 1);
     CmbNome = new QComboBox(page);
     CmbNome->setObjectName(QStringLiteral("CmbNome"));
-    const int nome = members_->fieldIndex(QStringLiteral("Nome"));
-    for (int row = 0; row < members_->recordCount(); ++row)
-        CmbNome->addItem(members_->displayTextAt(row, nome), row);
+    const int registro = names.fieldIndex(QStringLiteral("Registro"));
+    const int nome = names.fieldIndex(QStringLiteral("Nome"));
+    for (int row = 0; row < names.recordCount(); ++row)
+        CmbNome->addItem(names.displayTextAt(row, nome), names.valueAt(row, registro));
+    sizeForLongList(*CmbNome);
     CmbNome->setCurrentIndex(-1);
     ImgFoto = new QLabel(page);
     ImgFoto->setObjectName(QStringLiteral("ImgFoto"));
@@ -103,13 +111,20 @@ QString TFCartaApres::noMemberMessage() {
     return QStringLiteral("Ops! Para Qual Membro ?");
 }
 
+bool TFCartaApres::readChosenMember() {
+    const QVariant key = CmbNome->currentData();
+    if (members_->isOpen() && !members_->isEmpty() &&
+        members_->value(QStringLiteral("Registro")) == key)
+        return true;
+    members_->setParams({key});
+    return attempt([this] { members_->open(); }) && !members_->isEmpty();
+}
+
 void TFCartaApres::CmbNomeChange() {
-    const int row = CmbNome->currentData().toInt();
-    if (CmbNome->currentIndex() < 0 || row >= members_->recordCount()) {
+    if (CmbNome->currentIndex() < 0 || !readChosenMember()) {
         ImgFoto->clear();
         return;
     }
-    members_->moveTo(row);
     // A member without a photo, or one whose file is gone, shows a blank place.
     ImgFoto->setPixmap(QPixmap::fromImage(
         PictureFile::loadFitted(members_->text(QStringLiteral("Foto")), ImgFoto->size())));
@@ -127,7 +142,8 @@ std::unique_ptr<PrintableDocument> TFCartaApres::document() {
         CmbNome->setFocus();
         return nullptr;
     }
-    members_->moveTo(CmbNome->currentData().toInt());
+    if (!readChosenMember())
+        return nullptr;
     const LetterChurch church = letterChurch(*tab().TbOrvel);
     auto doc = letterDocument(QStringLiteral("Carta de Apresentação"), church, true);
     const double width = doc->report().contentWidth();

@@ -33,5 +33,7 @@ public:
     std::unique_ptr<PrintableDocument> document();
 
 private:
+    // Reads the row of the member the picker shows; false when it is gone.
+    bool readChosenMember();
     Dataset* members_;
 };

@@ -13,6 +13,7 @@
 #include "step7_visitors.h"
 #include "step9_group_keys.h"
 #include "step14_mail.h"
+#include "step15_wide_codes.h"
 
 #include "data/migrations.h"
 
@@ -46,6 +47,7 @@ Schema buildSchema() {
     step11::extendSchema(schema);
     step13::extendSchema(schema);
     step14::extendSchema(schema);
+    step15::extendSchema(schema);
     return schema;
 }
 
@@ -73,5 +75,7 @@ QList<Migration> membershipMigrations() {
         {12, QStringLiteral("Nome dos membros sem acentos, dobrado de novo"), &step12::apply},
         {13, QStringLiteral("Histórico de alterações"), &step13::apply},
         {14, QStringLiteral("Modelos das mensagens de e-mail"), &step14::apply},
+        {15, QStringLiteral("Códigos de 32 bits e nome dos membros sem acentos no SQLite"),
+         &step15::apply},
     };
 }

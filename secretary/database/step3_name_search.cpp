@@ -46,7 +46,8 @@ void apply(Database& db) {
 }  // namespace step3
 
 QString foldedMemberName(Engine engine, const QString& table) {
+    // Both engines keep the column (SQLite since step 15).
+    Q_UNUSED(engine);
     const QString prefix = table.isEmpty() ? QString() : table + QLatin1Char('.');
-    return engine == Engine::PostgreSQL ? prefix + QStringLiteral("NomeFold")
-                                        : Dialect::fold(prefix + QStringLiteral("Nome"));
+    return prefix + QStringLiteral("NomeFold");
 }

@@ -19,6 +19,6 @@ void apply(Database& db);
 
 }  // namespace step3
 
-// The SQL of a member's accent-blind name on `engine`: the kept column on
-// PostgreSQL, zv_fold(Nome) on SQLite. `table` prefixes the column ("m").
+// The SQL of a member's accent-blind name on `engine`: the kept column
+// (on SQLite since step 15). `table` prefixes the column ("m").
 QString foldedMemberName(Engine engine, const QString& table = QString());

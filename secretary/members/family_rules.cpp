@@ -91,16 +91,18 @@ const QString kRegistro = QStringLiteral("Registro");
 }
 
 FamilyBook::FamilyBook(TTab& tab, QObject* parent) : QObject(parent), tab_(tab) {
+    // In the order of the kept folded name (and its index), not one folded
+    // per row read.
     // Members whose CdFamilia was never written count as without family.
     withoutFamily_ =
         memberView(QStringLiteral("Where Ativo = ? and (CdFamilia Is Null or CdFamilia <= 0)"),
-                   QStringLiteral("Order by zv_fold(Nome), Nome, Registro"));
+                   QStringLiteral("Order by NomeFold, Nome, Registro"));
     withoutFamily_->setParams({true});
     leaders_ = memberView(QStringLiteral("Where LiderFamilia = ?"),
-                          QStringLiteral("Order by zv_fold(Nome), Nome, Registro"));
+                          QStringLiteral("Order by NomeFold, Nome, Registro"));
     leaders_->setParams({true});
     family_ = memberView(QStringLiteral("Where CdFamilia = ?"),
-                         QStringLiteral("Order by CdFamilia, zv_fold(Nome), Nome, Registro"));
+                         QStringLiteral("Order by CdFamilia, NomeFold, Nome, Registro"));
     family_->setParams({-1});
 
     relatives_ = new Dataset(tab.db(), this);

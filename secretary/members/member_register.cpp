@@ -30,6 +30,8 @@ MemberRegister::MemberRegister(TTab& tab, QObject* parent)
                            QStringLiteral("From Membros"), QStringLiteral("Where Ativo = ?"),
                            orderLine(order_, tab_.db().engine())});
     list_->setParams({true});
+    // The first screenful at once; the rest as the grid scrolls.
+    list_->setReadOnDemand(true);
     connect(list_, &Dataset::currentChanged, this, &MemberRegister::loadCurrent);
     configureMember();
 }

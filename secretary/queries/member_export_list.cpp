@@ -45,6 +45,8 @@ MemberExportList::MemberExportList(Database& db, QObject* parent)
     list_->sql().setLines({kSelect, kFrom, QStringLiteral("Where M.Ativo = ?"),
                            QStringLiteral("Order by M.Registro")});
     list_->setParams({true});
+    // The grid's first screenful at once; the rest as it scrolls or is exported.
+    list_->setReadOnDemand(true);
     // Typed by the member table's columns: dates as dates, yes/no as such.
     list_->setUpdateTable(QStringLiteral("Membros"), QStringLiteral("Registro"));
 }

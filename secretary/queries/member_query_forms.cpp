@@ -7,11 +7,13 @@
 #include "queries/member_query_catalog.h"
 #include "queries/member_query_screen.h"
 
+#include "database/step3_name_search.h"
 #include "database/tab.h"
 #include "members/family_list_rows.h"
 #include "members/family_report.h"
 #include "members/register_links.h"
 
+#include "data/database.h"
 #include "data/dataset.h"
 #include "data/db_error.h"
 #include "data/dialect.h"
@@ -1009,6 +1011,7 @@ void functionsQuery(MemberQueryScreen& s) {
     auto* main = lookupOf(s, QStringLiteral("FuncEcles1"));
     auto* second = lookupOf(s, QStringLiteral("FuncEcles2"));
     auto* member = lookupOf(s, QStringLiteral("Membros"), QStringLiteral("Registro"));
+    member->setOrder(foldedMemberName(s.database().engine()) + QStringLiteral(", Nome"));
     loadLookups(s, {main, member});
     // Each choice empties the others before its own search runs.
     QObject::connect(main, &LookupChoiceCombo::chosen, &s, [&s, main, second, member] {

@@ -17,6 +17,7 @@
 #include "ui/db_grid.h"
 #include "ui/db_navigator.h"
 #include "ui/desktop.h"
+#include "ui/long_list_combo.h"
 
 #include "report/dataset_report_source.h"
 
@@ -209,6 +210,7 @@ QComboBox* MemberQueryScreen::addNameJump(const QString& name, const QString& ca
         const int nome = rows.fieldIndex(QStringLiteral("Nome"));
         for (int row = 0; row < rows.recordCount(); ++row)
             names->addItem(rows.valueAt(row, nome).toString());
+        sizeForLongList(*names);
         names->setCurrentIndex(-1);
     });
     connect(names, &QComboBox::activated, this, [this](int row) {

@@ -2,6 +2,7 @@
 
 #include "records/counselling_sealed_edits.h"
 
+#include "database/member_names.h"
 #include "database/tab.h"
 #include "records/counselling_seal.h"
 #include "shell/login_pastor_keys.h"
@@ -38,7 +39,9 @@ TFAconselhamento::TFAconselhamento(TTab& tab, QWidget* parent)
                                  QStringLiteral("Nome"));
     consultations_->setCaption(QStringLiteral("Descricao"), QStringLiteral("Descrição"));
     consultations_->setCaption(QStringLiteral("Historico"), QStringLiteral("Histórico"));
-    useShared(tab.TbMembros);
+    // The picker reads the members' numbers and names only.
+    Dataset* members = memberNames(tab.db(), this);
+    useOwn(members);
     useOwn(consultations_);
 
     // The entry panel.
@@ -74,7 +77,7 @@ TFAconselhamento::TFAconselhamento(TTab& tab, QWidget* parent)
     LbPastor->setObjectName(QStringLiteral("LbPastor"));
     CmbMembro = new DbLookupCombo(PnRegistros);
     CmbMembro->setObjectName(QStringLiteral("CmbMembro"));
-    CmbMembro->setListSource(tab.TbMembros, QStringLiteral("Registro"), QStringLiteral("Nome"));
+    CmbMembro->setListSource(members, QStringLiteral("Registro"), QStringLiteral("Nome"));
     top->addRow(QStringLiteral("Pastor"), LbPastor);
     top->addRow(QStringLiteral("Membro"), CmbMembro);
     records->addLayout(top);

@@ -7,7 +7,7 @@
 #include "data/database.h"
 #include "data/dataset.h"
 #include "data/db_error.h"
-#include "data/dialect.h"
+#include "database/member_names.h"
 #include "database/tab.h"
 #include "ui/db_check_box.h"
 #include "ui/db_grid.h"
@@ -44,11 +44,7 @@ TFLoginAcesso::TFLoginAcesso(TTab& tab, QWidget* parent) : Screen(parent), tab_(
     users_ = new Dataset(tab_.db(), this);
     users_->setTable(QStringLiteral("LoginAcesso"));
     users_->setOrder(QStringLiteral("Nome"));
-    members_ = new Dataset(tab_.db(), this);
-    members_->sql().setLines({QStringLiteral("Select Registro, Nome"),
-                              QStringLiteral("From Membros"),
-                              QStringLiteral("Order by ") + Dialect::fold(QStringLiteral("Nome")) +
-                                  QStringLiteral(", Nome")});
+    members_ = memberNames(tab_.db(), this);
 
     Paginas = new QStackedWidget(this);
     Paginas->addWidget(buildLoginPanel());

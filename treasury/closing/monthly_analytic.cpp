@@ -64,7 +64,8 @@ Table build(Database& db, const Choice& choice) {
     SqlCondition where =
         DateRange::year(choice.year)
             .condition(QStringLiteral("c.Data"))
-            .andAlso(SqlCondition(QStringLiteral("c.Baixa is not null")))
+            // Both states named, so that the (Baixa, Data) index serves the year.
+            .andAlso(SqlCondition(QStringLiteral("c.Baixa in (?, ?)"), {false, true}))
             .andAlso(SqlCondition(QStringLiteral("c.CdOferta in (%1)").arg(marks.join(u',')),
                                   offeringParams));
     if (choice.congregation)

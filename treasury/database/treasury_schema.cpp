@@ -11,6 +11,7 @@
 #include "step9_login_guard.h"
 #include "step11_history.h"
 #include "step12_mail.h"
+#include "step13_wide_codes.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ Schema buildSchema() {
     step9::extendSchema(schema);
     step11::extendSchema(schema);
     step12::extendSchema(schema);
+    step13::extendSchema(schema);
     return schema;
 }
 
@@ -54,5 +56,6 @@ QList<Migration> treasuryMigrations() {
         {9, QStringLiteral("Tentativas de acesso por usuário"), &step9::apply},
         {11, QStringLiteral("Histórico de alterações"), &step11::apply},
         {12, QStringLiteral("Modelos das mensagens de e-mail"), &step12::apply},
+        {13, QStringLiteral("Códigos de 32 bits"), &step13::apply},
     };
 }

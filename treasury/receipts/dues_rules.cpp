@@ -145,20 +145,24 @@ int generateSeries(Database& db, const SeriesRequest& r) {
                   << monthSeriesDate(first, k);
     }
     const QVariant value = db.dialect().currencyToDb(r.value);
-    QVariantList params = {r.today, value, value, r.offering, r.department, false, int(Pending)};
-    params += dueParams;
     SqlCondition donors =
         r.onlyDonor ? SqlCondition::equals(QStringLiteral("d.Cod"), r.onlyDonor)
                     : SqlCondition::equals(QStringLiteral("d.Ativo"), true)
                           .andAlso(SqlCondition::equals(QStringLiteral("d.Mensalidade"), true));
-    params += donors.params;
+    QVariantList params = donors.params;
+    params += {r.today, value, value, r.offering, r.department, false, int(Pending)};
+    params += dueParams;
+    // Each donor's name is folded once, not once per due: the donors are
+    // read (and folded) apart before they are crossed with the dues.
     Transaction t(db);
     const int written = db.execAffected(
-        QStringLiteral("Insert Into Mensalidades (CdDoador, Parcela, DataCd, DataVc, Valor, "
+        QStringLiteral("With dd As Materialized (Select d.Cod, d.CdCongreg, %3 As Dobra From "
+                       "Doador d %2) "
+                       "Insert Into Mensalidades (CdDoador, Parcela, DataCd, DataVc, Valor, "
                        "Desconto, Acrescimo, Total, CdOferta, CdDepart, CdCongreg, LancadoCaixa, "
                        "Status) "
-                       "Select d.Cod, s.Parcela, ?, s.DataVc, ?, 0, 0, ?, ?, ?, d.CdCongreg, ?, ? "
-                       "From Doador d Cross Join (%1) s %2 Order By %3, d.Cod, s.K")
+                       "Select dd.Cod, s.Parcela, ?, s.DataVc, ?, 0, 0, ?, ?, ?, dd.CdCongreg, ?, "
+                       "? From dd Cross Join (%1) s Order By dd.Dobra, dd.Cod, s.K")
             .arg(dues.join(QStringLiteral(" Union All ")), donors.whereLine(),
                  Dialect::fold(QStringLiteral("d.Nome"))),
         params);

@@ -558,6 +558,73 @@ private slots:
         QCOMPARE(ds.text(QStringLiteral("Gru_po")), QStringLiteral("Jovens"));
     }
 
+    // A list of 20,000 rows shows its count and its last row having read a
+    // page or two; it reads on as it is scrolled, searched and changed.
+    void aLongListReadsAsItIsLookedAt() {
+        Database& db = fresh();
+        const int total = 20000;
+        db.exec(QStringLiteral("INSERT INTO Pessoa (Nome, CdGrupo) WITH RECURSIVE s(n) AS "
+                               "(SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < %1) SELECT "
+                               "'P' || (100000 + n), n % 7 FROM s")
+                    .arg(total));
+        Dataset ds(db);
+        ds.setTable(QStringLiteral("Pessoa"));
+        ds.setOrder(QStringLiteral("Nome, Cod"));
+        ds.setReadOnDemand(true);
+        ds.open();
+        const int page = Dataset::kPageRows;
+        QCOMPARE(ds.recordCount(), total);
+        QCOMPARE(ds.rowsRead(), page);
+        QCOMPARE(ds.text(QStringLiteral("Nome")), QStringLiteral("P100001"));
+        DatasetModel model(&ds);
+        QCOMPARE(model.rowCount(), total);
+        QCOMPARE(ds.rowsRead(), page);
+
+        ds.last();
+        QCOMPARE(ds.recNo(), total - 1);
+        QCOMPARE(ds.text(QStringLiteral("Nome")), QStringLiteral("P120000"));
+        QCOMPARE(ds.rowsRead(), 2 * page);
+        // What a grid scrolled to the middle asks for.
+        const int nome = ds.fieldIndex(QStringLiteral("Nome"));
+        QCOMPARE(ds.displayTextAt(10049, nome), QStringLiteral("P110050"));
+        QCOMPARE(ds.rowsRead(), 3 * page);
+
+        // A row sought by its value is found where it comes, and read there.
+        QVERIFY(ds.locate(QStringLiteral("Nome"), QStringLiteral("P115555")));
+        QCOMPARE(ds.recNo(), 15554);
+        QCOMPARE(ds.rowsRead(), 4 * page);
+        QVERIFY(!ds.locate(QStringLiteral("Nome"), QStringLiteral("Q")));
+        // Walking on from the first page reads more at a time.
+        QCOMPARE(ds.displayTextAt(page, nome), QStringLiteral("P100101"));
+        QCOMPARE(ds.displayTextAt(2 * page, nome), QStringLiteral("P100201"));
+        QCOMPARE(ds.displayTextAt(3 * page, nome), QStringLiteral("P100301"));
+        QCOMPARE(ds.rowsRead(), 4 * page + page + 2 * page);
+        // A change to a row read late goes to that row.
+        ds.moveTo(10049);
+        ds.setValue(QStringLiteral("CdGrupo"), 99);
+        ds.post();
+        QCOMPARE(
+            db.scalar(QStringLiteral("SELECT CdGrupo FROM Pessoa WHERE Nome = 'P110050'")).toInt(),
+            99);
+        // A row appended comes after every row read.
+        ds.append();
+        ds.setValue(QStringLiteral("Nome"), QStringLiteral("P000000"));
+        ds.post();
+        QCOMPARE(ds.recordCount(), total + 1);
+        QCOMPARE(ds.text(QStringLiteral("Nome")), QStringLiteral("P000000"));
+        QCOMPARE(ds.recNo(), total);
+        QVERIFY(ds.locate(QStringLiteral("Nome"), QStringLiteral("P119999")));
+        QCOMPARE(ds.recNo(), total - 2);
+        ds.remove();
+        QCOMPARE(ds.recordCount(), total);
+        QCOMPARE(ds.text(QStringLiteral("Nome")), QStringLiteral("P120000"));
+
+        // Read again from the start: the count follows what is stored.
+        ds.open();
+        QCOMPARE(ds.recordCount(), total);
+        QCOMPARE(ds.rowsRead(), page);
+    }
+
     void secondConnectionSeesCommittedWork() {
         Database& db = fresh();
         Database other;

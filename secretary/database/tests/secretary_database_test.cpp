@@ -374,6 +374,56 @@ private slots:
         QVERIFY(!tab->setInsertFocus(tab->TbProfissao, &other, [] {}));
     }
 
+    // 40,000 members in families of four, each family with a relative who is
+    // no member: the leaders' numbers pass 32767 and every link keeps them.
+    void aLargeMembershipKeepsEveryFamily() {
+        const int members = 40000;
+        const QString series = db().engine() == Engine::PostgreSQL
+                                   ? QStringLiteral("generate_series(1, %1) AS s(n)")
+                                   : QStringLiteral(
+                                         "(WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL "
+                                         "SELECT n + 1 FROM s WHERE n < %1) SELECT n "
+                                         "FROM s) AS s");
+        Transaction t(db());
+        db().exec(QStringLiteral("INSERT INTO Membros (Registro, Nome, CdSexo, CdSituEcl1, Ativo, "
+                                 "LiderFamilia, CdFamilia) SELECT n, 'Membro ' || n, 1, 1, ?, "
+                                 "n % 4 = 1, n - (n - 1) % 4 FROM ") +
+                      series.arg(members),
+                  {true});
+        db().exec(QStringLiteral("INSERT INTO FamiliaExtra (CdFamilia, Nome) SELECT n, 'Parente "
+                                 "' || n FROM ") +
+                  series.arg(members) + QStringLiteral(" WHERE n % 4 = 1"));
+        db().exec(QStringLiteral("INSERT INTO FuncEclesMem (CdMembro, CdFuncEcles1) VALUES (?, 1)"),
+                  {members});
+        db().exec(
+            QStringLiteral("INSERT INTO LoginAcesso (CdMembro, Usuario) VALUES (?, 'ultimo')"),
+            {members});
+        db().exec(QStringLiteral("INSERT INTO RedeSocial (CdMembro, Nome) VALUES (?, 'blog')"),
+                  {members});
+        t.commit();
+
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Membros")), members);
+        const QString lastLeader = QStringLiteral("SELECT max(CdFamilia) FROM FamiliaExtra");
+        QCOMPARE(count(lastLeader), members - 3);
+        // Every relative beyond the old limit is found through its leader.
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM FamiliaExtra F JOIN Membros M ON "
+                                      "M.Registro = F.CdFamilia AND M.LiderFamilia = ? WHERE "
+                                      "F.CdFamilia > 32767"),
+                       {true}),
+                 1808);  // the leaders 32769, 32773, ..., 39997
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Membros WHERE CdFamilia = ?"),
+                       {members - 3}),
+                 4);
+        for (const QString& table : {QStringLiteral("FuncEclesMem"), QStringLiteral("LoginAcesso"),
+                                     QStringLiteral("RedeSocial")})
+            QCOMPARE(count(QStringLiteral("SELECT max(CdMembro) FROM ") + table), members);
+        QCOMPARE(membershipSchema()
+                     .table(QStringLiteral("FamiliaExtra"))
+                     ->column(QStringLiteral("CdFamilia"))
+                     ->type,
+                 ColType::Int32);
+    }
+
     void startingAgainUpgradesInsteadOfRecreating() {
         const ConnectionSettings cs = tdb.settings();
         tab.reset();

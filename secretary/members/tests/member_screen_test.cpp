@@ -62,6 +62,7 @@ private slots:
     void sheetAndListArePreviewed();
     void searchFindsAndJumpsToTheRegister();
     void searchNewAsksFirst();
+    void aLargeRegisterReadsItsFirstScreenful();
 
 private:
     TFCadMem* openRegister() {
@@ -623,6 +624,32 @@ void MemberScreenTest::searchNewAsksFirst() {
     auto* reg = host_->opened<TFCadMem>(QStringLiteral("TFCadMem"));
     QVERIFY(reg);
     QVERIFY(!reg->members().isEditing());
+}
+
+// 20,000 more members: the register shows their count, and its navigator's
+// last member, having read its first screenful and the newest member's page.
+void MemberScreenTest::aLargeRegisterReadsItsFirstScreenful() {
+    ScriptedDesktop desk;
+    fx_.tab().db().exec(QStringLiteral("INSERT INTO Membros (Nome, CdSexo, CdSituEcl1, Ativo) WITH "
+                                       "RECURSIVE s(n) AS (SELECT 1 "
+                                       "UNION ALL SELECT n + 1 FROM s WHERE n < 20000) SELECT 'Zé "
+                                       "Membro ' || (100000 + n), 1, "
+                                       "1, ? FROM s"),
+                        {true});
+    TFCadMem* reg = openRegister();
+    QVERIFY(reg);
+    QCOMPARE(reg->PnlQuantidade->text(), QStringLiteral("20003"));
+    QCOMPARE(reg->LblNome->text(), QStringLiteral("Zé Membro 120000"));
+    // The first page and the last, which holds the three rows past 20,000.
+    const Dataset& list = reg->members().list();
+    QCOMPARE(list.rowsRead(), Dataset::kPageRows + 3);
+    reg->Navegador->button(DbNavigator::First)->click();
+    QCOMPARE(reg->LblNome->text(), QStringLiteral("Ana Lima"));
+    reg->Navegador->button(DbNavigator::Last)->click();
+    QCOMPARE(reg->LblNome->text(), QStringLiteral("Zé Membro 120000"));
+    QCOMPARE(list.recordCount(), 20003);
+    QCOMPARE(list.rowsRead(), Dataset::kPageRows + 3);
+    ZV_VERIFY_NO_MESSAGE(desk);
 }
 
 QTEST_MAIN(MemberScreenTest)

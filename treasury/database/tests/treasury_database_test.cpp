@@ -194,6 +194,28 @@ private slots:
         QCOMPARE(tab->TbDoador->fieldInfo(QStringLiteral("Fone"))->size, PhoneColumns::kSize);
     }
 
+    // A church past 32767 donors: the codes that point at a donor keep it.
+    void donorCodesPastTheSixteenBitLimit() {
+        const int donor = 40001;
+        db().exec(QStringLiteral("INSERT INTO Doador (Cod, Nome, Ativo) VALUES (?, ?, ?)"),
+                  {donor, QStringLiteral("Último Doador"), true});
+        db().exec(QStringLiteral("UPDATE Zelvara SET CdPastor = ?, CdTesoureiro = ?"),
+                  {donor, donor});
+        db().exec(QStringLiteral("INSERT INTO Creditos (Data, CdDoador, CdOferta, CdDepart, "
+                                 "CdCongreg, CdMinisterio, Credito, Baixa) VALUES (?, ?, 1, 1, 1, "
+                                 "1, 10, ?)"),
+                  {QDate(2024, 3, 1), donor, false});
+        db().exec(QStringLiteral("INSERT INTO ChqReceb (CdDoador, Valor) VALUES (?, 5)"), {donor});
+        for (const QString& sql : {QStringLiteral("SELECT CdDoador FROM Creditos"),
+                                   QStringLiteral("SELECT CdDoador FROM ChqReceb"),
+                                   QStringLiteral("SELECT CdTesoureiro FROM Zelvara")})
+            QCOMPARE(db().scalar(sql).toInt(), donor);
+        QCOMPARE(db().scalar(QStringLiteral("SELECT D.Nome FROM Creditos C JOIN Doador D ON D.Cod "
+                                            "= C.CdDoador"))
+                     .toString(),
+                 QStringLiteral("Último Doador"));
+    }
+
     void startingAgainUpgradesInsteadOfRecreating() {
         // Start the program the way main does, through the settings file, on
         // the database this test owns.
