@@ -3,8 +3,8 @@
 #include "data/dataset.h"
 #include "data/db_error.h"
 #include "ui/db_lookup_combo.h"
-#include "ui/read_only_edit.h"
 #include "ui/screen.h"
+#include "widgets/read_only_edit.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "ui/db_date_edit.h"
 #include "ui/db_grid.h"
 #include "ui/db_navigator.h"
-#include "ui/read_only_edit.h"
+#include "widgets/read_only_edit.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -8,8 +8,8 @@
 #include "database/tab.h"
 #include "ui/db_grid.h"
 #include "ui/formats.h"
-#include "ui/read_only_edit.h"
 #include "ui/write_access.h"
+#include "widgets/read_only_edit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -18,8 +18,8 @@
 #include "ui/db_lookup_combo.h"
 #include "ui/db_navigator.h"
 #include "ui/formats.h"
-#include "ui/read_only_edit.h"
 #include "ui/write_access.h"
+#include "widgets/read_only_edit.h"
 
 #include <QAction>
 #include <QCheckBox>

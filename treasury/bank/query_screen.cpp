@@ -13,7 +13,7 @@
 #include "ui/db_lookup_combo.h"
 #include "ui/db_navigator.h"
 #include "ui/formats.h"
-#include "ui/read_only_edit.h"
+#include "widgets/read_only_edit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

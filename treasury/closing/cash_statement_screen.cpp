@@ -14,7 +14,7 @@
 #include "query/lookup_choice_combo.h"
 #include "query/query_refusal.h"
 #include "ui/desktop.h"
-#include "ui/widget_makers.h"
+#include "widgets/widget_makers.h"
 
 #include <QChartView>
 #include <QCheckBox>

@@ -11,7 +11,7 @@
 #include "ui/db_grid.h"
 #include "ui/db_navigator.h"
 #include "ui/desktop.h"
-#include "ui/read_only_edit.h"
+#include "widgets/read_only_edit.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "ui/db_grid.h"
 #include "ui/desktop.h"
 #include "ui/exit_button.h"
-#include "ui/read_only_edit.h"
+#include "widgets/read_only_edit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

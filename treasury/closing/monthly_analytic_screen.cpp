@@ -9,7 +9,7 @@
 #include "database/treasury_church.h"
 #include "export/sheet_table.h"
 #include "query/lookup_choice_combo.h"
-#include "ui/widget_makers.h"
+#include "widgets/widget_makers.h"
 
 #include <QChartView>
 #include <QCheckBox>

@@ -10,7 +10,7 @@
 #include "ui/db_line_edit.h"
 #include "ui/db_lookup_combo.h"
 #include "ui/db_navigator.h"
-#include "ui/widget_makers.h"
+#include "widgets/widget_makers.h"
 
 #include <QAction>
 #include <QGridLayout>

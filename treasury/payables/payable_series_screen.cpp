@@ -12,8 +12,8 @@
 #include "ui/db_navigator.h"
 #include "ui/desktop.h"
 #include "ui/formats.h"
-#include "ui/widget_makers.h"
 #include "ui/write_access.h"
+#include "widgets/widget_makers.h"
 
 #include <QAction>
 #include <QGridLayout>

@@ -7,7 +7,7 @@
 #include "receipts/contribution_reports.h"
 #include "ui/db_date_edit.h"
 #include "ui/desktop.h"
-#include "ui/widget_makers.h"
+#include "widgets/widget_makers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

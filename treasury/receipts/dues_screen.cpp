@@ -13,7 +13,7 @@
 #include "ui/db_amount_edit.h"
 #include "ui/db_date_edit.h"
 #include "ui/desktop.h"
-#include "ui/widget_makers.h"
+#include "widgets/widget_makers.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -18,8 +18,8 @@
 #include "ui/db_memo.h"
 #include "ui/db_navigator.h"
 #include "ui/desktop.h"
-#include "ui/widget_makers.h"
 #include "ui/write_access.h"
+#include "widgets/widget_makers.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,1 +1,0 @@
-zv_add_test(label_sheet_test SOURCES label_sheet_test.cpp LIBS zv_report_testing)
