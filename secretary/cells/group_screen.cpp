@@ -5,8 +5,8 @@
 #include "cells/meeting_launcher.h"
 #include "cells/member_picker.h"
 #include "database/tab.h"
-#include "shell/screen_registry.h"
-#include "shell/secretary_church.h"
+#include "host/screen_registry.h"
+#include "host/secretary_church.h"
 
 #include "data/database.h"
 #include "data/db_error.h"

@@ -5,7 +5,7 @@
 #include "correspondence/invitation_letter.h"
 #include "correspondence/transfer_letter.h"
 #include "correspondence/transfer_request_letter.h"
-#include "shell/screen_registry.h"
+#include "host/screen_registry.h"
 
 void installCorrespondenceScreens() {
     const auto mdi = [](auto maker) { return ScreenDef{ScreenKind::Mdi, maker, nullptr}; };

@@ -24,4 +24,4 @@ target_sources(zv_secretary_queries PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/query_screens.cpp
 )
 target_link_libraries(zv_secretary_queries PUBLIC zv_common_query zv_common_report
-    zv_secretary_members zv_secretary_shell)
+    zv_secretary_members zv_secretary_host)

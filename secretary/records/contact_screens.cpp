@@ -5,7 +5,7 @@
 #include "records/church_screen.h"
 #include "records/contacts_screen.h"
 #include "records/counselling_screen.h"
-#include "shell/screen_registry.h"
+#include "host/screen_registry.h"
 
 void installContactScreens() {
     const auto mdi = [](auto maker) { return ScreenDef{ScreenKind::Mdi, maker, nullptr}; };

@@ -11,7 +11,7 @@ target_sources(zv_secretary_records_rules PRIVATE
     attendance_rules.cpp
     attendance_rules.h
 )
-target_link_libraries(zv_secretary_records_rules PUBLIC zv_secretary_shell_rules
+target_link_libraries(zv_secretary_records_rules PUBLIC zv_secretary_host
     zv_secretary_visitors_rules)
 target_sources(zv_secretary_records PRIVATE
     counselling_screen.cpp

@@ -6,7 +6,7 @@
 #include "records/minute_votes_screen.h"
 #include "records/minutes_screen.h"
 #include "records/year_votes_screen.h"
-#include "shell/screen_registry.h"
+#include "host/screen_registry.h"
 
 void installDocumentScreens() {
     const auto mdi = [](auto maker) { return ScreenDef{ScreenKind::Mdi, maker, nullptr}; };

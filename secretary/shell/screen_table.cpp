@@ -4,7 +4,7 @@
 #include "shell/credits_screen.h"
 #include "shell/login_access_screen.h"
 #include "shell/main_window.h"
-#include "shell/screen_registry.h"
+#include "host/screen_registry.h"
 
 #include "members/address_copy_screen.h"
 #include "members/family_screen.h"
