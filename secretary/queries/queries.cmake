@@ -15,6 +15,8 @@ target_sources(zv_secretary_queries PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/address_labels.cpp
     ${CMAKE_CURRENT_LIST_DIR}/address_labels.h
     ${CMAKE_CURRENT_LIST_DIR}/birthday_queries.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/member_columns.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/member_columns.h
     ${CMAKE_CURRENT_LIST_DIR}/member_label_screens.cpp
     ${CMAKE_CURRENT_LIST_DIR}/member_query_catalog.h
     ${CMAKE_CURRENT_LIST_DIR}/member_query_forms.cpp
