@@ -1067,17 +1067,16 @@ void functionsQuery(MemberQueryScreen& s) {
     MemberQueryScreen::addMemberNames(
         *list,
         {QStringLiteral("No_me"), QStringLiteral("Func_Ecles1"), QStringLiteral("Func_Ecles2")});
-    const MemberColumns columns = {
-        gridOnly("CdMembro", {"Cod. Mem", 70, kNumber}),
-        {"No_me", {"Nome", 240}, {"Nome", 80}},
-        {"Func_Ecles1", {"Função Principal", 160}, {"Função Principal", 55}},
-        {"Func_Ecles2", {"Função Secundária", 160}, {"Função Secundária", 55}},
-    };
-    membercolumns::show(*list, columns)
-        .report(QStringLiteral("Imprimir"), [&s, columns](const QueryReportRequest& r) {
-            return membercolumns::print(
-                       s.listReport(QStringLiteral("Consulta Membros por Função Eclesiástica:")),
-                       columns)
+    list->column(QStringLiteral("CdMembro"), QStringLiteral("Cod. Mem"), 70,
+                 QStringLiteral("00000"))
+        .column(QStringLiteral("No_me"), QStringLiteral("Nome"), 240)
+        .column(QStringLiteral("Func_Ecles1"), QStringLiteral("Função Principal"), 160)
+        .column(QStringLiteral("Func_Ecles2"), QStringLiteral("Função Secundária"), 160)
+        .report(QStringLiteral("Imprimir"), [&s](const QueryReportRequest& r) {
+            return s.listReport(QStringLiteral("Consulta Membros por Função Eclesiástica:"))
+                .column(QStringLiteral("Nome"), QStringLiteral("No_me"), 80)
+                .column(QStringLiteral("Função Principal"), QStringLiteral("Func_Ecles1"), 55)
+                .column(QStringLiteral("Função Secundária"), QStringLiteral("Func_Ecles2"), 55)
                 .build(rowsOf(r));
         });
 }
