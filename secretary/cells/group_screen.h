@@ -1,20 +1,23 @@
 #pragma once
 
 #include "cells/group_data.h"
+#include "cells/group_page_context.h"
 #include "cells/group_sheet_report.h"
+#include "cells/meeting_launcher.h"
 #include "ui/screen.h"
 
 #include <QList>
 
-class DbCheckBox;
-class DbDateEdit;
 class DbGrid;
 class DbLineEdit;
 class DbLookupCombo;
-class DbMemo;
 class DbNavigator;
 class DbPicture;
+class GroupMeetingsPage;
+class GroupPeoplePage;
+class GroupRecordPage;
 class LinkLabel;
+class MeetingLauncherPanel;
 class MemberChoices;
 class MemberPicker;
 class QCalendarWidget;
@@ -35,7 +38,8 @@ class TTab;
 // Bíblica" for Bible-school classes. Three tabs: the group's record; its
 // participants and friends; its meetings with their roll-calls and the
 // meeting-date launcher. The print menu prints the sheets of the group or of
-// every group.
+// every group. Each page is a class of its own; the screen holds the group
+// switcher and the tool bar, and composes them.
 class GroupScreen : public Screen {
     Q_OBJECT
 public:
@@ -47,7 +51,13 @@ public:
 
     enum Page { Record, People, Meetings };
 
-    // --- controls (named as the tests find them) -----------------------------
+    GroupRecordPage& recordPage() const { return *record_; }
+    GroupPeoplePage& peoplePage() const { return *people_; }
+    GroupMeetingsPage& meetingsPage() const { return *meetings_; }
+    MeetingLauncherPanel& launcher() const { return *launcher_; }
+
+    // --- controls (named as the tests find them; those of the pages are
+    // theirs, shown here under the same names) --------------------------------
     QLabel* LblNome = nullptr;
     QComboBox* CmbGrupos = nullptr;  // the group switcher
     QToolBar* ToolBar = nullptr;
@@ -98,8 +108,8 @@ public:
     LinkLabel* LblDataHora = nullptr;
     QGroupBox* PnlDatas = nullptr;  // "  Lançamento de Datas  "
     QLineEdit* EdtHora = nullptr;
-    QCheckBox* ChkSemana[5] = {};
-    QLineEdit* EdtSemana[5] = {};
+    QCheckBox* ChkSemana[launcher::kWeeks] = {};
+    QLineEdit* EdtSemana[launcher::kWeeks] = {};
     QCheckBox* ChkTodos = nullptr;
     QPushButton* BtnConfirmar = nullptr;
     QPushButton* BtnSairDatas = nullptr;
@@ -107,18 +117,7 @@ public:
     // --- handlers -------------------------------------------------------------
     void CmbGruposChange(int index);
     void PageControlChange(int page);
-    void CmbAnfitriaoChange();
-    void BtnFotoGrupoClick();
-    void BtnIncluirFotoClick();
-    void BtnIncluirLiderancaClick();
-    void BtnGerarListaClick();
     void CalendarioClick(const QDate& day);
-    void ChkSemanaClick(int week);
-    bool EdtSemanaExit(int week);
-    bool EdtHoraExit();
-    void BtnConfirmarClick();
-    void BtnSairDatasClick();
-    void LblDataHoraClick();
     void PrintSheet(GroupSheetKind kind, bool allGroups);
     void ToolComparativoClick();
 
@@ -126,24 +125,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* buildRecordPage();
-    QWidget* buildPeoplePage();
-    QWidget* buildMeetingsPage();
-    QGroupBox* buildLauncher(QWidget* parent);
     void buildToolBar();
+    void takePageControls();
     void fillSwitcher();
     void showGroup();
     void showCounters();
-    void showMeeting();
     void showPhotos();
-    void takeTypedMoment();
-    void choosePicture(Dataset& row, const QString& field);
-    void save(Dataset& list);
-    void remove(Dataset& list);
-    void resetLauncher();
 
     TTab& tab_;
     GroupData* data_ = nullptr;
     MemberChoices* memberList_ = nullptr;  // every member by name, for the pickers
+    GroupRecordPage* record_ = nullptr;
+    GroupPeoplePage* people_ = nullptr;
+    GroupMeetingsPage* meetings_ = nullptr;
+    MeetingLauncherPanel* launcher_ = nullptr;
     bool filling_ = false;
 };
