@@ -287,30 +287,30 @@ void bySex(MemberQueryScreen& s) {
         QStringLiteral("membros"),
         membersTemplate("Order By Nome", "Select Registro, Nome, Fone, Celular, CdSexo, Pai, Mae"));
     MemberQueryScreen::addMemberNames(*list, {QStringLiteral("Se_xo")});
-    list->column(kRegistro, QString(), 60, QStringLiteral("00000"))
-        .column(QStringLiteral("Nome"), QString(), 240)
-        .column(QStringLiteral("Se_xo"), QStringLiteral("Sexo"))
-        .column(QStringLiteral("Fone"))
-        .column(QStringLiteral("Celular"))
+    const MemberColumns columns = {
+        gridOnly(kRegistro, {{}, 60, kNumber}), {"Nome", {{}, 240}, {"Nome", 80}},
+        {"Se_xo", {"Sexo"}, {"Sexo", 30}},      {"Fone", {}, {"Telefone", 38}},
+        {"Celular", {}, {"Celular", 38}},
+    };
+    // With one sex chosen, the report leaves its column out.
+    const MemberColumns oneSex = {
+        printOnly("Nome", {"Nome", 90}),
+        printOnly("Fone", {"Telefone", 45}),
+        printOnly("Celular", {"Celular", 45}),
+    };
+    membercolumns::show(*list, columns)
         .rowField(QStringLiteral("Pai"), QStringLiteral("Pai"), 220)
         .rowField(QStringLiteral("Mae"), QStringLiteral("Mae"), 220)
-        .report(QStringLiteral("Imprimir"), [&s](const QueryReportRequest& r) {
+        .report(QStringLiteral("Imprimir"), [&s, columns, oneSex](const QueryReportRequest& r) {
             const int sex = r.choices.index(QStringLiteral("sexo"));
             const QString title = QStringLiteral("Cadastros de Membros por Sexo");
             if (sex == 1 || sex == 2)
-                return s
-                    .listReport(title,
-                                sex == 1 ? QStringLiteral("Masculino") : QStringLiteral("Feminino"))
-                    .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 90)
-                    .column(QStringLiteral("Telefone"), QStringLiteral("Fone"), 45)
-                    .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 45)
+                return membercolumns::print(
+                           s.listReport(title, sex == 1 ? QStringLiteral("Masculino")
+                                                        : QStringLiteral("Feminino")),
+                           oneSex)
                     .build(rowsOf(r));
-            return s.listReport(title)
-                .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 80)
-                .column(QStringLiteral("Sexo"), QStringLiteral("Se_xo"), 30)
-                .column(QStringLiteral("Telefone"), QStringLiteral("Fone"), 38)
-                .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 38)
-                .build(rowsOf(r));
+            return membercolumns::print(s.listReport(title), columns).build(rowsOf(r));
         });
 }
 
@@ -354,34 +354,44 @@ void withDates(MemberQueryScreen& s) {
 }
 
 // Members with their addresses: "Basico" and "Completo".
-// Number, name, address, district, city, state and phones: eight columns on
-// the portrait page (190 mm), in small type.
-ListReportBuilder addressColumns(ListReportBuilder builder) {
-    builder.fontSize(7)
-        .column(QStringLiteral("Reg"), kRegistro, 11, QStringLiteral("00000"))
-        .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 42)
-        .column(QStringLiteral("Endereço"), QStringLiteral("Endereco"), 40)
-        .column(QStringLiteral("Bairro"), QStringLiteral("Bair_ro"), 24)
-        .column(QStringLiteral("Cidade"), QStringLiteral("Ci_dade"), 24)
-        .column(QStringLiteral("UF"), QStringLiteral("UF_Cid"), 7)
-        .column(QStringLiteral("Telefone"), QStringLiteral("Fone"), 21)
-        .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 21);
-    return builder;
+// The complete report: number, name, address, district, city, state and
+// phones, eight columns on the portrait page (190 mm), in small type. The
+// lists by address, number and name show the city, state and postal code in
+// their grid too; the list by neighbourhood does not.
+MemberColumns addressColumns(bool placeInGrid) {
+    const auto place = [placeInGrid](const QString& field, MemberColumn::Grid grid,
+                                     MemberColumn::Print print) {
+        return placeInGrid ? MemberColumn{field, std::move(grid), std::move(print)}
+                           : printOnly(field, std::move(print));
+    };
+    MemberColumns columns = {
+        {kRegistro, {{}, 60, kNumber}, {"Reg", 11, kNumber}},
+        {"Nome", {{}, 220}, {"Nome", 42}},
+        {"Endereco", {"Endereço", 200}, {"Endereço", 40}},
+        {"Bair_ro", {"Bairro"}, {"Bairro", 24}},
+    };
+    // The grid shows the state before the city, the report after it.
+    if (placeInGrid)
+        columns << gridOnly("UF_Cid", {"UF", 30});
+    columns << place("Ci_dade", {"Cidade"}, {"Cidade", 24}) << printOnly("UF_Cid", {"UF", 7});
+    if (placeInGrid)
+        columns << gridOnly("Cep");
+    columns << MemberColumn{"Fone", {}, {"Telefone", 21}}
+            << MemberColumn{"Celular", {}, {"Celular", 21}};
+    return columns;
+}
+
+ListReportBuilder printAddresses(ListReportBuilder builder, const MemberColumns& columns) {
+    builder.fontSize(7);
+    return membercolumns::print(std::move(builder), columns);
 }
 
 void addressList(MemberQueryScreen& s, const QString& title, const QString& order) {
     QueryList* list = situationList(s, title, order, kAddressColumns);
     MemberQueryScreen::addMemberNames(
         *list, {QStringLiteral("Bair_ro"), QStringLiteral("Ci_dade"), QStringLiteral("UF_Cid")});
-    list->column(kRegistro, QString(), 60, QStringLiteral("00000"))
-        .column(QStringLiteral("Nome"), QString(), 220)
-        .column(QStringLiteral("Endereco"), QStringLiteral("Endereço"), 200)
-        .column(QStringLiteral("Bair_ro"), QStringLiteral("Bairro"))
-        .column(QStringLiteral("UF_Cid"), QStringLiteral("UF"), 30)
-        .column(QStringLiteral("Ci_dade"), QStringLiteral("Cidade"))
-        .column(QStringLiteral("Cep"))
-        .column(QStringLiteral("Fone"))
-        .column(QStringLiteral("Celular"))
+    const MemberColumns columns = addressColumns(true);
+    membercolumns::show(*list, columns)
         .report(QStringLiteral("Basico"),
                 [&s, title](const QueryReportRequest& r) {
                     return s.listReport(title, MemberQueryScreen::situationLine(r.choices))
@@ -390,8 +400,9 @@ void addressList(MemberQueryScreen& s, const QString& title, const QString& orde
                         .column(QStringLiteral("Endereço"), QStringLiteral("Endereco"), 95)
                         .build(rowsOf(r));
                 })
-        .report(QStringLiteral("Completo"), [&s, title](const QueryReportRequest& r) {
-            return addressColumns(s.listReport(title, MemberQueryScreen::situationLine(r.choices)))
+        .report(QStringLiteral("Completo"), [&s, title, columns](const QueryReportRequest& r) {
+            return printAddresses(s.listReport(title, MemberQueryScreen::situationLine(r.choices)),
+                                  columns)
                 .build(rowsOf(r));
         });
 }
@@ -440,15 +451,11 @@ void byNeighbourhood(MemberQueryScreen& s) {
         s.addList(QStringLiteral("membros"), membersTemplate("Order By Nome", kAddressColumns));
     MemberQueryScreen::addMemberNames(
         *list, {QStringLiteral("Bair_ro"), QStringLiteral("Ci_dade"), QStringLiteral("UF_Cid")});
-    list->column(kRegistro, QString(), 60, QStringLiteral("00000"))
-        .column(QStringLiteral("Nome"), QString(), 220)
-        .column(QStringLiteral("Endereco"), QStringLiteral("Endereço"), 200)
-        .column(QStringLiteral("Bair_ro"), QStringLiteral("Bairro"))
-        .column(QStringLiteral("Fone"))
-        .column(QStringLiteral("Celular"))
+    const MemberColumns columns = addressColumns(false);
+    membercolumns::show(*list, columns)
         .report(
             QStringLiteral("Imprimir"),
-            [&s](const QueryReportRequest& r) {
+            [&s, columns](const QueryReportRequest& r) {
                 const bool withoutOne = r.choices.checked(QStringLiteral("sembairro"));
                 const QString place = withoutOne ? QStringLiteral("SEM REGISTRO")
                                                  : r.choices.text(QStringLiteral("bairro"));
@@ -456,9 +463,10 @@ void byNeighbourhood(MemberQueryScreen& s) {
                     r.choices.checked(kTodos)
                         ? QStringLiteral(" - Todos Membros")
                         : QStringLiteral(" - Situação Eclesiástica: ") + r.choices.text(kSituacao);
-                return addressColumns(
+                return printAddresses(
                            s.listReport(QStringLiteral("Consulta de Membros por Bairro:"),
-                                        place + who))
+                                        place + who),
+                           columns)
                     .build(rowsOf(r));
             },
             noRecordsMessage());
