@@ -83,7 +83,6 @@ GroupScreen::GroupScreen(TTab& tab, const GroupModel& model, QWidget* parent)
     meetings_->rollCallGenerated = [this] { showCounters(); };
     launcher_->launched = [this] { PageControl->setCurrentIndex(Record); };
     PageControl->addTab(meetings_, QStringLiteral("Reuniões  "));
-    takePageControls();
 
     for (Dataset* ds : {&data_->groups(), &data_->members(), &data_->friends(), &data_->meetings(),
                         &data_->memberMarks(), &data_->friendMarks()})
@@ -157,53 +156,6 @@ void GroupScreen::buildToolBar() {
     ToolSair->setObjectName(QStringLiteral("ToolSair"));
 }
 
-void GroupScreen::takePageControls() {
-    NavGrupo = record_->NavGrupo;
-    CmbPostos = record_->CmbPostos;
-    CmbTipo = record_->CmbTipo;
-    EdtFoto = record_->EdtFoto;
-    ImgGrupo = record_->ImgGrupo;
-    BtnFotoGrupo = record_->BtnFotoGrupo;
-
-    GridMembros = people_->GridMembros;
-    std::copy(std::begin(people_->RbMembros), std::end(people_->RbMembros), RbMembros);
-    LblQtdMembros = people_->LblQtdMembros;
-    NavMembros = people_->NavMembros;
-    CmbMembro = people_->CmbMembro;
-    ImgMembro = people_->ImgMembro;
-    BtnIncluirLideranca = people_->BtnIncluirLideranca;
-    GridAmigos = people_->GridAmigos;
-    std::copy(std::begin(people_->RbAmigos), std::end(people_->RbAmigos), RbAmigos);
-    LblQtdAmigos = people_->LblQtdAmigos;
-    NavAmigos = people_->NavAmigos;
-    EdtAmigoNome = people_->EdtAmigoNome;
-    BtnIncluirFoto = people_->BtnIncluirFoto;
-    BtnMaisCampos = people_->BtnMaisCampos;
-    PnlAmigos = people_->PnlAmigos;
-
-    GridReunioes = meetings_->GridReunioes;
-    EdtDataHora = meetings_->EdtDataHora;
-    NavReunioes = meetings_->NavReunioes;
-    BtnGerarLista = meetings_->BtnGerarLista;
-    GridPresMem = meetings_->GridPresMem;
-    GridPresAmig = meetings_->GridPresAmig;
-    ImgPresMem = meetings_->ImgPresMem;
-    ImgPresAmig = meetings_->ImgPresAmig;
-    LblQtdPresMem = meetings_->LblQtdPresMem;
-    LblQtdPresAmig = meetings_->LblQtdPresAmig;
-    BtnImprimirLista = meetings_->BtnImprimirLista;
-    Calendario = meetings_->Calendario;
-    LblDataHora = meetings_->LblDataHora;
-
-    PnlDatas = launcher_;
-    EdtHora = launcher_->EdtHora;
-    std::copy(std::begin(launcher_->ChkSemana), std::end(launcher_->ChkSemana), ChkSemana);
-    std::copy(std::begin(launcher_->EdtSemana), std::end(launcher_->EdtSemana), EdtSemana);
-    ChkTodos = launcher_->ChkTodos;
-    BtnConfirmar = launcher_->BtnConfirmar;
-    BtnSairDatas = launcher_->BtnSairDatas;
-}
-
 void GroupScreen::fillSwitcher() {
     const QPointer<QComboBox> box(CmbGrupos);
     if (!box)
@@ -262,10 +214,6 @@ void GroupScreen::PageControlChange(int page) {
         }
     });
     showCounters();
-}
-
-void GroupScreen::CalendarioClick(const QDate& day) {
-    launcher_->CalendarioClick(day);
 }
 
 bool GroupScreen::eventFilter(QObject* watched, QEvent* event) {
