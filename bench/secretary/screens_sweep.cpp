@@ -5,11 +5,11 @@
 
 #include "data/database.h"
 #include "database/tab.h"
+#include "host/screen_registry.h"
 #include "report/preview_window.h"
 #include "shell/main_window.h"
 #include "shell/maker_addresses.h"
 #include "shell/menu_table.h"
-#include "shell/screen_registry.h"
 #include "shell/screen_table.h"
 #include "ui/screen.h"
 

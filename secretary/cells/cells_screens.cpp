@@ -1,7 +1,7 @@
 #include "cells/cells_screens.h"
 
 #include "cells/cell_screens.h"
-#include "shell/screen_registry.h"
+#include "host/screen_registry.h"
 
 void installCellScreens() {
     ScreenRegistry::define(QStringLiteral("TFCelulaLider"),

@@ -1,31 +1,18 @@
 #pragma once
 
 #include "cells/group_data.h"
+#include "cells/group_page_context.h"
 #include "cells/group_sheet_report.h"
 #include "ui/screen.h"
 
-#include <QList>
-
-class DbCheckBox;
-class DbDateEdit;
-class DbGrid;
-class DbLineEdit;
-class DbLookupCombo;
-class DbMemo;
-class DbNavigator;
-class DbPicture;
-class LinkLabel;
+class GroupMeetingsPage;
+class GroupPeoplePage;
+class GroupRecordPage;
+class MeetingLauncherPanel;
 class MemberChoices;
-class MemberPicker;
-class QCalendarWidget;
-class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
-class QPushButton;
-class QRadioButton;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
@@ -35,7 +22,8 @@ class TTab;
 // Bíblica" for Bible-school classes. Three tabs: the group's record; its
 // participants and friends; its meetings with their roll-calls and the
 // meeting-date launcher. The print menu prints the sheets of the group or of
-// every group.
+// every group. Each page is a class of its own; the screen holds the group
+// switcher and the tool bar, and composes them.
 class GroupScreen : public Screen {
     Q_OBJECT
 public:
@@ -47,6 +35,11 @@ public:
 
     enum Page { Record, People, Meetings };
 
+    GroupRecordPage& recordPage() const { return *record_; }
+    GroupPeoplePage& peoplePage() const { return *people_; }
+    GroupMeetingsPage& meetingsPage() const { return *meetings_; }
+    MeetingLauncherPanel& launcher() const { return *launcher_; }
+
     // --- controls (named as the tests find them) -----------------------------
     QLabel* LblNome = nullptr;
     QComboBox* CmbGrupos = nullptr;  // the group switcher
@@ -57,68 +50,9 @@ public:
     QAction* ToolSair = nullptr;
     QTabWidget* PageControl = nullptr;
 
-    // "Cadastro  "
-    DbNavigator* NavGrupo = nullptr;
-    QList<MemberPicker*> CmbPostos;  // one per post of the model
-    DbLookupCombo* CmbTipo = nullptr;
-    DbLineEdit* EdtFoto = nullptr;
-    DbPicture* ImgGrupo = nullptr;
-    QPushButton* BtnFotoGrupo = nullptr;
-
-    // "Participantes  "
-    DbGrid* GridMembros = nullptr;
-    QRadioButton* RbMembros[3] = {};  // "Ativos", "Inativos", "Todos"
-    QLabel* LblQtdMembros = nullptr;
-    DbNavigator* NavMembros = nullptr;
-    MemberPicker* CmbMembro = nullptr;
-    DbPicture* ImgMembro = nullptr;
-    QPushButton* BtnIncluirLideranca = nullptr;
-    DbGrid* GridAmigos = nullptr;
-    QRadioButton* RbAmigos[3] = {};
-    QLabel* LblQtdAmigos = nullptr;
-    DbNavigator* NavAmigos = nullptr;
-    DbLineEdit* EdtAmigoNome = nullptr;
-    QPushButton* BtnIncluirFoto = nullptr;
-    QPushButton* BtnMaisCampos = nullptr;
-    QGroupBox* PnlAmigos = nullptr;  // " Amigos Frequentadores "
-
-    // "Reuniões  "
-    DbGrid* GridReunioes = nullptr;
-    QLineEdit* EdtDataHora = nullptr;
-    DbNavigator* NavReunioes = nullptr;
-    QPushButton* BtnGerarLista = nullptr;
-    DbGrid* GridPresMem = nullptr;
-    DbGrid* GridPresAmig = nullptr;
-    DbPicture* ImgPresMem = nullptr;
-    DbPicture* ImgPresAmig = nullptr;
-    QLabel* LblQtdPresMem = nullptr;
-    QLabel* LblQtdPresAmig = nullptr;
-    QPushButton* BtnImprimirLista = nullptr;
-    QCalendarWidget* Calendario = nullptr;
-    LinkLabel* LblDataHora = nullptr;
-    QGroupBox* PnlDatas = nullptr;  // "  Lançamento de Datas  "
-    QLineEdit* EdtHora = nullptr;
-    QCheckBox* ChkSemana[5] = {};
-    QLineEdit* EdtSemana[5] = {};
-    QCheckBox* ChkTodos = nullptr;
-    QPushButton* BtnConfirmar = nullptr;
-    QPushButton* BtnSairDatas = nullptr;
-
     // --- handlers -------------------------------------------------------------
     void CmbGruposChange(int index);
     void PageControlChange(int page);
-    void CmbAnfitriaoChange();
-    void BtnFotoGrupoClick();
-    void BtnIncluirFotoClick();
-    void BtnIncluirLiderancaClick();
-    void BtnGerarListaClick();
-    void CalendarioClick(const QDate& day);
-    void ChkSemanaClick(int week);
-    bool EdtSemanaExit(int week);
-    bool EdtHoraExit();
-    void BtnConfirmarClick();
-    void BtnSairDatasClick();
-    void LblDataHoraClick();
     void PrintSheet(GroupSheetKind kind, bool allGroups);
     void ToolComparativoClick();
 
@@ -126,24 +60,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* buildRecordPage();
-    QWidget* buildPeoplePage();
-    QWidget* buildMeetingsPage();
-    QGroupBox* buildLauncher(QWidget* parent);
     void buildToolBar();
     void fillSwitcher();
     void showGroup();
     void showCounters();
-    void showMeeting();
     void showPhotos();
-    void takeTypedMoment();
-    void choosePicture(Dataset& row, const QString& field);
-    void save(Dataset& list);
-    void remove(Dataset& list);
-    void resetLauncher();
 
     TTab& tab_;
     GroupData* data_ = nullptr;
     MemberChoices* memberList_ = nullptr;  // every member by name, for the pickers
+    GroupRecordPage* record_ = nullptr;
+    GroupPeoplePage* people_ = nullptr;
+    GroupMeetingsPage* meetings_ = nullptr;
+    MeetingLauncherPanel* launcher_ = nullptr;
     bool filling_ = false;
 };

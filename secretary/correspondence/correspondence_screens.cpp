@@ -5,14 +5,15 @@
 #include "correspondence/invitation_letter.h"
 #include "correspondence/transfer_letter.h"
 #include "correspondence/transfer_request_letter.h"
-#include "shell/screen_registry.h"
+#include "host/screen_registry.h"
 
 void installCorrespondenceScreens() {
-    const auto mdi = [](auto maker) { return ScreenDef{ScreenKind::Mdi, maker, nullptr}; };
-    ScreenRegistry::define(QStringLiteral("TFCartaAniv"), mdi(&makeScreen<TFCartaAniv>));
-    ScreenRegistry::define(QStringLiteral("TFCartaApres"), mdi(&makeScreen<TFCartaApres>));
-    ScreenRegistry::define(QStringLiteral("TFCartaConvite"), mdi(&makeScreen<TFCartaConvite>));
-    ScreenRegistry::define(QStringLiteral("TFCartaPedTrans"), mdi(&makeScreen<TFCartaPedTrans>));
+    ScreenRegistry::define(QStringLiteral("TFCartaAniv"), mdiScreen(&makeScreen<TFCartaAniv>));
+    ScreenRegistry::define(QStringLiteral("TFCartaApres"), mdiScreen(&makeScreen<TFCartaApres>));
+    ScreenRegistry::define(QStringLiteral("TFCartaConvite"),
+                           mdiScreen(&makeScreen<TFCartaConvite>));
+    ScreenRegistry::define(QStringLiteral("TFCartaPedTrans"),
+                           mdiScreen(&makeScreen<TFCartaPedTrans>));
     ScreenRegistry::define(QStringLiteral("TFCartaEnvioTrans"),
-                           mdi(&makeScreen<TFCartaEnvioTrans>));
+                           mdiScreen(&makeScreen<TFCartaEnvioTrans>));
 }

@@ -4,7 +4,7 @@
 #include "report/flowing_text_report.h"
 #include "report/secretary_report_header.h"
 #include "report/text_width.h"
-#include "shell/secretary_church.h"
+#include "host/secretary_church.h"
 
 #include "data/dataset.h"
 

@@ -1,10 +1,9 @@
 #include "members/address_copy_screen.h"
 
 #include "database/tab.h"
+#include "host/screen_registry.h"
 #include "members/dataset_jump.h"
 #include "members/member_rules.h"
-#include "members/member_screen.h"
-#include "shell/screen_registry.h"
 
 #include "data/dataset.h"
 #include "ui/db_grid.h"
@@ -67,17 +66,18 @@ TFCopiaEndereco::~TFCopiaEndereco() {
     qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
-void TFCopiaEndereco::setTarget(TFCadMem* target) {
+void TFCopiaEndereco::setTarget(Screen* target) {
     target_ = target;
 }
 
 void TFCopiaEndereco::BtnCopiarClick() {
     if (!addresses_->isOpen() || addresses_->isEmpty())
         return;
-    TFCadMem* target = target_;
-    if (!target)
+    Screen* screen = target_;
+    if (!screen)
         if (ScreenHost* host = screenHost())
-            target = qobject_cast<TFCadMem*>(host->openedScreen(QStringLiteral("TFCadMem")));
+            screen = host->openedScreen(QStringLiteral("TFCadMem"));
+    auto* target = dynamic_cast<MemberRegisterLink*>(screen);
     if (!target)
         return;
     memberrules::AddressData address;

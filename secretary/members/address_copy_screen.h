@@ -1,5 +1,6 @@
 #pragma once
 
+#include "members/member_links.h"
 #include "ui/screen.h"
 
 #include <QPointer>
@@ -7,21 +8,18 @@
 class DatasetJump;
 class DbGrid;
 class QPushButton;
-class TFCadMem;
 class TTab;
 
 // "Copiar Endereço": the addresses already typed for other members, one of
 // which is copied (street, neighbourhood, city, postal code) into the
 // member being typed in the register.
-class TFCopiaEndereco : public Screen {
+class TFCopiaEndereco : public Screen, public AddressCopyLink {
     Q_OBJECT
 public:
     explicit TFCopiaEndereco(TTab& tab, QWidget* parent = nullptr);
     ~TFCopiaEndereco() override;
 
-    // The register that receives the address; without one, the open member
-    // register of the main window.
-    void setTarget(TFCadMem* target);
+    void setTarget(Screen* target) override;
     Dataset& addresses() const { return *addresses_; }
 
     DatasetJump* CmbEndereco;
@@ -34,5 +32,5 @@ public:
 private:
     TTab& tab_;
     Dataset* addresses_;
-    QPointer<TFCadMem> target_;
+    QPointer<Screen> target_;
 };

@@ -1,7 +1,7 @@
 #include "members/member_screen.h"
 
 #include "database/tab.h"
-#include "members/address_copy_screen.h"
+#include "host/screen_registry.h"
 #include "members/dataset_jump.h"
 #include "members/lookup_registers.h"
 #include "members/member_family_view.h"
@@ -10,14 +10,12 @@
 #include "members/member_ministries.h"
 #include "members/member_networks.h"
 #include "members/member_register.h"
-#include "members/member_search_screen.h"
 #include "members/member_sheet_report.h"
 #include "members/member_sheet_rows.h"
 #include "members/postal_code_screen.h"
 #include "members/register_links.h"
 #include "members/register_notices.h"
 #include "members/report_church.h"
-#include "shell/screen_registry.h"
 
 #include "data/dataset.h"
 #include "data/db_error.h"
@@ -344,7 +342,7 @@ void TFCadMem::ToolPesquisarClick() {
     if (!host)
         return;
     if (auto* search =
-            qobject_cast<TFConsMembros*>(host->openScreen(QStringLiteral("TFConsMembros"))))
+            dynamic_cast<MemberSearchLink*>(host->openScreen(QStringLiteral("TFConsMembros"))))
         search->showRegisterButtons(true);
 }
 
@@ -563,16 +561,12 @@ void TFCadMem::removeDetailRow(Dataset* dataset) {
 }
 
 void TFCadMem::LblEnderecoClick() {
-    TFCopiaEndereco* copy = nullptr;
-    if (ScreenHost* host = screenHost())
-        copy = qobject_cast<TFCopiaEndereco*>(host->openScreen(QStringLiteral("TFCopiaEndereco")));
-    if (!copy) {
-        // Outside the main window (or before it knows the screen): a window of its own.
-        copy = new TFCopiaEndereco(tab_, nullptr);
-        copy->setAttribute(Qt::WA_DeleteOnClose);
-        copy->show();
-    }
-    copy->setTarget(this);
+    ScreenHost* host = screenHost();
+    if (!host)
+        return;
+    if (auto* copy =
+            dynamic_cast<AddressCopyLink*>(host->openScreen(QStringLiteral("TFCopiaEndereco"))))
+        copy->setTarget(this);
 }
 
 void TFCadMem::LblCepClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "members/member_links.h"
 #include "members/member_rules.h"
 #include "ui/screen.h"
 
@@ -34,7 +35,7 @@ class TTab;
 // "Cadastro de Membros": the members browsed, added and changed over seven
 // tabs, with the photo, ministries, social networks, family and history of
 // each, the dead archive, and the quick ways to other members.
-class TFCadMem : public Screen {
+class TFCadMem : public Screen, public MemberRegisterLink {
     Q_OBJECT
 public:
     explicit TFCadMem(TTab& tab, QWidget* parent = nullptr);
@@ -48,11 +49,11 @@ public:
     // The search screen's "OK": the member becomes current when the view
     // holds it (a member of the dead archive does not, while current
     // members are shown).
-    bool GoToMember(const QVariant& registro);
+    bool GoToMember(const QVariant& registro) override;
     // The visitor register's "Transf Dados" for the member being added.
     void TransferVisitor(const memberrules::VisitorData& visitor);
     // "Copiar Dados" of "Copiar Endereço".
-    void CopyAddress(const memberrules::AddressData& address);
+    void CopyAddress(const memberrules::AddressData& address) override;
     // Shown in "Nome" and the status bar while a member is being added.
     static QString visitorKeyHint();
 

@@ -1,9 +1,8 @@
 #include "members/member_search_screen.h"
 
 #include "database/tab.h"
-#include "members/member_screen.h"
+#include "host/screen_registry.h"
 #include "members/member_search.h"
-#include "shell/screen_registry.h"
 
 #include "data/dataset.h"
 #include "ui/db_grid.h"
@@ -176,7 +175,8 @@ void TFConsMembros::BtnOkClick() {
     ScreenHost* host = screenHost();
     if (!host)
         return;
-    if (auto* members = qobject_cast<TFCadMem*>(host->openScreen(QStringLiteral("TFCadMem"))))
+    if (auto* members =
+            dynamic_cast<MemberRegisterLink*>(host->openScreen(QStringLiteral("TFCadMem"))))
         members->GoToMember(registro);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "members/member_links.h"
 #include "ui/screen.h"
 
 class DbGrid;
@@ -15,7 +16,7 @@ class TTab;
 // "Consulta de Membros": members found by a text in one of their columns,
 // the dead archive included; "OK" shows the one selected in the member
 // register.
-class TFConsMembros : public Screen {
+class TFConsMembros : public Screen, public MemberSearchLink {
     Q_OBJECT
 public:
     explicit TFConsMembros(TTab& tab, QWidget* parent = nullptr);
@@ -23,7 +24,7 @@ public:
 
     MemberSearch& search() const { return *search_; }
     // "OK" and "Novo" show only when the member register opened this screen.
-    void showRegisterButtons(bool show);
+    void showRegisterButtons(bool show) override;
 
     QComboBox* CmbCampo;
     QLineEdit* EdtTexto;

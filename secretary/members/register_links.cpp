@@ -1,6 +1,6 @@
 #include "members/register_links.h"
 
-#include "shell/screen_registry.h"
+#include "host/screen_registry.h"
 
 RegisterOpener openerOf(const QString& screenId) {
     return [screenId](QWidget*) {

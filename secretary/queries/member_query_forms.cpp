@@ -3,6 +3,7 @@
 // address, neighbourhood, registration, phones, e-mails, marital status,
 // situation, photos, ministries, functions, cities and families.
 #include "queries/grouped_member_rows.h"
+#include "queries/member_columns.h"
 #include "queries/member_conditions.h"
 #include "queries/member_query_catalog.h"
 #include "queries/member_query_screen.h"
@@ -43,6 +44,10 @@ namespace {
 
 using Choices = QueryChoices;
 using P = memberquery::Presence;
+using membercolumns::gridOnly;
+using membercolumns::kDate;
+using membercolumns::kNumber;
+using membercolumns::printOnly;
 
 const QString kRegistro = QStringLiteral("Registro");
 const QString kTodos = QStringLiteral("todos");
@@ -95,7 +100,15 @@ void showSecondaryOf(MemberQueryScreen& s, LookupChoiceCombo* main, LookupChoice
 // --- date periods (admissions, removals) ------------------------------------
 
 void declarePeriod(MemberQueryScreen& s, const QString& title, const QString& dateColumn,
-                   bool active, const SqlLines& lines, const QList<QString>& grid) {
+                   bool active, const SqlLines& lines) {
+    const MemberColumns columns = {
+        {kRegistro, {{}, 60}, {"Registro", 18, kNumber}},
+        {dateColumn, {}, {"Data", 22, kDate}},
+        {"Nome", {}, {"Nome", 80}},
+        gridOnly("Endereco"),
+        {"Fone", {}, {"Telefone", 32}},
+        {"Celular", {}, {"Celular", 32}},
+    };
     s.setWindowTitle(title);
     s.setMode(QueryScreen::Mode::OnButton);
     DateRangePicker* dates = s.addDateRange(QStringLiteral("datas"), QStringLiteral("Data Início"),
@@ -111,18 +124,14 @@ void declarePeriod(MemberQueryScreen& s, const QString& title, const QString& da
                                   .andAlso(days.condition(dateColumn)));
     });
     QueryList* list = s.addList(QStringLiteral("membros"), lines);
-    for (const QString& field : grid)
-        list->column(field, QString(), field == kRegistro ? 60 : 0);
-    list->report(QStringLiteral("Imprimir"), [&s, title, dateColumn](const QueryReportRequest& r) {
+    membercolumns::show(*list, columns);
+    list->report(QStringLiteral("Imprimir"), [&s, title, columns](const QueryReportRequest& r) {
         const auto* picker = r.choices.widgetAs<DateRangePicker>(QStringLiteral("datas"));
-        return s
-            .listReport(title, QStringLiteral("( ") + picker->describe(QStringLiteral(" a ")) +
-                                   QStringLiteral(" )"))
-            .column(QStringLiteral("Registro"), kRegistro, 18, QStringLiteral("00000"))
-            .column(QStringLiteral("Data"), dateColumn, 22, QStringLiteral("dd/MM/yyyy"))
-            .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 80)
-            .column(QStringLiteral("Telefone"), QStringLiteral("Fone"), 32)
-            .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 32)
+        return membercolumns::print(
+                   s.listReport(title, QStringLiteral("( ") +
+                                           picker->describe(QStringLiteral(" a ")) +
+                                           QStringLiteral(" )")),
+                   columns)
             .build(rowsOf(r));
     });
 }
@@ -132,14 +141,12 @@ void admissions(MemberQueryScreen& s) {
                   QStringLiteral("DataAdmissao"), true,
                   membersTemplate(QStringLiteral("Order By DataAdmissao"),
                                   QStringLiteral("Select Registro, Nome, Endereco, Fone, Celular, "
-                                                 "DataAdmissao")),
-                  {kRegistro, "DataAdmissao", "Nome", "Endereco", "Fone", "Celular"});
+                                                 "DataAdmissao")));
 }
 
 void removals(MemberQueryScreen& s) {
     declarePeriod(s, QStringLiteral("Consulta por Data de Remoção"), QStringLiteral("DataExclusao"),
-                  false, membersTemplate(QStringLiteral("Order By DataExclusao")),
-                  {kRegistro, "DataExclusao", "Nome", "Endereco", "Fone", "Celular"});
+                  false, membersTemplate(QStringLiteral("Order By DataExclusao")));
 }
 
 // --- the dead archive ---------------------------------------------------------
@@ -152,23 +159,23 @@ void deadArchive(MemberQueryScreen& s) {
     s.setSearchOnOpen(true);
     QueryList* list = s.addList(QStringLiteral("membros"), membersTemplate("Order By Nome"));
     MemberQueryScreen::addMemberNames(*list, {QStringLiteral("CdRem_ocao")});
-    list->column(kRegistro, QString(), 60, QStringLiteral("00000"))
-        .column(QStringLiteral("Nome"), QString(), 260)
-        .column(QStringLiteral("Fone"))
-        .column(QStringLiteral("Celular"))
+    const MemberColumns columns = {
+        gridOnly(kRegistro, {{}, 60, kNumber}),
+        {"Nome", {{}, 260}, {"Nome", 55}},
+        {"Fone", {}, {"Telefone", 25}},
+        {"Celular", {}, {"Celular", 25}},
+        printOnly("DataExclusao", {"Data Rem.:", 20, kDate}),
+        printOnly("CdRem_ocao", {"Motivo:", 30}),
+        printOnly("ObsRem", {"Obs.:", 35}),
+    };
+    membercolumns::show(*list, columns)
         .rowField(QStringLiteral("Data Remoção"), QStringLiteral("DataExclusao"), 90)
         .rowField(QStringLiteral("Removido por +"), QStringLiteral("CdRem_ocao"), 160,
                   openerOf(RegisterIds::Remocao))
         .rowField(QStringLiteral("Obs. Remoção"), QStringLiteral("ObsRem"), 200)
-        .report(QStringLiteral("Imprimir"), [&s](const QueryReportRequest& r) {
-            return s.listReport(QStringLiteral("Cadastros no Arquivo Morto"))
-                .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 55)
-                .column(QStringLiteral("Telefone"), QStringLiteral("Fone"), 25)
-                .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 25)
-                .column(QStringLiteral("Data Rem.:"), QStringLiteral("DataExclusao"), 20,
-                        QStringLiteral("dd/MM/yyyy"))
-                .column(QStringLiteral("Motivo:"), QStringLiteral("CdRem_ocao"), 30)
-                .column(QStringLiteral("Obs.:"), QStringLiteral("ObsRem"), 35)
+        .report(QStringLiteral("Imprimir"), [&s, columns](const QueryReportRequest& r) {
+            return membercolumns::print(s.listReport(QStringLiteral("Cadastros no Arquivo Morto")),
+                                        columns)
                 .build(rowsOf(r));
         });
 }
@@ -188,21 +195,22 @@ void children(MemberQueryScreen& s) {
         return QueryCondition(where);
     });
     s.setSearchOnOpen(true);
-    s.addList(QStringLiteral("membros"), membersTemplate("Order By Nome"))
-        ->column(kRegistro, QString(), 60, QStringLiteral("00000"))
-        .column(QStringLiteral("Nome"), QString(), 240)
-        .column(QStringLiteral("Fone"))
-        .column(QStringLiteral("Celular"))
+    // The parents show under the grid, and print as columns.
+    const MemberColumns columns = {
+        {kRegistro, {{}, 60, kNumber}, {"Registro", 18, kNumber}},
+        {"Nome", {{}, 240}, {"Nome", 48}},
+        {"Fone", {}, {"Telefone", 24}},
+        {"Celular", {}, {"Celular", 24}},
+        printOnly("Mae", {"Mãe", 38}),
+        printOnly("Pai", {"Pai", 38}),
+    };
+    membercolumns::show(*s.addList(QStringLiteral("membros"), membersTemplate("Order By Nome")),
+                        columns)
         .rowField(QStringLiteral("Pai"), QStringLiteral("Pai"), 220)
         .rowField(QStringLiteral("Mae"), QStringLiteral("Mae"), 220)
-        .report(QStringLiteral("Imprimir"), [&s](const QueryReportRequest& r) {
-            return s.listReport(QStringLiteral("Cadastros de Crianças"))
-                .column(QStringLiteral("Registro"), kRegistro, 18, QStringLiteral("00000"))
-                .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 48)
-                .column(QStringLiteral("Telefone"), QStringLiteral("Fone"), 24)
-                .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 24)
-                .column(QStringLiteral("Mãe"), QStringLiteral("Mae"), 38)
-                .column(QStringLiteral("Pai"), QStringLiteral("Pai"), 38)
+        .report(QStringLiteral("Imprimir"), [&s, columns](const QueryReportRequest& r) {
+            return membercolumns::print(s.listReport(QStringLiteral("Cadastros de Crianças")),
+                                        columns)
                 .build(rowsOf(r));
         });
 }
@@ -244,23 +252,22 @@ void weddings(MemberQueryScreen& s) {
     });
     s.addSearchButton(QStringLiteral("Pesquisa"));
     s.addSearchButton(QStringLiteral("Todos"), kTodos);
-    s.addList(QStringLiteral("membros"), membersTemplate("Order By DiaCasamento"))
-        ->column(kRegistro, QString(), 60, QStringLiteral("00000"))
-        .column(QStringLiteral("DataCasamento"), QStringLiteral("Data Casamento"), 90)
-        .column(QStringLiteral("Nome"), QString(), 240)
-        .column(QStringLiteral("Fone"))
-        .column(QStringLiteral("Celular"))
-        .report(QStringLiteral("Imprimir"), [&s](const QueryReportRequest& r) {
+    const MemberColumns columns = {
+        gridOnly(kRegistro, {{}, 60, kNumber}),
+        {"DataCasamento", {"Data Casamento", 90}, {"Data", 24, kDate}},
+        {"Nome", {{}, 240}, {"Nome", 90}},
+        {"Fone", {}, {"Telefone", 36}},
+        {"Celular", {}, {"Celular", 36}},
+    };
+    membercolumns::show(
+        *s.addList(QStringLiteral("membros"), membersTemplate("Order By DiaCasamento")), columns)
+        .report(QStringLiteral("Imprimir"), [&s, columns](const QueryReportRequest& r) {
             const auto* d = r.choices.widgetAs<DayMonthRangePicker>(QStringLiteral("dias"));
-            return s
-                .listReport(QStringLiteral("Consulta por Data de Casamento"),
-                            QStringLiteral("( ") + d->firstText() + QStringLiteral(" a ") +
-                                d->lastText() + QStringLiteral(" )"))
-                .column(QStringLiteral("Data"), QStringLiteral("DataCasamento"), 24,
-                        QStringLiteral("dd/MM/yyyy"))
-                .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 90)
-                .column(QStringLiteral("Telefone"), QStringLiteral("Fone"), 36)
-                .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 36)
+            return membercolumns::print(
+                       s.listReport(QStringLiteral("Consulta por Data de Casamento"),
+                                    QStringLiteral("( ") + d->firstText() + QStringLiteral(" a ") +
+                                        d->lastText() + QStringLiteral(" )")),
+                       columns)
                 .build(rowsOf(r));
         });
 }
@@ -282,30 +289,30 @@ void bySex(MemberQueryScreen& s) {
         QStringLiteral("membros"),
         membersTemplate("Order By Nome", "Select Registro, Nome, Fone, Celular, CdSexo, Pai, Mae"));
     MemberQueryScreen::addMemberNames(*list, {QStringLiteral("Se_xo")});
-    list->column(kRegistro, QString(), 60, QStringLiteral("00000"))
-        .column(QStringLiteral("Nome"), QString(), 240)
-        .column(QStringLiteral("Se_xo"), QStringLiteral("Sexo"))
-        .column(QStringLiteral("Fone"))
-        .column(QStringLiteral("Celular"))
+    const MemberColumns columns = {
+        gridOnly(kRegistro, {{}, 60, kNumber}), {"Nome", {{}, 240}, {"Nome", 80}},
+        {"Se_xo", {"Sexo"}, {"Sexo", 30}},      {"Fone", {}, {"Telefone", 38}},
+        {"Celular", {}, {"Celular", 38}},
+    };
+    // With one sex chosen, the report leaves its column out.
+    const MemberColumns oneSex = {
+        printOnly("Nome", {"Nome", 90}),
+        printOnly("Fone", {"Telefone", 45}),
+        printOnly("Celular", {"Celular", 45}),
+    };
+    membercolumns::show(*list, columns)
         .rowField(QStringLiteral("Pai"), QStringLiteral("Pai"), 220)
         .rowField(QStringLiteral("Mae"), QStringLiteral("Mae"), 220)
-        .report(QStringLiteral("Imprimir"), [&s](const QueryReportRequest& r) {
+        .report(QStringLiteral("Imprimir"), [&s, columns, oneSex](const QueryReportRequest& r) {
             const int sex = r.choices.index(QStringLiteral("sexo"));
             const QString title = QStringLiteral("Cadastros de Membros por Sexo");
             if (sex == 1 || sex == 2)
-                return s
-                    .listReport(title,
-                                sex == 1 ? QStringLiteral("Masculino") : QStringLiteral("Feminino"))
-                    .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 90)
-                    .column(QStringLiteral("Telefone"), QStringLiteral("Fone"), 45)
-                    .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 45)
+                return membercolumns::print(
+                           s.listReport(title, sex == 1 ? QStringLiteral("Masculino")
+                                                        : QStringLiteral("Feminino")),
+                           oneSex)
                     .build(rowsOf(r));
-            return s.listReport(title)
-                .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 80)
-                .column(QStringLiteral("Sexo"), QStringLiteral("Se_xo"), 30)
-                .column(QStringLiteral("Telefone"), QStringLiteral("Fone"), 38)
-                .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 38)
-                .build(rowsOf(r));
+            return membercolumns::print(s.listReport(title), columns).build(rowsOf(r));
         });
 }
 
@@ -327,61 +334,66 @@ void withDates(MemberQueryScreen& s) {
         s, QStringLiteral("Consulta Membros com Datas"), QStringLiteral("Order By Nome"),
         QStringLiteral("Select Registro, Nome, Fone, Celular, DataNascimento, DataAdmissao, "
                        "DataCasamento, DataBatismo"));
-    list->column(kRegistro, QString(), 60, QStringLiteral("00000"))
-        .column(QStringLiteral("Nome"), QString(), 220)
-        .column(QStringLiteral("Fone"))
-        .column(QStringLiteral("Celular"))
-        .column(QStringLiteral("DataNascimento"), QStringLiteral("Data Nasc"))
-        .column(QStringLiteral("DataAdmissao"), QStringLiteral("Data Admissão"))
-        .column(QStringLiteral("DataCasamento"), QStringLiteral("Data Casamento"))
-        .column(QStringLiteral("DataBatismo"), QStringLiteral("Data Batismo"))
-        .report(QStringLiteral("Imprimir"), [&s](const QueryReportRequest& r) {
-            const QString date = QStringLiteral("dd/MM/yyyy");
-            return s
-                .listReport(QStringLiteral("Consulta de Membros com Datas"),
-                            MemberQueryScreen::situationLine(r.choices))
-                .column(QStringLiteral("Reg"), kRegistro, 12, QStringLiteral("00000"))
-                .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 52)
-                .column(QStringLiteral("Telefone"), QStringLiteral("Fone"), 24)
-                .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 24)
-                .column(QStringLiteral("Data Nasc"), QStringLiteral("DataNascimento"), 19, date)
-                .column(QStringLiteral("Data Admissão"), QStringLiteral("DataAdmissao"), 19, date)
-                .column(QStringLiteral("Data Casamento"), QStringLiteral("DataCasamento"), 20, date)
-                .column(QStringLiteral("Data Batismo"), QStringLiteral("DataBatismo"), 19, date)
+    const MemberColumns columns = {
+        {kRegistro, {{}, 60, kNumber}, {"Reg", 12, kNumber}},
+        {"Nome", {{}, 220}, {"Nome", 52}},
+        {"Fone", {}, {"Telefone", 24}},
+        {"Celular", {}, {"Celular", 24}},
+        {"DataNascimento", {"Data Nasc"}, {"Data Nasc", 19, kDate}},
+        {"DataAdmissao", {"Data Admissão"}, {"Data Admissão", 19, kDate}},
+        {"DataCasamento", {"Data Casamento"}, {"Data Casamento", 20, kDate}},
+        {"DataBatismo", {"Data Batismo"}, {"Data Batismo", 19, kDate}},
+    };
+    membercolumns::show(*list, columns)
+        .report(QStringLiteral("Imprimir"), [&s, columns](const QueryReportRequest& r) {
+            return membercolumns::print(
+                       s.listReport(QStringLiteral("Consulta de Membros com Datas"),
+                                    MemberQueryScreen::situationLine(r.choices)),
+                       columns)
                 .fontSize(8)
                 .build(rowsOf(r));
         });
 }
 
 // Members with their addresses: "Basico" and "Completo".
-// Number, name, address, district, city, state and phones: eight columns on
-// the portrait page (190 mm), in small type.
-ListReportBuilder addressColumns(ListReportBuilder builder) {
-    builder.fontSize(7)
-        .column(QStringLiteral("Reg"), kRegistro, 11, QStringLiteral("00000"))
-        .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 42)
-        .column(QStringLiteral("Endereço"), QStringLiteral("Endereco"), 40)
-        .column(QStringLiteral("Bairro"), QStringLiteral("Bair_ro"), 24)
-        .column(QStringLiteral("Cidade"), QStringLiteral("Ci_dade"), 24)
-        .column(QStringLiteral("UF"), QStringLiteral("UF_Cid"), 7)
-        .column(QStringLiteral("Telefone"), QStringLiteral("Fone"), 21)
-        .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 21);
-    return builder;
+// The complete report: number, name, address, district, city, state and
+// phones, eight columns on the portrait page (190 mm), in small type. The
+// lists by address, number and name show the city, state and postal code in
+// their grid too; the list by neighbourhood does not.
+MemberColumns addressColumns(bool placeInGrid) {
+    const auto place = [placeInGrid](const QString& field, MemberColumn::Grid grid,
+                                     MemberColumn::Print print) {
+        return placeInGrid ? MemberColumn{field, std::move(grid), std::move(print)}
+                           : printOnly(field, std::move(print));
+    };
+    MemberColumns columns = {
+        {kRegistro, {{}, 60, kNumber}, {"Reg", 11, kNumber}},
+        {"Nome", {{}, 220}, {"Nome", 42}},
+        {"Endereco", {"Endereço", 200}, {"Endereço", 40}},
+        {"Bair_ro", {"Bairro"}, {"Bairro", 24}},
+    };
+    // The grid shows the state before the city, the report after it.
+    if (placeInGrid)
+        columns << gridOnly("UF_Cid", {"UF", 30});
+    columns << place("Ci_dade", {"Cidade"}, {"Cidade", 24}) << printOnly("UF_Cid", {"UF", 7});
+    if (placeInGrid)
+        columns << gridOnly("Cep");
+    columns << MemberColumn{"Fone", {}, {"Telefone", 21}}
+            << MemberColumn{"Celular", {}, {"Celular", 21}};
+    return columns;
+}
+
+ListReportBuilder printAddresses(ListReportBuilder builder, const MemberColumns& columns) {
+    builder.fontSize(7);
+    return membercolumns::print(std::move(builder), columns);
 }
 
 void addressList(MemberQueryScreen& s, const QString& title, const QString& order) {
     QueryList* list = situationList(s, title, order, kAddressColumns);
     MemberQueryScreen::addMemberNames(
         *list, {QStringLiteral("Bair_ro"), QStringLiteral("Ci_dade"), QStringLiteral("UF_Cid")});
-    list->column(kRegistro, QString(), 60, QStringLiteral("00000"))
-        .column(QStringLiteral("Nome"), QString(), 220)
-        .column(QStringLiteral("Endereco"), QStringLiteral("Endereço"), 200)
-        .column(QStringLiteral("Bair_ro"), QStringLiteral("Bairro"))
-        .column(QStringLiteral("UF_Cid"), QStringLiteral("UF"), 30)
-        .column(QStringLiteral("Ci_dade"), QStringLiteral("Cidade"))
-        .column(QStringLiteral("Cep"))
-        .column(QStringLiteral("Fone"))
-        .column(QStringLiteral("Celular"))
+    const MemberColumns columns = addressColumns(true);
+    membercolumns::show(*list, columns)
         .report(QStringLiteral("Basico"),
                 [&s, title](const QueryReportRequest& r) {
                     return s.listReport(title, MemberQueryScreen::situationLine(r.choices))
@@ -390,8 +402,9 @@ void addressList(MemberQueryScreen& s, const QString& title, const QString& orde
                         .column(QStringLiteral("Endereço"), QStringLiteral("Endereco"), 95)
                         .build(rowsOf(r));
                 })
-        .report(QStringLiteral("Completo"), [&s, title](const QueryReportRequest& r) {
-            return addressColumns(s.listReport(title, MemberQueryScreen::situationLine(r.choices)))
+        .report(QStringLiteral("Completo"), [&s, title, columns](const QueryReportRequest& r) {
+            return printAddresses(s.listReport(title, MemberQueryScreen::situationLine(r.choices)),
+                                  columns)
                 .build(rowsOf(r));
         });
 }
@@ -440,15 +453,11 @@ void byNeighbourhood(MemberQueryScreen& s) {
         s.addList(QStringLiteral("membros"), membersTemplate("Order By Nome", kAddressColumns));
     MemberQueryScreen::addMemberNames(
         *list, {QStringLiteral("Bair_ro"), QStringLiteral("Ci_dade"), QStringLiteral("UF_Cid")});
-    list->column(kRegistro, QString(), 60, QStringLiteral("00000"))
-        .column(QStringLiteral("Nome"), QString(), 220)
-        .column(QStringLiteral("Endereco"), QStringLiteral("Endereço"), 200)
-        .column(QStringLiteral("Bair_ro"), QStringLiteral("Bairro"))
-        .column(QStringLiteral("Fone"))
-        .column(QStringLiteral("Celular"))
+    const MemberColumns columns = addressColumns(false);
+    membercolumns::show(*list, columns)
         .report(
             QStringLiteral("Imprimir"),
-            [&s](const QueryReportRequest& r) {
+            [&s, columns](const QueryReportRequest& r) {
                 const bool withoutOne = r.choices.checked(QStringLiteral("sembairro"));
                 const QString place = withoutOne ? QStringLiteral("SEM REGISTRO")
                                                  : r.choices.text(QStringLiteral("bairro"));
@@ -456,9 +465,10 @@ void byNeighbourhood(MemberQueryScreen& s) {
                     r.choices.checked(kTodos)
                         ? QStringLiteral(" - Todos Membros")
                         : QStringLiteral(" - Situação Eclesiástica: ") + r.choices.text(kSituacao);
-                return addressColumns(
+                return printAddresses(
                            s.listReport(QStringLiteral("Consulta de Membros por Bairro:"),
-                                        place + who))
+                                        place + who),
+                           columns)
                     .build(rowsOf(r));
             },
             noRecordsMessage());
@@ -513,20 +523,21 @@ void phones(MemberQueryScreen& s) {
             QString(), memberquery::phoneChoiceLine(choice) + situationText(c));
     });
     s.setDescriptionPanel(QStringLiteral("Pesquisa"));
-    s.addList(
-         QStringLiteral("membros"),
-         membersTemplate("Order By Nome", "Select Registro, Nome, Fone, Celular, FoneComercial"))
-        ->column(kRegistro, QString(), 60, QStringLiteral("00000"))
-        .column(QStringLiteral("Nome"), QString(), 240)
-        .column(QStringLiteral("Fone"))
-        .column(QStringLiteral("Celular"))
-        .column(QStringLiteral("FoneComercial"), QStringLiteral("Comercial"))
-        .report(QStringLiteral("Imprimir"), [&s](const QueryReportRequest& r) {
-            return s.listReport(QStringLiteral("Lista de Telefones"), r.description)
-                .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 76)
-                .column(QStringLiteral("Telefone"), QStringLiteral("Fone"), 38)
-                .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 38)
-                .column(QStringLiteral("Fone Comercial"), QStringLiteral("FoneComercial"), 38)
+    const MemberColumns columns = {
+        gridOnly(kRegistro, {{}, 60, kNumber}),
+        {"Nome", {{}, 240}, {"Nome", 76}},
+        {"Fone", {}, {"Telefone", 38}},
+        {"Celular", {}, {"Celular", 38}},
+        {"FoneComercial", {"Comercial"}, {"Fone Comercial", 38}},
+    };
+    membercolumns::show(*s.addList(QStringLiteral("membros"),
+                                   membersTemplate("Order By Nome",
+                                                   "Select Registro, Nome, Fone, Celular, "
+                                                   "FoneComercial")),
+                        columns)
+        .report(QStringLiteral("Imprimir"), [&s, columns](const QueryReportRequest& r) {
+            return membercolumns::print(
+                       s.listReport(QStringLiteral("Lista de Telefones"), r.description), columns)
                 .build(rowsOf(r));
         });
 }
@@ -552,15 +563,17 @@ void emails(MemberQueryScreen& s) {
         return QueryCondition(MemberQueryScreen::situationAnyState(c).andAlso(memberquery::presence(
             QStringLiteral("Email"), presenceChoice(c, QStringLiteral("opcoes")))));
     });
-    s.addList(QStringLiteral("membros"),
-              membersTemplate("Order By Nome", "Select Registro, Nome, Email"))
-        ->column(kRegistro, QString(), 60, QStringLiteral("00000"))
-        .column(QStringLiteral("Nome"), QString(), 260)
-        .column(QStringLiteral("Email"), QStringLiteral("E-mail"), 260)
-        .report(QStringLiteral("Imprimir"), [&s](const QueryReportRequest& r) {
-            return s.listReport(QStringLiteral("Lista de E-mail"))
-                .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 95)
-                .column(QStringLiteral("E-mail"), QStringLiteral("Email"), 95)
+    const MemberColumns columns = {
+        gridOnly(kRegistro, {{}, 60, kNumber}),
+        {"Nome", {{}, 260}, {"Nome", 95}},
+        {"Email", {"E-mail", 260}, {"E-mail", 95}},
+    };
+    membercolumns::show(
+        *s.addList(QStringLiteral("membros"),
+                   membersTemplate("Order By Nome", "Select Registro, Nome, Email")),
+        columns)
+        .report(QStringLiteral("Imprimir"), [&s, columns](const QueryReportRequest& r) {
+            return membercolumns::print(s.listReport(QStringLiteral("Lista de E-mail")), columns)
                 .build(rowsOf(r));
         });
 }
@@ -588,25 +601,23 @@ void contacts(MemberQueryScreen& s) {
                 .andAlso(memberquery::presence(QStringLiteral("Email"),
                                                presenceChoice(c, QStringLiteral("email")))));
     });
-    s.addList(QStringLiteral("membros"),
-              membersTemplate("Order By Nome",
-                              "Select Registro, Nome, DataNascimento, Fone, Celular, Email"))
-        ->column(kRegistro, QString(), 60, QStringLiteral("00000"))
-        .column(QStringLiteral("Nome"), QString(), 220)
-        .column(QStringLiteral("DataNascimento"), QStringLiteral("Data.Nasc"))
-        .column(QStringLiteral("Fone"))
-        .column(QStringLiteral("Celular"))
-        .column(QStringLiteral("Email"), QStringLiteral("E-mail"), 200)
-        .report(QStringLiteral("Imprimir"), [&s, title](const QueryReportRequest& r) {
-            return s.listReport(title)
-                .landscape()
-                .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 80)
-                .column(QStringLiteral("Fone"), QStringLiteral("Fone"), 35)
-                .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 35)
-                .column(QStringLiteral("E-mail"), QStringLiteral("Email"), 95)
-                .column(QStringLiteral("Data Nasc."), QStringLiteral("DataNascimento"), 22,
-                        QStringLiteral("dd/MM/yyyy"))
-                .build(rowsOf(r));
+    // The birth date follows the name in the grid and ends the printed line.
+    const MemberColumns columns = {
+        gridOnly(kRegistro, {{}, 60, kNumber}),
+        {"Nome", {{}, 220}, {"Nome", 80}},
+        gridOnly("DataNascimento", {"Data.Nasc"}),
+        {"Fone", {}, {"Fone", 35}},
+        {"Celular", {}, {"Celular", 35}},
+        {"Email", {"E-mail", 200}, {"E-mail", 95}},
+        printOnly("DataNascimento", {"Data Nasc.", 22, kDate}),
+    };
+    membercolumns::show(
+        *s.addList(QStringLiteral("membros"),
+                   membersTemplate("Order By Nome",
+                                   "Select Registro, Nome, DataNascimento, Fone, Celular, Email")),
+        columns)
+        .report(QStringLiteral("Imprimir"), [&s, title, columns](const QueryReportRequest& r) {
+            return membercolumns::print(s.listReport(title).landscape(), columns).build(rowsOf(r));
         });
 }
 
@@ -637,21 +648,19 @@ void numberCodeSex(MemberQueryScreen& s) {
     });
     s.setSearchOnOpen(true);
     s.setDescriptionPanel(QStringLiteral("Pesquisa"));
-    s.addList(QStringLiteral("membros"),
-              membersTemplate("Order By Registro", "Select Registro, Codigo, Nome, Fone, Celular"))
-        ->column(kRegistro, QString(), 60, QStringLiteral("00000"))
-        .column(QStringLiteral("Codigo"), QStringLiteral("Código"))
-        .column(QStringLiteral("Nome"), QString(), 240)
-        .column(QStringLiteral("Fone"))
-        .column(QStringLiteral("Celular"))
-        .report(QStringLiteral("Imprimir"), [&s](const QueryReportRequest& r) {
-            return s.listReport(r.description)
-                .column(QStringLiteral("Registro"), kRegistro, 18, QStringLiteral("00000"))
-                .column(QStringLiteral("Código"), QStringLiteral("Codigo"), 22)
-                .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 80)
-                .column(QStringLiteral("Telefone"), QStringLiteral("Fone"), 35)
-                .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 35)
-                .build(rowsOf(r));
+    const MemberColumns columns = {
+        {kRegistro, {{}, 60, kNumber}, {"Registro", 18, kNumber}},
+        {"Codigo", {"Código"}, {"Código", 22}},
+        {"Nome", {{}, 240}, {"Nome", 80}},
+        {"Fone", {}, {"Telefone", 35}},
+        {"Celular", {}, {"Celular", 35}},
+    };
+    membercolumns::show(*s.addList(QStringLiteral("membros"),
+                                   membersTemplate("Order By Registro",
+                                                   "Select Registro, Codigo, Nome, Fone, Celular")),
+                        columns)
+        .report(QStringLiteral("Imprimir"), [&s, columns](const QueryReportRequest& r) {
+            return membercolumns::print(s.listReport(r.description), columns).build(rowsOf(r));
         });
 }
 
@@ -672,23 +681,23 @@ void maritalStatus(MemberQueryScreen& s) {
             SqlCondition::equals(QStringLiteral("CdSituEcl1"), 1)
                 .andAlso(SqlCondition::equals(QStringLiteral("CdEstadoCivil"), code)));
     });
-    s.addList(QStringLiteral("membros"),
-              membersTemplate(QStringLiteral("Order by Nome"),
-                              QStringLiteral("Select Registro, Nome, Fone, Celular, Email")))
-        ->column(kRegistro, QString(), 60, QStringLiteral("00000"))
-        .column(QStringLiteral("Nome"), QString(), 240)
-        .column(QStringLiteral("Fone"))
-        .column(QStringLiteral("Celular"))
-        .column(QStringLiteral("Email"), QStringLiteral("E-mail"), 200)
-        .report(QStringLiteral("Imprimir"), [&s](const QueryReportRequest& r) {
-            return s
-                .listReport(QStringLiteral("Lista de Membros por Estado Civil: ") +
-                            r.choices.text(QStringLiteral("estado")))
-                .column(QStringLiteral("Registro"), kRegistro, 18, QStringLiteral("00000"))
-                .column(QStringLiteral("Nome"), QStringLiteral("Nome"), 62)
-                .column(QStringLiteral("Telefone"), QStringLiteral("Fone"), 30)
-                .column(QStringLiteral("Celular"), QStringLiteral("Celular"), 30)
-                .column(QStringLiteral("E-mail"), QStringLiteral("Email"), 50)
+    const MemberColumns columns = {
+        {kRegistro, {{}, 60, kNumber}, {"Registro", 18, kNumber}},
+        {"Nome", {{}, 240}, {"Nome", 62}},
+        {"Fone", {}, {"Telefone", 30}},
+        {"Celular", {}, {"Celular", 30}},
+        {"Email", {"E-mail", 200}, {"E-mail", 50}},
+    };
+    membercolumns::show(
+        *s.addList(QStringLiteral("membros"),
+                   membersTemplate(QStringLiteral("Order by Nome"),
+                                   QStringLiteral("Select Registro, Nome, Fone, Celular, Email"))),
+        columns)
+        .report(QStringLiteral("Imprimir"), [&s, columns](const QueryReportRequest& r) {
+            return membercolumns::print(
+                       s.listReport(QStringLiteral("Lista de Membros por Estado Civil: ") +
+                                    r.choices.text(QStringLiteral("estado"))),
+                       columns)
                 .build(rowsOf(r));
         });
 }

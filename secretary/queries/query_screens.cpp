@@ -3,7 +3,7 @@
 #include "queries/member_query_catalog.h"
 #include "queries/member_query_screen.h"
 
-#include "shell/screen_registry.h"
+#include "host/screen_registry.h"
 
 QList<MemberQueryDef> memberQueryCatalog() {
     return memberQueryForms() + birthdayQueries() + memberLabelScreens();

@@ -2,7 +2,7 @@
 
 #include "database/tab.h"
 #include "records/record_reports.h"
-#include "shell/secretary_church.h"
+#include "host/secretary_church.h"
 
 #include "data/db_error.h"
 #include "report/report.h"

@@ -1,8 +1,8 @@
 #include "records/counselling_rules.h"
 
 #include "records/counselling_seal.h"
-#include "shell/login_pastor_keys.h"
-#include "shell/login_rules.h"
+#include "host/login_pastor_keys.h"
+#include "host/login_rules.h"
 
 #include "access/text_seal.h"
 

@@ -5,8 +5,8 @@
 #include "database/member_names.h"
 #include "database/tab.h"
 #include "records/counselling_seal.h"
-#include "shell/login_pastor_keys.h"
-#include "shell/login_rules.h"
+#include "host/login_pastor_keys.h"
+#include "host/login_rules.h"
 
 #include "data/db_error.h"
 #include "ui/db_date_edit.h"

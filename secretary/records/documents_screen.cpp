@@ -2,7 +2,7 @@
 
 #include "database/tab.h"
 #include "records/record_reports.h"
-#include "shell/secretary_church.h"
+#include "host/secretary_church.h"
 
 #include "report/flowing_text_report.h"
 #include "ui/db_line_edit.h"

@@ -1,7 +1,7 @@
 #include "records/minute_votes_screen.h"
 
 #include "database/tab.h"
-#include "shell/screen_registry.h"
+#include "host/screen_registry.h"
 
 #include "data/db_error.h"
 #include "ui/db_line_edit.h"

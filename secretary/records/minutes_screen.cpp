@@ -3,8 +3,8 @@
 #include "database/tab.h"
 #include "records/minute_reports.h"
 #include "records/minute_rules.h"
-#include "shell/screen_registry.h"
-#include "shell/secretary_church.h"
+#include "host/screen_registry.h"
+#include "host/secretary_church.h"
 
 #include "data/db_error.h"
 #include "report/flowing_text_report.h"

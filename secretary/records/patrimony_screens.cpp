@@ -1,8 +1,8 @@
 #include "records/patrimony_screens.h"
 
 #include "database/tab.h"
-#include "shell/screen_registry.h"
-#include "shell/secretary_church.h"
+#include "host/screen_registry.h"
+#include "host/secretary_church.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "database/tab.h"
 #include "records/minute_reports.h"
 #include "records/minutes_screen.h"
-#include "shell/screen_registry.h"
-#include "shell/secretary_church.h"
+#include "host/screen_registry.h"
+#include "host/secretary_church.h"
 
 #include "report/report.h"
 #include "report/report_source.h"

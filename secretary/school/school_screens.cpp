@@ -1,7 +1,7 @@
 #include "school/school_screens.h"
 
 #include "school/class_screens.h"
-#include "shell/screen_registry.h"
+#include "host/screen_registry.h"
 
 void installSchoolScreens() {
     ScreenRegistry::define(QStringLiteral("TFEscolaBiblica"),

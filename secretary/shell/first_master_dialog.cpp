@@ -1,6 +1,6 @@
 #include "shell/first_master_dialog.h"
 
-#include "shell/login_rules.h"
+#include "host/login_rules.h"
 #include "shell/user_rules.h"
 
 #include "data/db_error.h"

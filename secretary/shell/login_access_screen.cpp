@@ -1,7 +1,7 @@
 #include "shell/login_access_screen.h"
 
-#include "shell/login_pastor_keys.h"
-#include "shell/login_rules.h"
+#include "host/login_pastor_keys.h"
+#include "host/login_rules.h"
 #include "shell/user_rules.h"
 
 #include "data/database.h"

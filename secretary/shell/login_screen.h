@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/login_rules.h"
+#include "host/login_rules.h"
 #include "ui/screen.h"
 
 #include <QTime>

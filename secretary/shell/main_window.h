@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/maker_addresses.h"
-#include "shell/screen_registry.h"
+#include "host/screen_registry.h"
 
 #include "ui/main_window_base.h"
 

@@ -1,10 +1,10 @@
 #include "shell/screen_table.h"
 
+#include "host/screen_registry.h"
 #include "shell/church_settings_screen.h"
 #include "shell/credits_screen.h"
 #include "shell/login_access_screen.h"
 #include "shell/main_window.h"
-#include "shell/screen_registry.h"
 
 #include "members/address_copy_screen.h"
 #include "members/family_screen.h"
@@ -34,16 +34,6 @@
 
 namespace {
 
-using Maker = std::function<Screen*(TTab&, QWidget*)>;
-
-ScreenDef mdi(Maker create = nullptr) {
-    return {ScreenKind::Mdi, std::move(create), nullptr};
-}
-
-ScreenDef modal(Maker create = nullptr) {
-    return {ScreenKind::Modal, std::move(create), nullptr};
-}
-
 Screen* makeBackup(TTab& tab, QWidget* parent) {
     BackupProgram program = secretaryBackupProgram();
     // An older backup is brought up to this version's tables once restored.
@@ -72,7 +62,7 @@ Screen* makeCredits(TTab&, QWidget* parent) {
 // member's "Cod. Postal +"), a member being added or changed in the open
 // member register can take its street ("Transferir Dados").
 ScreenDef postalCodes() {
-    ScreenDef def = mdi(&makeScreen<TFCeps>);
+    ScreenDef def = mdiScreen(&makeScreen<TFCeps>);
     def.request = [](Screen& screen, const QString&) {
         auto* ceps = qobject_cast<TFCeps*>(&screen);
         ScreenHost* host = screenHost();
@@ -92,92 +82,92 @@ void installSecretaryScreens() {
     // every screen that opens it finds it.
     const QList<QPair<QString, ScreenDef>> screens = {
         // Shell
-        {"TFLoginAcesso", mdi(&makeScreen<TFLoginAcesso>)},
-        {"TFRegistro", modal(&makeScreen<TFRegistro>)},
-        {"TFCreditos", mdi(&makeCredits)},
-        {"TFBackup", modal(&makeBackup)},
-        {"TFCalendario", mdi(&makeScreen<TFCalendario>)},
-        {"TFPatrimonio", mdi()},
+        {"TFLoginAcesso", mdiScreen(&makeScreen<TFLoginAcesso>)},
+        {"TFRegistro", modalScreen(&makeScreen<TFRegistro>)},
+        {"TFCreditos", mdiScreen(&makeCredits)},
+        {"TFBackup", modalScreen(&makeBackup)},
+        {"TFCalendario", mdiScreen(&makeScreen<TFCalendario>)},
+        {"TFPatrimonio", mdiScreen()},
         // Members, families, lookup registers
-        {"TFCadMem", mdi(&makeScreen<TFCadMem>)},
-        {"TFConsMembros", mdi(&makeScreen<TFConsMembros>)},
-        {"TFFamilias", mdi(&makeScreen<TFFamilias>)},
-        {"TFCopiaEndereco", mdi(&makeScreen<TFCopiaEndereco>)},
+        {"TFCadMem", mdiScreen(&makeScreen<TFCadMem>)},
+        {"TFConsMembros", mdiScreen(&makeScreen<TFConsMembros>)},
+        {"TFFamilias", mdiScreen(&makeScreen<TFFamilias>)},
+        {"TFCopiaEndereco", mdiScreen(&makeScreen<TFCopiaEndereco>)},
         {"TFCeps", postalCodes()},
-        {"TFAdmissao", mdi(&makeScreen<TFAdmissao>)},
-        {"TFBairro", mdi(&makeScreen<TFBairro>)},
-        {"TFCidade", mdi(&makeScreen<TFCidade>)},
-        {"TFFuncEcles", mdi(&makeScreen<TFFuncEcles>)},
-        {"TFEstadoCivil", mdi(&makeScreen<TFEstadoCivil>)},
-        {"TFNacionalidade", mdi(&makeScreen<TFNacionalidade>)},
-        {"TFNivelEscolar", mdi(&makeScreen<TFNivelEscolar>)},
-        {"TFSituEclesia", mdi(&makeScreen<TFSituEclesia>)},
-        {"TFParentesco", mdi(&makeScreen<TFParentesco>)},
-        {"TFProfissao", mdi(&makeScreen<TFProfissao>)},
-        {"TFRemocao", mdi(&makeScreen<TFRemocao>)},
-        {"TFCredencial", mdi(&makeScreen<TFCredencial>)},
-        {"TFReligiao", modal(&makeScreen<TFReligiao>)},
+        {"TFAdmissao", mdiScreen(&makeScreen<TFAdmissao>)},
+        {"TFBairro", mdiScreen(&makeScreen<TFBairro>)},
+        {"TFCidade", mdiScreen(&makeScreen<TFCidade>)},
+        {"TFFuncEcles", mdiScreen(&makeScreen<TFFuncEcles>)},
+        {"TFEstadoCivil", mdiScreen(&makeScreen<TFEstadoCivil>)},
+        {"TFNacionalidade", mdiScreen(&makeScreen<TFNacionalidade>)},
+        {"TFNivelEscolar", mdiScreen(&makeScreen<TFNivelEscolar>)},
+        {"TFSituEclesia", mdiScreen(&makeScreen<TFSituEclesia>)},
+        {"TFParentesco", mdiScreen(&makeScreen<TFParentesco>)},
+        {"TFProfissao", mdiScreen(&makeScreen<TFProfissao>)},
+        {"TFRemocao", mdiScreen(&makeScreen<TFRemocao>)},
+        {"TFCredencial", mdiScreen(&makeScreen<TFCredencial>)},
+        {"TFReligiao", modalScreen(&makeScreen<TFReligiao>)},
         // Visitors
-        {"TFVisitas", mdi()},
-        {"TFVisitasRel", mdi()},
-        {"TFExportaVisitas", mdi()},
+        {"TFVisitas", mdiScreen()},
+        {"TFVisitasRel", mdiScreen()},
+        {"TFExportaVisitas", mdiScreen()},
         // Cells and Bible school
-        {"TFCelulaLider", mdi()},
-        {"TFCelulaTipo", mdi()},
-        {"TFCelulaGrafico", mdi()},
-        {"TFEscolaBiblica", mdi()},
-        {"TFEscolaTipo", mdi()},
-        {"TFEscolaGrafico", mdi()},
+        {"TFCelulaLider", mdiScreen()},
+        {"TFCelulaTipo", mdiScreen()},
+        {"TFCelulaGrafico", mdiScreen()},
+        {"TFEscolaBiblica", mdiScreen()},
+        {"TFEscolaTipo", mdiScreen()},
+        {"TFEscolaGrafico", mdiScreen()},
         // Letters, labels, member sheets
-        {"TFCartaAniv", mdi()},
-        {"TFCartaApres", mdi()},
-        {"TFCartaConvite", mdi()},
-        {"TFCartaEnvioTrans", mdi()},
-        {"TFCartaPedTrans", mdi()},
-        {"TFEtiqFamilia", mdi()},
-        {"TFEtiqMembros", mdi()},
-        {"TFFichasMembro", mdi()},
+        {"TFCartaAniv", mdiScreen()},
+        {"TFCartaApres", mdiScreen()},
+        {"TFCartaConvite", mdiScreen()},
+        {"TFCartaEnvioTrans", mdiScreen()},
+        {"TFCartaPedTrans", mdiScreen()},
+        {"TFEtiqFamilia", mdiScreen()},
+        {"TFEtiqMembros", mdiScreen()},
+        {"TFFichasMembro", mdiScreen()},
         // Member queries and exports
-        {"TFConsAdmissao", mdi()},
-        {"TFConsAniversario", mdi()},
-        {"TFArquivoMorto", mdi()},
-        {"TFConsCriancas", mdi()},
-        {"TFConsCasamento", mdi()},
-        {"TFConsEstadoCivil", mdi()},
-        {"TFConsFamilias", mdi()},
-        {"TFConsFuncoes", mdi()},
-        {"TFConsIdade", mdi()},
-        {"TFConsSexo", mdi()},
-        {"TFConsRemocao", mdi()},
-        {"TFAniversariantes", mdi()},
-        {"TFExportaMembros", mdi(&makeScreen<TFExportaMembros>)},
-        {"TFFaixaEtaria", mdi()},
-        {"TFListaFoto", mdi()},
-        {"TFListaMembros", mdi()},
-        {"TFListaTelefones", mdi()},
-        {"TFMembrosDatas", mdi()},
-        {"TFMembrosCidade", mdi()},
-        {"TFMembrosEndereco", mdi()},
-        {"TFMembrosBairro", mdi()},
-        {"TFMembrosFuncoes", mdi()},
-        {"TFMembrosFuncaoPrincipal", mdi()},
-        {"TFMembrosRegistro", mdi()},
-        {"TFMembrosNome", mdi()},
-        {"TFMembrosCodigoSexo", mdi()},
-        {"TFMembrosEmail", mdi()},
-        {"TFMembrosContatos", mdi()},
-        {"TFMembrosSituacao", mdi()},
+        {"TFConsAdmissao", mdiScreen()},
+        {"TFConsAniversario", mdiScreen()},
+        {"TFArquivoMorto", mdiScreen()},
+        {"TFConsCriancas", mdiScreen()},
+        {"TFConsCasamento", mdiScreen()},
+        {"TFConsEstadoCivil", mdiScreen()},
+        {"TFConsFamilias", mdiScreen()},
+        {"TFConsFuncoes", mdiScreen()},
+        {"TFConsIdade", mdiScreen()},
+        {"TFConsSexo", mdiScreen()},
+        {"TFConsRemocao", mdiScreen()},
+        {"TFAniversariantes", mdiScreen()},
+        {"TFExportaMembros", mdiScreen(&makeScreen<TFExportaMembros>)},
+        {"TFFaixaEtaria", mdiScreen()},
+        {"TFListaFoto", mdiScreen()},
+        {"TFListaMembros", mdiScreen()},
+        {"TFListaTelefones", mdiScreen()},
+        {"TFMembrosDatas", mdiScreen()},
+        {"TFMembrosCidade", mdiScreen()},
+        {"TFMembrosEndereco", mdiScreen()},
+        {"TFMembrosBairro", mdiScreen()},
+        {"TFMembrosFuncoes", mdiScreen()},
+        {"TFMembrosFuncaoPrincipal", mdiScreen()},
+        {"TFMembrosRegistro", mdiScreen()},
+        {"TFMembrosNome", mdiScreen()},
+        {"TFMembrosCodigoSexo", mdiScreen()},
+        {"TFMembrosEmail", mdiScreen()},
+        {"TFMembrosContatos", mdiScreen()},
+        {"TFMembrosSituacao", mdiScreen()},
         // Church records
-        {"TFAgenda", mdi()},
-        {"TFAtas", mdi()},
-        {"TFContatos", mdi()},
-        {"TFContatosAtiv", mdi()},
-        {"TFDataComen", mdi()},
-        {"TFDocumentos", mdi()},
-        {"TFEventos", mdi()},
-        {"TFIgrejas", mdi()},
-        {"TFPresencaCulto", mdi()},
-        {"TFAconselhamento", mdi()},
+        {"TFAgenda", mdiScreen()},
+        {"TFAtas", mdiScreen()},
+        {"TFContatos", mdiScreen()},
+        {"TFContatosAtiv", mdiScreen()},
+        {"TFDataComen", mdiScreen()},
+        {"TFDocumentos", mdiScreen()},
+        {"TFEventos", mdiScreen()},
+        {"TFIgrejas", mdiScreen()},
+        {"TFPresencaCulto", mdiScreen()},
+        {"TFAconselhamento", mdiScreen()},
     };
     for (const auto& [id, def] : screens)
         ScreenRegistry::define(id, def);

@@ -7,7 +7,7 @@
 #include "shell/main_window.h"
 #include "shell/maker_addresses.h"
 #include "shell/menu_table.h"
-#include "shell/screen_registry.h"
+#include "host/screen_registry.h"
 #include "shell/screen_table.h"
 #include "shell/user_rules.h"
 #include "shell/workspace.h"

@@ -2,8 +2,8 @@
 
 #include "shell/church_settings_row.h"
 
-#include "shell/login_pastor_keys.h"
-#include "shell/login_rules.h"
+#include "host/login_pastor_keys.h"
+#include "host/login_rules.h"
 
 #include "data/app_settings.h"
 #include "data/database.h"

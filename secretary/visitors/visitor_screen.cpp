@@ -7,7 +7,7 @@
 #include "members/member_screen.h"
 #include "members/postal_code_screen.h"
 #include "members/register_links.h"
-#include "shell/screen_registry.h"
+#include "host/screen_registry.h"
 
 #include "register/link_label.h"
 

@@ -3,7 +3,7 @@
 #include "visitors/visitor_report_screen.h"
 #include "visitors/visitor_screen.h"
 
-#include "shell/screen_registry.h"
+#include "host/screen_registry.h"
 
 void installVisitorScreens() {
     ScreenRegistry::define(QStringLiteral("TFVisitas"),

@@ -7,7 +7,7 @@
 #include "data/testing/rows.h"
 #include "data/testing/test_database.h"
 #include "register/register_screen.h"
-#include "shell/screen_registry.h"
+#include "host/screen_registry.h"
 #include "ui/testing/typing.h"
 #include "ui/testing/windows.h"
 

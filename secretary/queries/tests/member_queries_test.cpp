@@ -7,7 +7,7 @@
 #include "queries/query_screens.h"
 
 #include "database/tab.h"
-#include "shell/screen_registry.h"
+#include "host/screen_registry.h"
 
 #include "data/database.h"
 #include "data/dataset.h"

@@ -2,7 +2,7 @@
 
 #include "shell/main_window.h"
 #include "shell/menu_table.h"
-#include "shell/screen_registry.h"
+#include "host/screen_registry.h"
 #include "shell/screen_table.h"
 #include "shell/workspace.h"
 

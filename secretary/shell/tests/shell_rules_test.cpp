@@ -3,8 +3,8 @@
 #include "shell/agenda_reminder.h"
 #include "shell/church_lines.h"
 #include "shell/church_settings_row.h"
-#include "shell/login_rules.h"
-#include "shell/secretary_church.h"
+#include "host/login_rules.h"
+#include "host/secretary_church.h"
 #include "shell/user_rules.h"
 
 #include "data/app_settings.h"

@@ -4,10 +4,10 @@
 #include "shell/church_settings_screen.h"
 #include "shell/first_master_dialog.h"
 #include "shell/login_access_screen.h"
-#include "shell/login_rules.h"
+#include "host/login_rules.h"
 #include "shell/login_screen.h"
 #include "shell/maker_addresses.h"
-#include "shell/secretary_church.h"
+#include "host/secretary_church.h"
 #include "shell/startup.h"
 #include "shell/user_rules.h"
 

@@ -14,7 +14,7 @@
 #include "query/query_list.h"
 #include "register/register_area.h"
 #include "report/testing/pdf_text.h"
-#include "shell/screen_registry.h"
+#include "host/screen_registry.h"
 #include "ui/db_date_edit.h"
 #include "ui/db_grid.h"
 #include "ui/db_line_edit.h"

@@ -1,16 +1,20 @@
 #include "cells/cell_screens.h"
 #include "cells/cells_screens.h"
+#include "cells/group_meetings_page.h"
+#include "cells/group_people_page.h"
+#include "cells/group_record_page.h"
 #include "cells/group_rules.h"
+#include "cells/meeting_launcher_panel.h"
 #include "cells/member_picker.h"
 #include "group_fixture.h"
 #include "school/class_screens.h"
 #include "school/school_screens.h"
 
+#include "host/screen_registry.h"
 #include "register/link_label.h"
 #include "register/register_area.h"
 #include "report/testing/pdf_text.h"
 #include "shell/main_window.h"
-#include "shell/screen_registry.h"
 #include "shell/screen_table.h"
 #include "ui/db_date_edit.h"
 #include "ui/db_grid.h"
@@ -167,11 +171,11 @@ void GroupScreensTest::groupScreenShowsThePartsTexts() {
     // Entering it shows the current group; leaving it clears the choice.
     screen->CmbGrupos->setFocus();
     QCOMPARE(screen->CmbGrupos->currentText(), QString("Alfa"));
-    screen->EdtFoto->setFocus();
+    screen->recordPage().EdtFoto->setFocus();
     QCOMPARE(screen->CmbGrupos->currentIndex(), -1);
     screen->CmbGruposChange(screen->CmbGrupos->findText("Outra"));
     QCOMPARE(screen->LblNome->text(), QString("Outra"));
-    QCOMPARE(screen->LblQtdMembros->text(), QString("1"));
+    QCOMPARE(screen->peoplePage().LblQtdMembros->text(), QString("1"));
     fx.db().exec(QString("DELETE FROM %1").arg(m.memberTable));
     fx.db().exec(QString("DELETE FROM %1").arg(m.groupTable));
     screen->data().groups().refresh();
@@ -194,20 +198,20 @@ void GroupScreensTest::groupScreenShowsThePartsTexts() {
                                 "Todas Listas de Participantes 1",
                                 "Todas Listas de Participantes 2"};
     QCOMPARE(actionTexts(screen->MenuImprimir), cells ? cellMenu : classMenu);
-    QCOMPARE(screen->CmbPostos.size(), cells ? 6 : 4);
-    QCOMPARE(screen->ChkTodos->text(),
+    QCOMPARE(screen->recordPage().CmbPostos.size(), cells ? 6 : 4);
+    QCOMPARE(screen->launcher().ChkTodos->text(),
              cells ? QString("Lançar Para Todas Células") : QString("Lançar Para Todas Classes"));
-    QCOMPARE(screen->BtnImprimirLista->text(), QString("Imprimir Lista de Chamada"));
-    QVERIFY(!screen->PnlDatas->isVisible());
-    QVERIFY(!screen->PnlAmigos->isVisible());
+    QCOMPARE(screen->meetingsPage().BtnImprimirLista->text(), QString("Imprimir Lista de Chamada"));
+    QVERIFY(!screen->launcher().isVisible());
+    QVERIFY(!screen->peoplePage().PnlAmigos->isVisible());
     // It fits the work area of a 1366 x 768 screen, the launcher shown too.
     screen->PageControl->setCurrentIndex(GroupScreen::Meetings);
-    screen->PnlDatas->show();
+    screen->launcher().show();
     QVERIFY2(screen->minimumSizeHint().width() <= 1340 && screen->minimumSizeHint().height() <= 640,
              qPrintable(QString("%1 x %2")
                             .arg(screen->minimumSizeHint().width())
                             .arg(screen->minimumSizeHint().height())));
-    screen->PnlDatas->hide();
+    screen->launcher().hide();
     screen->PageControl->setCurrentIndex(GroupScreen::Record);
 
     // A new group: defaults, and nothing listed below it until it is saved.
@@ -215,12 +219,14 @@ void GroupScreensTest::groupScreenShowsThePartsTexts() {
     fx.participant(m, old, fx.member("Ana"));
     screen->data().groups().refresh();
     screen->data().scopeChildren();
-    QCOMPARE(screen->LblQtdMembros->text(), QString("1"));
-    QTest::mouseClick(navButton(screen->NavGrupo, DbNavigator::Insert), Qt::LeftButton);
+    QCOMPARE(screen->peoplePage().LblQtdMembros->text(), QString("1"));
+    QTest::mouseClick(navButton(screen->recordPage().NavGrupo, DbNavigator::Insert),
+                      Qt::LeftButton);
     QCOMPARE(screen->findChild<DbLineEdit*>("EdtQtdMembro")->text(), QString("7"));
     QCOMPARE(screen->findChild<DbDateEdit*>("EdtDataCriacao")->text(), QString("15/03/2024"));
-    QCOMPARE(screen->LblQtdMembros->text(), QString("0"));
-    QTest::mouseClick(navButton(screen->NavGrupo, DbNavigator::Cancel), Qt::LeftButton);
+    QCOMPARE(screen->peoplePage().LblQtdMembros->text(), QString("0"));
+    QTest::mouseClick(navButton(screen->recordPage().NavGrupo, DbNavigator::Cancel),
+                      Qt::LeftButton);
     ZV_VERIFY_NO_MESSAGE(desk);
 }
 
@@ -234,21 +240,25 @@ void GroupScreensTest::enrollingThroughTheScreenRefusesADuplicate() {
     auto screen = openGroupScreen(fx.tab(), cells);
     screen->PageControl->setCurrentIndex(GroupScreen::People);
 
-    QTest::mouseClick(navButton(screen->NavMembros, DbNavigator::Insert), Qt::LeftButton);
-    QCOMPARE(zvtest::focused(), static_cast<QWidget*>(screen->CmbMembro));
-    pick(screen->CmbMembro, "Ana Lúcia");
-    QTest::mouseClick(navButton(screen->NavMembros, DbNavigator::Post), Qt::LeftButton);
+    QTest::mouseClick(navButton(screen->peoplePage().NavMembros, DbNavigator::Insert),
+                      Qt::LeftButton);
+    QCOMPARE(zvtest::focused(), static_cast<QWidget*>(screen->peoplePage().CmbMembro));
+    pick(screen->peoplePage().CmbMembro, "Ana Lúcia");
+    QTest::mouseClick(navButton(screen->peoplePage().NavMembros, DbNavigator::Post),
+                      Qt::LeftButton);
     ZV_VERIFY_NO_MESSAGE(desk);
     QCOMPARE(fx.count(m.memberTable, m.groupKey + " = ? AND CdMembro = ? AND Ordem = ?",
                       {g, ana, "Ana"}),
              1);
-    QCOMPARE(screen->LblQtdMembros->text(), QString("1"));
+    QCOMPARE(screen->peoplePage().LblQtdMembros->text(), QString("1"));
 
     // Full (capacity 1): warned, and the duplicate is refused.
-    QTest::mouseClick(navButton(screen->NavMembros, DbNavigator::Insert), Qt::LeftButton);
+    QTest::mouseClick(navButton(screen->peoplePage().NavMembros, DbNavigator::Insert),
+                      Qt::LeftButton);
     QCOMPARE(desk.lastMessage().text, m.capacityText());
-    pick(screen->CmbMembro, "Ana Lúcia");
-    QTest::mouseClick(navButton(screen->NavMembros, DbNavigator::Post), Qt::LeftButton);
+    pick(screen->peoplePage().CmbMembro, "Ana Lúcia");
+    QTest::mouseClick(navButton(screen->peoplePage().NavMembros, DbNavigator::Post),
+                      Qt::LeftButton);
     QCOMPARE(desk.lastMessage().text, QString("Membro já cadastrado!"));
     QCOMPARE(screen->data().members().state(), Dataset::State::Browse);
     QCOMPARE(fx.count(m.memberTable), 1);
@@ -287,7 +297,7 @@ void GroupScreensTest::orderIsTypedInTheParticipantsList() {
         cells ? QStringLiteral("TFCelulaLider") : QStringLiteral("TFEscolaBiblica")));
     QVERIFY(screen);
     screen->PageControl->setCurrentIndex(GroupScreen::People);
-    DbGrid* grid = screen->GridMembros;
+    DbGrid* grid = screen->peoplePage().GridMembros;
     const auto typeOrder = [&](int row, const QString& text) {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           grid->visualRect(grid->model()->index(row, 0)).center());
@@ -350,28 +360,32 @@ void GroupScreensTest::aParticipantOfANewGroupIsKeptWithIt() {
     const int ana = fx.member("Ana Lúcia");
     ScriptedDesktop desk;
     auto screen = openGroupScreen(fx.tab(), cells);
-    QTest::mouseClick(navButton(screen->NavGrupo, DbNavigator::Insert), Qt::LeftButton);
+    QTest::mouseClick(navButton(screen->recordPage().NavGrupo, DbNavigator::Insert),
+                      Qt::LeftButton);
     zvtest::typeInto(screen->findChild<DbLineEdit*>("EdtNome"), QString("Nova"));
     if (!cells) {  // a class needs its first leader
-        QTest::mouseClick(navButton(screen->NavGrupo, DbNavigator::Post), Qt::LeftButton);
+        QTest::mouseClick(navButton(screen->recordPage().NavGrupo, DbNavigator::Post),
+                          Qt::LeftButton);
         QCOMPARE(desk.lastMessage().text, QStringLiteral("O campo 'Lider 1' deve ser preenchido."));
         desk.clearRecord();
     }
     pick(screen->findChild<MemberPicker*>("CmbLider1"), "Ana Lúcia");
-    QTest::mouseClick(navButton(screen->NavGrupo, DbNavigator::Post), Qt::LeftButton);
+    QTest::mouseClick(navButton(screen->recordPage().NavGrupo, DbNavigator::Post), Qt::LeftButton);
     ZV_VERIFY_NO_MESSAGE(desk);
     const int fresh = screen->data().group();
     QVERIFY(fresh > old);
 
     screen->PageControl->setCurrentIndex(GroupScreen::People);
-    QTest::mouseClick(navButton(screen->NavMembros, DbNavigator::Insert), Qt::LeftButton);
-    pick(screen->CmbMembro, "Ana Lúcia");
-    QTest::mouseClick(navButton(screen->NavMembros, DbNavigator::Post), Qt::LeftButton);
+    QTest::mouseClick(navButton(screen->peoplePage().NavMembros, DbNavigator::Insert),
+                      Qt::LeftButton);
+    pick(screen->peoplePage().CmbMembro, "Ana Lúcia");
+    QTest::mouseClick(navButton(screen->peoplePage().NavMembros, DbNavigator::Post),
+                      Qt::LeftButton);
     ZV_VERIFY_NO_MESSAGE(desk);
     QCOMPARE(fx.count(m.memberTable, m.groupKey + " = ? AND CdMembro = ?", {fresh, ana}), 1);
     QCOMPARE(fx.count(m.memberTable), 1);
     QCOMPARE(screen->data().members().recordCount(), 1);
-    QCOMPARE(screen->LblQtdMembros->text(), QString("1"));
+    QCOMPARE(screen->peoplePage().LblQtdMembros->text(), QString("1"));
 }
 
 void GroupScreensTest::hostLendsTheAddressAndF7ClearsAPost() {
@@ -382,11 +396,11 @@ void GroupScreensTest::hostLendsTheAddressAndF7ClearsAPost() {
     const int g = fx.group(m, "Grupo");
     ScriptedDesktop desk;
     auto screen = openGroupScreen(fx.tab(), true);
-    MemberPicker* host = screen->CmbPostos.at(0);
+    MemberPicker* host = screen->recordPage().CmbPostos.at(0);
     QCOMPARE(host->objectName(), QString("CmbAnfitriao"));
     pick(host, "Hóspede");
     QCOMPARE(screen->findChild<DbLineEdit*>("EdtEndereco")->text(), QString("Rua A, 10"));
-    QTest::mouseClick(navButton(screen->NavGrupo, DbNavigator::Post), Qt::LeftButton);
+    QTest::mouseClick(navButton(screen->recordPage().NavGrupo, DbNavigator::Post), Qt::LeftButton);
     QCOMPARE(fx.count(m.groupTable, "Cod = ? AND Endereco = ? AND CdBairro = ? AND CdCidade = ?",
                       {g, "Rua A, 10", bairro, cidade}),
              1);
@@ -394,7 +408,7 @@ void GroupScreensTest::hostLendsTheAddressAndF7ClearsAPost() {
     host->setFocus();
     QTest::keyClick(host, Qt::Key_F7);
     QCOMPARE(host->currentIndex(), -1);
-    QTest::mouseClick(navButton(screen->NavGrupo, DbNavigator::Post), Qt::LeftButton);
+    QTest::mouseClick(navButton(screen->recordPage().NavGrupo, DbNavigator::Post), Qt::LeftButton);
     QVERIFY(fx.db().scalar("SELECT CdAnfitriao FROM CelulaLider WHERE Cod = ?", {g}).isNull());
     ZV_VERIFY_NO_MESSAGE(desk);
 }
@@ -408,15 +422,15 @@ void GroupScreensTest::leadershipIsEnrolledAfterTheQuestion() {
     auto screen = openGroupScreen(fx.tab(), cells);
     screen->PageControl->setCurrentIndex(GroupScreen::People);
     desk.answer(Desktop::No);
-    QTest::mouseClick(screen->BtnIncluirLideranca, Qt::LeftButton);
+    QTest::mouseClick(screen->peoplePage().BtnIncluirLideranca, Qt::LeftButton);
     QCOMPARE(desk.lastMessage().text,
              QStringLiteral("Deseja Incluir os membros da liderança na lista de Participantes?\n"
                             "Serão incluídos apenas se ainda não estiverem cadastrados!"));
     QCOMPARE(fx.count(m.memberTable), 0);
     desk.answer(Desktop::Yes);
-    QTest::mouseClick(screen->BtnIncluirLideranca, Qt::LeftButton);
+    QTest::mouseClick(screen->peoplePage().BtnIncluirLideranca, Qt::LeftButton);
     QCOMPARE(fx.count(m.memberTable, m.groupKey + " = ?", {g}), 2);
-    QCOMPARE(screen->LblQtdMembros->text(), QString("2"));
+    QCOMPARE(screen->peoplePage().LblQtdMembros->text(), QString("2"));
     QCOMPARE(screen->data().members().recNo(), 0);
 }
 
@@ -431,24 +445,24 @@ void GroupScreensTest::rollCallIsGeneratedAndMarkedWithKeys() {
     auto screen = openGroupScreen(fx.tab(), cells);
     screen->PageControl->setCurrentIndex(GroupScreen::Meetings);
 
-    QTest::mouseClick(screen->BtnGerarLista, Qt::LeftButton);
+    QTest::mouseClick(screen->meetingsPage().BtnGerarLista, Qt::LeftButton);
     QCOMPARE(desk.lastMessage().text, QString("Não há Data para gerar a lista de chamada!"));
 
     const int d = fx.meeting(m, g, QDateTime(QDate(2024, 3, 12), QTime(19, 30)));
     screen->data().scopeChildren();
-    QCOMPARE(screen->EdtDataHora->text(), QString("12/03/2024 19:30"));
-    QTest::mouseClick(screen->BtnGerarLista, Qt::LeftButton);
+    QCOMPARE(screen->meetingsPage().EdtDataHora->text(), QString("12/03/2024 19:30"));
+    QTest::mouseClick(screen->meetingsPage().BtnGerarLista, Qt::LeftButton);
     QCOMPARE(fx.count(m.memberMarkTable, "CdData = ?", {d}), 2);
-    QCOMPARE(screen->LblQtdPresMem->text(), QString("2"));
-    QCOMPARE(screen->LblQtdPresAmig->text(), QString("0"));
+    QCOMPARE(screen->meetingsPage().LblQtdPresMem->text(), QString("2"));
+    QCOMPARE(screen->meetingsPage().LblQtdPresAmig->text(), QString("0"));
     QCOMPARE(desk.messages().size(), 1);  // no friends: no message
 
-    screen->GridPresMem->setFocus();
-    QTest::keyClick(screen->GridPresMem, Qt::Key_P);
-    QTest::keyClick(screen->GridPresMem, Qt::Key_X);     // no code
-    QTest::keyClick(screen->GridPresMem, Qt::Key_Down);  // moving saves the mark
-    QTest::keyClick(screen->GridPresMem, Qt::Key_J);
-    QTest::keyClick(screen->GridPresMem, Qt::Key_Up);
+    screen->meetingsPage().GridPresMem->setFocus();
+    QTest::keyClick(screen->meetingsPage().GridPresMem, Qt::Key_P);
+    QTest::keyClick(screen->meetingsPage().GridPresMem, Qt::Key_X);     // no code
+    QTest::keyClick(screen->meetingsPage().GridPresMem, Qt::Key_Down);  // moving saves the mark
+    QTest::keyClick(screen->meetingsPage().GridPresMem, Qt::Key_J);
+    QTest::keyClick(screen->meetingsPage().GridPresMem, Qt::Key_Up);
     QCOMPARE(fx.count(m.memberMarkTable, "CdMembro = ? AND CdChamada = 1", {ana}), 1);
     QCOMPARE(fx.count(m.memberMarkTable, "CdMembro = ? AND CdChamada = 3", {bia}), 1);
     QCOMPARE(desk.messages().size(), 1);
@@ -456,7 +470,7 @@ void GroupScreensTest::rollCallIsGeneratedAndMarkedWithKeys() {
     // The meeting's roll-call sheet counts everyone on it.
     QTemporaryDir pdfs;
     desk.setPdfFolder(pdfs.path());
-    QTest::mouseClick(screen->BtnImprimirLista, Qt::LeftButton);
+    QTest::mouseClick(screen->meetingsPage().BtnImprimirLista, Qt::LeftButton);
     const QString text = lastPdfText(desk);
     QVERIFY2(text.contains(m.rollCallHeading), qPrintable(text));
     QVERIFY(text.contains("Ana") && text.contains("Bia"));
@@ -476,52 +490,55 @@ void GroupScreensTest::meetingDatesAreLaunchedFromTheCalendar() {
     screen->PageControl->setCurrentIndex(GroupScreen::Meetings);
 
     // One meeting by hand.
-    QTest::mouseClick(navButton(screen->NavReunioes, DbNavigator::Insert), Qt::LeftButton);
-    QCOMPARE(zvtest::focused(), static_cast<QWidget*>(screen->EdtDataHora));
+    QTest::mouseClick(navButton(screen->meetingsPage().NavReunioes, DbNavigator::Insert),
+                      Qt::LeftButton);
+    QCOMPARE(zvtest::focused(), static_cast<QWidget*>(screen->meetingsPage().EdtDataHora));
     zvtest::typeText("200320241930");
-    QTest::mouseClick(navButton(screen->NavReunioes, DbNavigator::Post), Qt::LeftButton);
+    QTest::mouseClick(navButton(screen->meetingsPage().NavReunioes, DbNavigator::Post),
+                      Qt::LeftButton);
     ZV_VERIFY_NO_MESSAGE(desk);
     QCOMPARE(fx.count(m.meetingTable, m.groupKey + " = ?", {g}), 1);
     fx.db().exec(QString("DELETE FROM %1").arg(m.meetingTable));
 
-    QTest::mouseClick(screen->LblDataHora, Qt::LeftButton);
-    QVERIFY(screen->PnlDatas->isVisible());
+    QTest::mouseClick(screen->meetingsPage().LblDataHora, Qt::LeftButton);
+    QVERIFY(screen->launcher().isVisible());
 
     // No time yet.
-    screen->CalendarioClick(QDate(2024, 3, 7));
+    screen->launcher().CalendarioClick(QDate(2024, 3, 7));
     QCOMPARE(desk.lastMessage().text, QString("Entre com o Horario antes de continuar!"));
-    QCOMPARE(zvtest::focused(), static_cast<QWidget*>(screen->EdtHora));
-    zvtest::typeInto(screen->EdtHora, "1930");
+    QCOMPARE(zvtest::focused(), static_cast<QWidget*>(screen->launcher().EdtHora));
+    zvtest::typeInto(screen->launcher().EdtHora, "1930");
     const struct {
         int day;
         int week;
     } clicks[] = {{7, 0}, {8, 1}, {29, 4}};
     for (const auto& c : clicks) {
-        screen->CalendarioClick(QDate(2024, 3, c.day));
-        QCOMPARE(screen->EdtSemana[c.week]->text(),
+        screen->launcher().CalendarioClick(QDate(2024, 3, c.day));
+        QCOMPARE(screen->launcher().EdtSemana[c.week]->text(),
                  QString("%1/03/2024 19:30").arg(c.day, 2, 10, QLatin1Char('0')));
     }
-    QTest::mouseClick(screen->BtnConfirmar, Qt::LeftButton);
+    QTest::mouseClick(screen->launcher().BtnConfirmar, Qt::LeftButton);
     QCOMPARE(desk.lastMessage().text, QString("Nenhum data foi selecionada!"));
 
-    screen->ChkSemana[0]->setChecked(true);
-    screen->ChkSemana[4]->setChecked(true);
-    screen->ChkTodos->setChecked(true);
-    QTest::mouseClick(screen->BtnConfirmar, Qt::LeftButton);
+    screen->launcher().ChkSemana[0]->setChecked(true);
+    screen->launcher().ChkSemana[4]->setChecked(true);
+    screen->launcher().ChkTodos->setChecked(true);
+    QTest::mouseClick(screen->launcher().BtnConfirmar, Qt::LeftButton);
     QCOMPARE(desk.lastMessage().text, QString("Datas Lançadas Com Sucesso!"));
     QCOMPARE(fx.count(m.meetingTable), 4);
     QCOMPARE(fx.count(m.meetingTable, m.groupKey + " = ?", {g}), 2);
-    QVERIFY(!screen->BtnConfirmar->isEnabled());
-    QVERIFY(!screen->ChkSemana[0]->isChecked() && !screen->ChkTodos->isChecked());
+    QVERIFY(!screen->launcher().BtnConfirmar->isEnabled());
+    QVERIFY(!screen->launcher().ChkSemana[0]->isChecked() &&
+            !screen->launcher().ChkTodos->isChecked());
     QCOMPARE(screen->PageControl->currentIndex(), int(GroupScreen::Record));
 
     // Launched again after "Sair": nothing new.
-    QTest::mouseClick(screen->BtnSairDatas, Qt::LeftButton);
-    QVERIFY(screen->BtnConfirmar->isEnabled());
-    screen->PnlDatas->show();
-    screen->ChkSemana[0]->setChecked(true);
-    screen->ChkTodos->setChecked(true);
-    QTest::mouseClick(screen->BtnConfirmar, Qt::LeftButton);
+    QTest::mouseClick(screen->launcher().BtnSairDatas, Qt::LeftButton);
+    QVERIFY(screen->launcher().BtnConfirmar->isEnabled());
+    screen->launcher().show();
+    screen->launcher().ChkSemana[0]->setChecked(true);
+    screen->launcher().ChkTodos->setChecked(true);
+    QTest::mouseClick(screen->launcher().BtnConfirmar, Qt::LeftButton);
     QCOMPARE(desk.lastMessage().text, QString("Datas Lançadas Com Sucesso!"));
     QCOMPARE(fx.count(m.meetingTable), 4);
     QCOMPARE(fx.db()
@@ -542,13 +559,15 @@ void GroupScreensTest::deletingAGroupWithParticipantsIsRefused() {
     ScriptedDesktop desk;
     auto screen = openGroupScreen(fx.tab(), cells);
     desk.answer(Desktop::Yes);
-    QTest::mouseClick(navButton(screen->NavGrupo, DbNavigator::Delete), Qt::LeftButton);
+    QTest::mouseClick(navButton(screen->recordPage().NavGrupo, DbNavigator::Delete),
+                      Qt::LeftButton);
     QCOMPARE(desk.lastMessage().text, m.membersHeldText());
     QCOMPARE(fx.count(m.groupTable), 1);
 
     // Read-only session: refused before asking.
     fx.db().setReadOnly(true);
-    QTest::mouseClick(navButton(screen->NavGrupo, DbNavigator::Delete), Qt::LeftButton);
+    QTest::mouseClick(navButton(screen->recordPage().NavGrupo, DbNavigator::Delete),
+                      Qt::LeftButton);
     QCOMPARE(
         desk.lastMessage().text,
         QStringLiteral(

@@ -8,7 +8,7 @@
 #include "records/contact_screens.h"
 #include "records/contacts_screen.h"
 #include "shell/main_window.h"
-#include "shell/screen_registry.h"
+#include "host/screen_registry.h"
 #include "shell/screen_table.h"
 #include "shell/workspace.h"
 #include "visitors/visitor_screens.h"

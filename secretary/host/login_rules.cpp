@@ -1,4 +1,4 @@
-#include "shell/login_rules.h"
+#include "host/login_rules.h"
 
 #include "access/login_guard.h"
 

@@ -1,4 +1,4 @@
-#include "shell/secretary_church.h"
+#include "host/secretary_church.h"
 
 #include "data/dataset.h"
 

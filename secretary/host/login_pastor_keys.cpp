@@ -1,4 +1,4 @@
-#include "shell/login_pastor_keys.h"
+#include "host/login_pastor_keys.h"
 
 #include "access/text_seal.h"
 

@@ -1,4 +1,4 @@
-#include "shell/screen_registry.h"
+#include "host/screen_registry.h"
 
 #include <QHash>
 

@@ -35,6 +35,15 @@ Screen* makeScreen(TTab& tab, QWidget* parent) {
     return new S(tab, parent);
 }
 
+// The definitions of a screen opened as a child of the main window and of
+// one run modally; without a maker, the screen is not built yet.
+inline ScreenDef mdiScreen(std::function<Screen*(TTab&, QWidget*)> create = nullptr) {
+    return {ScreenKind::Mdi, std::move(create), nullptr};
+}
+inline ScreenDef modalScreen(std::function<Screen*(TTab&, QWidget*)> create = nullptr) {
+    return {ScreenKind::Modal, std::move(create), nullptr};
+}
+
 namespace ScreenRegistry {
 
 void define(const QString& id, ScreenDef def);
