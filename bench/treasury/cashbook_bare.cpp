@@ -125,9 +125,10 @@ void creditScreenBare(Database& db, const OpenPeriod& p, bool shown) {
     const QString byName = ::byName();
     BareScreen s(db, shown, QStringLiteral("Cadastro de Créditos ( + )"),
                  QStringLiteral("Visualizar Impressão"));
+    // The donors' codes and names alone, as the screen's picker reads them.
     s.list(QStringLiteral("Nome +"),
-           QStringLiteral("SELECT Cod, Nome, CdCongreg, CdMinisterio FROM Doador WHERE Ativo = ?") +
-               byName,
+           QStringLiteral("SELECT Cod, Nome FROM Doador WHERE Ativo = ?") + byName +
+               QStringLiteral(", Cod"),
            {true}, true);
     s.list(QStringLiteral("Oferta +"),
            QStringLiteral("SELECT Cod, Nome FROM Oferta WHERE Ativo = ?") + byName, {true}, true);
