@@ -17,12 +17,14 @@
 #include "data/database.h"
 #include "data/db_error.h"
 #include "data/dialect.h"
+#include "data/text_fold.h"
 #include "ui/db_date_edit.h"
 
 #include <QCheckBox>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -86,17 +88,46 @@ void dataByProgram(Database& db) {
            QStringLiteral("a célula abriu sem a sua chamada"));
 }
 
+// The member names sorted by their folded form in C++, as the screen's
+// picker sorts them (folding 20,000 names in SQL costs more than reading them).
+int sortedMemberNames(Database& db) {
+    QSqlQuery q = db.exec(QStringLiteral("Select Registro, Nome From Membros"));
+    struct Name {
+        QString folded;
+        QString name;
+        int registro;
+    };
+    std::vector<Name> names;
+    while (q.next()) {
+        const QString name = q.value(1).toString();
+        names.push_back({foldText(name), name, q.value(0).toInt()});
+    }
+    std::sort(names.begin(), names.end(), [](const Name& a, const Name& b) {
+        if (const int c = a.folded.compare(b.folded))
+            return c < 0;
+        if (const int n = a.name.compare(b.name))
+            return n < 0;
+        return a.registro < b.registro;
+    });
+    return int(names.size());
+}
+
 void screenBare(Database& db) {
-    // The member pickers, the cells, and the chosen cell's rows.
-    const QString byName = QStringLiteral(" Order By ") + Dialect::fold(QStringLiteral("Nome"));
-    readAll(db, QStringLiteral("Select Registro, Nome From Membros") + byName);
-    readAll(db, QStringLiteral("Select * From CelulaLider") + byName);
+    // The member pickers, the cells, and the chosen cell's rows, each in the
+    // order the screen shows it.
+    const auto byFolded = [](const QString& column) {
+        return QStringLiteral(" Order By %1, %2").arg(Dialect::fold(column), column);
+    };
+    expect(sortedMemberNames(db) == 20000, QStringLiteral("a lista de membros veio curta"));
+    readAll(db, QStringLiteral("Select * From CelulaLider") + byFolded(QStringLiteral("Nome")));
     readAll(db,
             QStringLiteral("Select p.*, m.Nome, m.Foto From CelulaMembros p Left Join Membros m "
-                           "On m.Registro = p.CdMembro Where p.CdCelula = ? And p.Ativo = ? "
-                           "Order By p.Ordem"),
+                           "On m.Registro = p.CdMembro Where p.CdCelula = ? And p.Ativo = ?") +
+                byFolded(QStringLiteral("p.Ordem")),
             {kCell, true});
-    readAll(db, QStringLiteral("Select * From CelulaAmigos Where CdCelula = ? And Ativo = ?"),
+    readAll(db,
+            QStringLiteral("Select * From CelulaAmigos Where CdCelula = ? And Ativo = ?") +
+                byFolded(QStringLiteral("Nome")),
             {kCell, true});
     readAll(db, QStringLiteral("Select * From CelulaDataReu Where CdCelula = ? Order By Data"),
             {kCell});
@@ -106,7 +137,7 @@ void screenBare(Database& db) {
         db,
         QStringLiteral("Select r.*, m.Nome, c.Nome From CelulaPresMem r Left Join Membros m On "
                        "m.Registro = r.CdMembro Left Join CelulaChamada c On c.Cod = r.CdChamada "
-                       "Where r.CdData = ?"),
+                       "Where r.CdData = ? Order By r.Cod"),
         {last});
     expect(marks == 25, QStringLiteral("a consulta leu %1 marcas").arg(marks));
 }

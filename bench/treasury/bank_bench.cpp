@@ -3,8 +3,10 @@
 // the movement screen shown on an account's open month, closing a bank
 // month of 200 movements, reopening twelve months, and importing an OFX
 // statement of 1,000 lines. Each is timed beside the bare SQL of the same
-// work; what a timed step commits is undone before the next timing.
+// work (the screen beside a plain Qt window with its controls and rows);
+// what a timed step commits is undone before the next timing.
 
+#include "bare_window.h"
 #include "bench_registry.h"
 #include "bench_sql.h"
 #include "screen_timing.h"
@@ -16,6 +18,7 @@
 #include "bank/statement_import.h"
 #include "data/database.h"
 #include "data/db_error.h"
+#include "data/dialect.h"
 #include "data/money.h"
 #include "database/tab.h"
 
@@ -150,8 +153,17 @@ void showScreen(Database&) {
     screen.hide();
 }
 
+// A plain window with the screen's controls: the account, the period's
+// and the totals' boxes, the entry's fields and the month's movements.
 void screenBare(Database& db) {
     const int account = bank.accounts.first();
+    BareWindow window(QStringLiteral("Movimento Bancário - Créditos"),
+                      db.engine() == Engine::SQLite);
+    window.addTools({QStringLiteral("Novo"), QStringLiteral("Remover"), QStringLiteral("Cancelar"),
+                     QStringLiteral("Salvar"), QStringLiteral("Imprimir"),
+                     QStringLiteral("Importar Extrato"), QStringLiteral("Sair")});
+    QSqlQuery accounts = db.exec(QStringLiteral("SELECT Cod, Nome FROM BanAgen ORDER BY Nome"));
+    window.addCombo(QStringLiteral("Conta"), accounts);
     QSqlQuery p = db.exec(
         QStringLiteral("SELECT f.Cod, f.SaldoIni, p.DataIni, p.DataFim, m.Nome FROM BanFech f "
                        "LEFT JOIN Periodo p ON p.Cod = f.CdPeriodo LEFT JOIN Mes m ON m.Cod = "
@@ -160,19 +172,43 @@ void screenBare(Database& db) {
     p.next();
     const QVariant first = p.value(2);
     const QVariant last = p.value(3);
-    QSqlQuery rows = db.exec(QStringLiteral("SELECT * FROM BanMov WHERE Data >= ? AND Data <= ? "
-                                            "AND CdAdmConta = ? AND Cred = ? AND Baixa = ? "
-                                            "ORDER BY Data, Cod"),
-                             {first, last, account, true, false});
-    while (rows.next()) {
-    }
-    db.scalar(QStringLiteral("SELECT SUM(ROUND(Credito * 10000)), SUM(ROUND(Debito * 10000)) "
-                             "FROM BanMov WHERE CdAdmConta = ? AND Baixa = ? AND Data >= ? AND "
-                             "Data <= ?"),
-              {account, false, first, last});
-    db.exec(QStringLiteral("SELECT Cod, Nome FROM BanAgen ORDER BY Nome"));
-    db.exec(QStringLiteral("SELECT Cod, Historico FROM BanHist WHERE Cred = ? ORDER BY Historico"),
-            {true});
+    const QString day = QStringLiteral("dd/MM/yyyy");
+    window.addTotal(QStringLiteral("Mês / Período"), p.value(4).toString());
+    window.addTotal(QStringLiteral("DataIni"), Dialect::dateAt(p, 2).toString(day));
+    window.addTotal(QStringLiteral("DataFim"), Dialect::dateAt(p, 3).toString(day));
+    window.addTotal(QStringLiteral("Saldo Anterior"), BareWindow::amount(p.value(1).toDouble()));
+    QSqlQuery sums =
+        db.exec(QStringLiteral("SELECT SUM(ROUND(Credito * 10000)), SUM(ROUND(Debito * 10000)) "
+                               "FROM BanMov WHERE CdAdmConta = ? AND Baixa = ? AND Data >= ? AND "
+                               "Data <= ?"),
+                {account, false, first, last});
+    sums.next();
+    const double credits = sums.value(0).toDouble() / 10000;
+    const double debits = sums.value(1).toDouble() / 10000;
+    window.addTotal(QStringLiteral("Credito"), BareWindow::amount(credits));
+    window.addTotal(QStringLiteral("Debito"), BareWindow::amount(debits));
+    window.addTotal(QStringLiteral("Saldo"),
+                    BareWindow::amount(p.value(1).toDouble() + credits - debits));
+    window.addEdit(QStringLiteral("Data"));
+    QSqlQuery histories = db.exec(
+        QStringLiteral("SELECT Cod, Historico FROM BanHist WHERE Cred = ? ORDER BY Historico"),
+        {true});
+    window.addCombo(QStringLiteral("Historico +"), histories);
+    window.addEdit(QStringLiteral("Doc"));
+    window.addEdit(QStringLiteral("Obs"));
+    window.addEdit(QStringLiteral("Credito"));
+    window.addCheck(QStringLiteral("Data"));
+    QSqlQuery rows = db.exec(
+        QStringLiteral("SELECT b.Data, b.Doc, h.Historico, b.Obs, b.Credito, b.* FROM BanMov b "
+                       "LEFT JOIN BanHist h ON h.Cod = b.CdHistorico WHERE b.Data >= ? AND "
+                       "b.Data <= ? AND b.CdAdmConta = ? AND b.Cred = ? AND b.Baixa = ? "
+                       "ORDER BY b.Data, b.Cod"),
+        {first, last, account, true, false});
+    window.addTable({QStringLiteral("Data"), QStringLiteral("Doc"), QStringLiteral("Historico"),
+                     QStringLiteral("Obs"), QStringLiteral("Credito")},
+                    rows, {{0, BareColumn::Date}, {1}, {2}, {3}, {4, BareColumn::Amount}}, 1);
+    showAndPaint(window);
+    window.hide();
 }
 
 // --- closing a month of 200 movements ----------------------------------------

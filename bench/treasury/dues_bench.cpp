@@ -1,8 +1,9 @@
 // The monthly dues and donor receipts on the large church: 12 dues for each
 // of its 2,000 donors written as one series, the dues of a month listed, and
 // the receipts of every donor who gave in a month printed to PDF. Each is
-// timed beside the bare work: plain INSERTs of the same rows, the same
-// SELECT, and the same lines of each receipt drawn straight on a PDF writer.
+// timed beside the bare work: one plain INSERT of the same rows in the same
+// order, committed as the program commits; the same SELECT; and the same
+// lines of each receipt drawn straight on a PDF writer.
 
 #include "bench_registry.h"
 
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace {
@@ -65,19 +67,40 @@ const BenchRegistrar generation{{
     markEveryDonor,
     [](Database& db) { dues::generateSeries(db, everyDonor(db)); },
     [](Database& db) {
-        // The same rows in plain SQL: one INSERT per due of the series.
+        // The same rows in the same order in plain SQL, committed once: every
+        // donor (name folded once) crossed with the series' dues, each
+        // donor's dues one after the other in name order.
         const dues::SeriesRequest r = everyDonor(db);
+        const QString day = db.engine() == Engine::PostgreSQL ? QStringLiteral("CAST(? AS DATE)")
+                                                              : QStringLiteral("?");
+        QStringList series;
+        QVariantList params{true,
+                            true,
+                            r.today,
+                            db.dialect().currencyToDb(r.value),
+                            db.dialect().currencyToDb(r.value),
+                            r.offering,
+                            r.department,
+                            false};
+        for (int k = 0; k < r.count; ++k) {
+            series << QStringLiteral("SELECT %1 AS K, '%2/%3' AS Parcela, %4 AS DataVc")
+                          .arg(k)
+                          .arg(k + 1)
+                          .arg(r.count)
+                          .arg(day);
+            params << monthSeriesDate(kFirstDue, k);
+        }
         Transaction t(db);
-        for (int k = 0; k < r.count; ++k)
-            db.exec(
-                QStringLiteral("INSERT INTO Mensalidades (CdDoador, Parcela, DataCd, DataVc, "
+        db.exec(QStringLiteral("WITH d AS MATERIALIZED (SELECT Cod, CdCongreg, zv_fold(Nome) AS "
+                               "Dobra FROM Doador WHERE Ativo = ? AND Mensalidade = ?) "
+                               "INSERT INTO Mensalidades (CdDoador, Parcela, DataCd, DataVc, "
                                "Valor, Desconto, Acrescimo, Total, CdOferta, CdDepart, "
                                "CdCongreg, LancadoCaixa, Status) "
-                               "SELECT Cod, ?, ?, ?, ?, 0, 0, ?, ?, ?, CdCongreg, ?, 1 "
-                               "FROM Doador WHERE Ativo = ? AND Mensalidade = ?"),
-                {QStringLiteral("%1/%2").arg(k + 1).arg(r.count), r.today,
-                 monthSeriesDate(kFirstDue, k), db.dialect().currencyToDb(r.value),
-                 db.dialect().currencyToDb(r.value), r.offering, r.department, false, true, true});
+                               "SELECT d.Cod, s.Parcela, ?, s.DataVc, ?, 0, 0, ?, ?, ?, "
+                               "d.CdCongreg, ?, 1 FROM d CROSS JOIN (%1) s "
+                               "ORDER BY d.Dobra, d.Cod, s.K")
+                    .arg(series.join(QStringLiteral(" UNION ALL "))),
+                params);
         t.commit();
     },
     5,

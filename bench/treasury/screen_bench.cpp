@@ -1,7 +1,8 @@
 // What the treasurer waits for on the large church: the credit and debit
 // screens built, their data read, shown and first painted (offscreen), and
 // the start-up of a fresh process to the painted main window. The screens
-// are timed beside the bare SQL of their data; the start-up beside a fresh
+// are timed beside a plain Qt window with the same controls, filled by the
+// bare SQL of their data, shown and painted; the start-up beside a fresh
 // process that shows and paints an empty maximised Qt window.
 
 #include "bench_registry.h"
@@ -51,11 +52,11 @@ void showEntryScreen(Database&) {
 }
 
 void creditBare(Database& db) {
-    creditScreenBare(db, session.period);
+    creditScreenBare(db, session.period, true);
 }
 
 void debitBare(Database& db) {
-    debitScreenBare(db, session.period);
+    debitScreenBare(db, session.period, true);
 }
 
 // --- start-up ------------------------------------------------------------

@@ -2,6 +2,10 @@
 // times each registered action beside its bare work.
 //
 //   zelvara_bench [--engine sqlite|postgresql|both] [--filter text] [--check]
+//                 [--donors N]
+//
+// --donors gives the church another number of donors (2,000 by default),
+// to see which actions grow with them.
 //
 // PostgreSQL is reached through ZV_BENCH_PG_HOST / _PORT / _USER / _PASSWORD,
 // or the test server's ZV_TEST_PG_* variables; a database of its own is
@@ -50,7 +54,8 @@ ConnectionSettings postgresServer(const QString& database) {
     return s;
 }
 
-void generate(const ConnectionSettings& settings, const QString& engineName, bool check) {
+void generate(const ConnectionSettings& settings, const QString& engineName, bool check,
+              const LargeChurchSize& size) {
     QTextStream err(stderr);
     QElapsedTimer timer;
     timer.start();
@@ -58,8 +63,9 @@ void generate(const ConnectionSettings& settings, const QString& engineName, boo
     db.open(settings);
     migrate(db, treasuryMigrations());
     db.setSchema(&treasurySchema());
-    generateLargeChurch(db);
-    err << "large church on " << engineName << ": " << timer.elapsed() << " ms\n";
+    generateLargeChurch(db, size);
+    err << "large church on " << engineName << " (" << size.donors
+        << " donors): " << timer.elapsed() << " ms\n";
     if (check) {
         const QStringList problems = checkBooks(db);
         err << "books check: "
@@ -95,7 +101,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption screensOption(
         QStringLiteral("screens"),
         QStringLiteral("every screen of the menus, timed to first paint, with its memory"));
-    parser.addOptions({engineOption, filterOption, checkOption, screensOption});
+    const QCommandLineOption donorsOption(QStringLiteral("donors"),
+                                          QStringLiteral("the church's donors (2000)"),
+                                          QStringLiteral("count"), QStringLiteral("2000"));
+    parser.addOptions({engineOption, filterOption, checkOption, screensOption, donorsOption});
     parser.process(app);
     const QString engine = parser.value(engineOption).toLower();
     if (engine != QLatin1String("sqlite") && engine != QLatin1String("postgresql") &&
@@ -104,6 +113,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool check = parser.isSet(checkOption);
+    LargeChurchSize size;
+    size.donors = parser.value(donorsOption).toInt();
+    if (size.donors < 1) {
+        std::fprintf(stderr, "--donors must be a positive number\n");
+        return 2;
+    }
 
     std::vector<BenchDatabase> databases;
     QTemporaryDir folder;
@@ -114,7 +129,7 @@ int main(int argc, char** argv) {
             ConnectionSettings s;
             s.engine = Engine::SQLite;
             s.sqliteFile = folder.filePath(QStringLiteral("Zelvara-bench.db"));
-            generate(s, QStringLiteral("sqlite"), check);
+            generate(s, QStringLiteral("sqlite"), check, size);
             databases.push_back({s, QStringLiteral("sqlite")});
         }
         if (engine != QLatin1String("sqlite")) {
@@ -131,7 +146,7 @@ int main(int argc, char** argv) {
                                .arg(pgDatabase));
             }
             const ConnectionSettings s = postgresServer(pgDatabase);
-            generate(s, QStringLiteral("postgresql"), check);
+            generate(s, QStringLiteral("postgresql"), check, size);
             databases.push_back({s, QStringLiteral("postgresql")});
         }
         if (parser.isSet(screensOption)) {

@@ -21,8 +21,8 @@ CreditData::CreditData(TTab& tab, QObject* parent)
                              QStringLiteral("Where Baixa = ?"),
                              QStringLiteral("Order by Data, Cod")});
     QryCred->setUpdateTable(QStringLiteral("Creditos"), kCod);
-    QryCred->addLookup(QStringLiteral("Doa_dor"), QStringLiteral("CdDoador"), tab.TbDoador, kCod,
-                       kNome, QStringLiteral("Doador"));
+    QryCred->addLookup(QStringLiteral("Doa_dor"), QStringLiteral("CdDoador"), tab.TbDoadorNome,
+                       kCod, kNome, QStringLiteral("Doador"));
     QryCred->addLookup(QStringLiteral("Ofer_ta"), QStringLiteral("CdOferta"), tab.TbOferta, kCod,
                        kNome);
     QryCred->addLookup(QStringLiteral("Departamen_to"), QStringLiteral("CdDepart"), tab.TbDepart,
@@ -64,7 +64,7 @@ void CreditData::applyPeriodFilter() {
 
 void CreditData::openOwn() {
     TTab& t = tab();
-    useShared(t.TbDoador);
+    useShared(t.TbDoadorNome);
     useShared(t.TbCongreg);
     useShared(t.TbMinisterio, false);
     useShared(t.TbDepart);

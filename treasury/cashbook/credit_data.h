@@ -9,7 +9,7 @@ class TTab;
 // The credit screen's data: its own query of the period's waiting credits
 // with the names of donor, offering, department, congregation and ministry,
 // the current donor's credits in the period, the active offerings, and the
-// shared registers its drop-downs list.
+// shared lists its drop-downs show (the donors' codes and names only).
 class CreditData : public EntryData {
     Q_OBJECT
 public:

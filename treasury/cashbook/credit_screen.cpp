@@ -39,7 +39,8 @@ TFCredito::TFCredito(TTab& tab, QWidget* parent)
     auto* LbNome = make.registerLabel(QStringLiteral("LbNome"), QStringLiteral("Nome +"),
                                       QStringLiteral("Novo Doador"));
     EdCdDoador = make.codeEdit(QStringLiteral("EdCdDoador"), QStringLiteral("CdDoador"));
-    CbDoador = make.lookup(QStringLiteral("CbDoador"), tab.TbDoador, QStringLiteral("CdDoador"));
+    CbDoador =
+        make.lookup(QStringLiteral("CbDoador"), tab.TbDoadorNome, QStringLiteral("CdDoador"));
 
     auto* LbOferta = make.registerLabel(QStringLiteral("LbOferta"), QStringLiteral("Oferta +"),
                                         QStringLiteral("Nova Oferta"));
@@ -155,7 +156,7 @@ void TFCredito::CbDoadorClick(const QVariant& donor) {
 
 void TFCredito::LbNomeClick() {
     TTab& t = data().tab();
-    openRegisterThenReopen(registerLinks().donors, {t.TbDoador, t.TbCongreg, t.TbMinisterio});
+    openRegisterThenReopen(registerLinks().donors, {t.TbDoadorNome, t.TbCongreg, t.TbMinisterio});
 }
 
 void TFCredito::LbOfertaClick() {

@@ -4,6 +4,7 @@
 
 #include "data/app_settings.h"
 #include "data/database.h"
+#include "data/dialect.h"
 #include "data/migrations.h"
 #include "data/money.h"
 
@@ -101,6 +102,13 @@ void TTab::createObjects() {
     TbDoador->addLookup(QStringLiteral("U_F"), QStringLiteral("CdCidade"), TbCidade, cod,
                         QStringLiteral("UF"));
     TbDoador->afterInsert = [this](Dataset& ds) { TbDoadorAfterInsert(ds); };
+    TbDoadorNome = new Dataset(db(), this);
+    TbDoadorNome->setObjectName(QStringLiteral("TbDoadorNome"));
+    TbDoadorNome->sql().setLines(
+        {QStringLiteral("Select Cod, Nome"), QStringLiteral("From Doador"),
+         QStringLiteral("Where Ativo = ?"),
+         QStringLiteral("Order by ") + Dialect::fold(nome) + QStringLiteral(", Nome, Cod")});
+    TbDoadorNome->setParams({true});
 
     TbDepart->setFilter(QStringLiteral("Ativo = ?"), {true});
     TbDepart->afterInsert = [this](Dataset& ds) { TbDepartAfterInsert(ds); };

@@ -37,6 +37,9 @@ public:
     // Shared table objects.
     Dataset* TbZelvara;
     Dataset* TbDoador;
+    // The active donors' code and name, by name, in one query: the list the
+    // donor pickers share, without the rest of each donor's row.
+    Dataset* TbDoadorNome;
     Dataset* TbCidade;
     Dataset* TbBairro;
     Dataset* TbOferta;

@@ -155,6 +155,42 @@ private slots:
         QCOMPARE(focused(), w<QWidget>("EdCdDoador"));
     }
 
+    // The donor drop-down lists the active donors' names alone, in name
+    // order, without reading the donors' whole rows; a donor picked by name
+    // fills the code, brings the congregation, and is saved and shown.
+    void donorIsPickedFromTheListOfNames() {
+        QVERIFY(openScreen());
+        Dataset* names = church.tab().TbDoadorNome;
+        QVERIFY(names->isOpen());
+        QCOMPARE(names->fieldCount(), 2);
+        QVERIFY(!church.tab().TbDoador->isOpen());
+        auto* donors = w<DbLookupCombo>("CbDoador");
+        QCOMPARE(donors->count(), 2);
+        QCOMPARE(donors->itemText(0), QStringLiteral("Ana Souza"));
+        QCOMPARE(donors->itemText(1), QStringLiteral("Bruno Lima"));
+
+        QTest::mouseClick(w<QPushButton>("BtnNovo"), Qt::LeftButton);
+        choose("CbDoador", QStringLiteral("Bruno Lima"));
+        QCOMPARE(w<DbLineEdit>("EdCdDoador")->text(), QString::number(church.donor2));
+        QCOMPARE(w<DbLookupCombo>("CbCongreg")->currentText(), QStringLiteral("Jardim Aurora"));
+        typeInto("EdCdOferta", QString::number(church.offering));
+        press(Qt::Key_Tab);
+        typeInto("EdCdDepart", QString::number(church.deptA));
+        press(Qt::Key_Tab);
+        typeInto("EdCredito", QStringLiteral("25"));
+        choose("CbForma", QStringLiteral("Dinheiro"));
+        QVERIFY(clickAction(tool("ToolPost")));
+        ZV_VERIFY_NO_MESSAGE(*desk);
+        QCOMPARE(church.count(QStringLiteral("SELECT COUNT(*) FROM Creditos WHERE CdDoador = ? AND "
+                                             "CdCongreg = ?"),
+                              {church.donor2, church.congregation2}),
+                 1);
+        QAbstractItemModel* grid = w<DbGrid>("GridGeral")->model();
+        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(grid->index(0, 2).data().toString(), QStringLiteral("Bruno Lima"));
+        QCOMPARE(donors->currentText(), QStringLiteral("Bruno Lima"));
+    }
+
     void refusedSaveKeepsTheRowAndFocusesTheField() {
         QVERIFY(openScreen());
         QVERIFY(clickAction(tool("ToolInsert")));
