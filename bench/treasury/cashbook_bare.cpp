@@ -127,8 +127,7 @@ void creditScreenBare(Database& db, const OpenPeriod& p, bool shown) {
                  QStringLiteral("Visualizar Impressão"));
     // The donors' codes and names alone, as the screen's picker reads them.
     s.list(QStringLiteral("Nome +"),
-           QStringLiteral("SELECT Cod, Nome FROM Doador WHERE Ativo = ?") + byName +
-               QStringLiteral(", Cod"),
+           QStringLiteral("SELECT Cod, Nome FROM Doador WHERE Ativo = ? ORDER BY NomeFold, Cod"),
            {true}, true);
     s.list(QStringLiteral("Oferta +"),
            QStringLiteral("SELECT Cod, Nome FROM Oferta WHERE Ativo = ?") + byName, {true}, true);

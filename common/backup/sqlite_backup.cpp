@@ -3,6 +3,7 @@
 #include "backup/backup_error.h"
 #include "backup/backup_names.h"
 #include "data/owner_only_files.h"
+#include "data/sqlite_fold.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,6 +48,8 @@ public:
         }
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        // Checking an index of a kept folded name computes it again.
+        addSqliteFold(db_);
     }
     ~Connection() { sqlite3_close(db_); }
     Connection(const Connection&) = delete;

@@ -2,6 +2,7 @@
 
 #include "data/live_database_files.h"
 #include "data/owner_only_files.h"
+#include "data/sqlite_fold.h"
 #include "data/text_fold.h"
 
 #include <QAtomicInt>
@@ -49,16 +50,6 @@ bool growsFromEmpty(const QString& path) {
 
 QString engineReason(const QString& text) {
     return QStringLiteral("\nMensagem do banco de dados: %1").arg(text);
-}
-
-void sqliteFold(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const QByteArray folded = foldText(QString::fromUtf8(text)).toUtf8();
-    sqlite3_result_text(ctx, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
 }
 
 // The SQL twin of foldText(), with the same rule so both engines fold alike:
@@ -355,8 +346,7 @@ void Database::configureSqlite() {
     if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) {
         sqlite3* raw = *static_cast<sqlite3* const*>(h.data());
         if (raw)
-            sqlite3_create_function(raw, "zv_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                    &sqliteFold, nullptr, nullptr);
+            addSqliteFold(raw);
     }
 }
 

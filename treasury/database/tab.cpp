@@ -1,5 +1,6 @@
 #include "database/tab.h"
 
+#include "database/step14_donor_fold.h"
 #include "database/treasury_schema.h"
 
 #include "data/app_settings.h"
@@ -54,7 +55,8 @@ void TTab::createObjects() {
     const QString byName = QStringLiteral("Nome");
 
     TbZelvara = table(QStringLiteral("Zelvara"));
-    TbDoador = table(QStringLiteral("Doador"), byName);
+    // In the engine's kept folded name order (step 14), read from its index.
+    TbDoador = table(QStringLiteral("Doador"), donorNameOrder());
     TbCidade = table(QStringLiteral("Cidade"), byName);
     TbBairro = table(QStringLiteral("Bairro"), byName);
     TbOferta = table(QStringLiteral("Oferta"), byName);
@@ -104,10 +106,9 @@ void TTab::createObjects() {
     TbDoador->afterInsert = [this](Dataset& ds) { TbDoadorAfterInsert(ds); };
     TbDoadorNome = new Dataset(db(), this);
     TbDoadorNome->setObjectName(QStringLiteral("TbDoadorNome"));
-    TbDoadorNome->sql().setLines(
-        {QStringLiteral("Select Cod, Nome"), QStringLiteral("From Doador"),
-         QStringLiteral("Where Ativo = ?"),
-         QStringLiteral("Order by ") + Dialect::fold(nome) + QStringLiteral(", Nome, Cod")});
+    TbDoadorNome->sql().setLines({QStringLiteral("Select Cod, Nome"), QStringLiteral("From Doador"),
+                                  QStringLiteral("Where Ativo = ?"),
+                                  QStringLiteral("Order by ") + donorNameOrder()});
     TbDoadorNome->setParams({true});
 
     TbDepart->setFilter(QStringLiteral("Ativo = ?"), {true});

@@ -12,6 +12,7 @@
 #include "step11_history.h"
 #include "step12_mail.h"
 #include "step13_wide_codes.h"
+#include "step14_donor_fold.h"
 
 namespace {
 
@@ -57,5 +58,6 @@ QList<Migration> treasuryMigrations() {
         {11, QStringLiteral("Histórico de alterações"), &step11::apply},
         {12, QStringLiteral("Modelos das mensagens de e-mail"), &step12::apply},
         {13, QStringLiteral("Códigos de 32 bits"), &step13::apply},
+        {14, QStringLiteral("Nomes dos doadores para a ordem alfabética"), &step14::apply},
     };
 }

@@ -422,9 +422,30 @@ private slots:
         for (const char* name : {"Bruno", "Fábio", "Érica", "ana", "Álvaro"})
             db().exec(QStringLiteral("INSERT INTO Doador (Nome, Ativo) VALUES (?, ?)"),
                       {QString::fromUtf8(name), true});
+        // Both lists, from the engine's kept folded name.
+        const QStringList portuguese = {"Álvaro", "ana", "Bruno", "Érica", "Fábio"};
         tab->TbDoador->open();
-        QCOMPARE(column(*tab->TbDoador, QStringLiteral("Nome")),
-                 QStringList({"Álvaro", "ana", "Bruno", "Érica", "Fábio"}));
+        QCOMPARE(column(*tab->TbDoador, QStringLiteral("Nome")), portuguese);
+        tab->TbDoadorNome->open();
+        QCOMPARE(column(*tab->TbDoadorNome, QStringLiteral("Nome")), portuguese);
+
+        // A donor renamed takes its new place.
+        QVERIFY(tab->TbDoador->locate(QStringLiteral("Nome"), QStringLiteral("Bruno")));
+        tab->TbDoador->edit();
+        tab->TbDoador->setValue(QStringLiteral("Nome"), QStringLiteral("Élcio"));
+        tab->TbDoador->post();
+        QCOMPARE(db().scalar(QStringLiteral("SELECT NomeFold FROM Doador WHERE Nome = ?"),
+                             {QStringLiteral("Élcio")})
+                     .toString(),
+                 QStringLiteral("elcio"));
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Doador WHERE NomeFold = ?"),
+                       {QStringLiteral("bruno")}),
+                 0);
+        const QStringList renamed = {"Álvaro", "ana", "Élcio", "Érica", "Fábio"};
+        tab->TbDoador->open();
+        QCOMPARE(column(*tab->TbDoador, QStringLiteral("Nome")), renamed);
+        tab->TbDoadorNome->open();
+        QCOMPARE(column(*tab->TbDoadorNome, QStringLiteral("Nome")), renamed);
 
         // A donor needs a name; a new one is active.
         tab->TbDoador->append();
