@@ -11,18 +11,27 @@ void createTable(Database& db, const TableDef& table) {
         db.exec(index);
 }
 
-int schemaVersion(Database& db) {
+namespace {
+
+// The last step applied, or -1 when the database has no SchemaVersion yet.
+int storedVersion(Database& db) {
     if (!db.tableExists(QStringLiteral("SchemaVersion")))
-        return 0;
+        return -1;
     return db.scalar(QStringLiteral("SELECT max(Version) FROM SchemaVersion")).toInt();
+}
+
+}  // namespace
+
+int schemaVersion(Database& db) {
+    return qMax(0, storedVersion(db));
 }
 
 void migrate(Database& db, const QList<Migration>& steps) {
     int highest = 0;
     for (const Migration& step : steps)
         highest = qMax(highest, step.version);
-    // The usual start: nothing to do, no lock taken.
-    if (schemaVersion(db) >= highest && db.tableExists(QStringLiteral("SchemaVersion")))
+    // The usual start: the version read once, nothing to do, no lock taken.
+    if (storedVersion(db) >= highest)
         return;
     {
         Transaction t(db);
