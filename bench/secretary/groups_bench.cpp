@@ -1,8 +1,10 @@
 // Cells on the large membership (200 cells, 500,000 roll-call rows): the
 // cell screen opened on a cell and shown, the roll-call of a meeting of 40
 // people generated, and the attendance chart of all cells over a year. Each
-// is timed beside the bare SQL that reads or writes the same rows.
+// is timed beside the bare SQL that reads or writes the same rows (the
+// screen shown beside a plain Qt window painted with the same rows).
 
+#include "bare_window.h"
 #include "bench_registry.h"
 #include "bench_sql.h"
 #include "screen_timing.h"
@@ -21,11 +23,14 @@
 #include "ui/db_date_edit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringListModel>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -90,7 +95,7 @@ void dataByProgram(Database& db) {
 
 // The member names sorted by their folded form in C++, as the screen's
 // picker sorts them (folding 20,000 names in SQL costs more than reading them).
-int sortedMemberNames(Database& db) {
+QStringList sortedMemberNames(Database& db) {
     QSqlQuery q = db.exec(QStringLiteral("Select Registro, Nome From Membros"));
     struct Name {
         QString folded;
@@ -109,17 +114,19 @@ int sortedMemberNames(Database& db) {
             return n < 0;
         return a.registro < b.registro;
     });
-    return int(names.size());
+    QStringList out;
+    out.reserve(qsizetype(names.size()));
+    for (const Name& n : names)
+        out << n.name;
+    return out;
 }
 
-void screenBare(Database& db) {
-    // The member pickers, the cells, and the chosen cell's rows, each in the
-    // order the screen shows it.
-    const auto byFolded = [](const QString& column) {
-        return QStringLiteral(" Order By %1, %2").arg(Dialect::fold(column), column);
-    };
-    expect(sortedMemberNames(db) == 20000, QStringLiteral("a lista de membros veio curta"));
-    readAll(db, QStringLiteral("Select * From CelulaLider") + byFolded(QStringLiteral("Nome")));
+QString byFolded(const QString& column) {
+    return QStringLiteral(" Order By %1, %2").arg(Dialect::fold(column), column);
+}
+
+// The chosen cell's lists, each in the order the screen shows it.
+void readCellLists(Database& db) {
     readAll(db,
             QStringLiteral("Select p.*, m.Nome, m.Foto From CelulaMembros p Left Join Membros m "
                            "On m.Registro = p.CdMembro Where p.CdCelula = ? And p.Ativo = ?") +
@@ -140,6 +147,76 @@ void screenBare(Database& db) {
                        "Where r.CdData = ? Order By r.Cod"),
         {last});
     expect(marks == 25, QStringLiteral("a consulta leu %1 marcas").arg(marks));
+}
+
+void screenBare(Database& db) {
+    // The member pickers, the cells, and the chosen cell's rows.
+    expect(sortedMemberNames(db).size() == 20000, QStringLiteral("a lista de membros veio curta"));
+    readAll(db, QStringLiteral("Select * From CelulaLider") + byFolded(QStringLiteral("Nome")));
+    readCellLists(db);
+}
+
+// The same in a plain Qt window with the controls of the screen's first
+// page, shown and painted: the switcher of the cells; the cell's fields,
+// its six leaders picked from one list of the member names that their
+// boxes share; the districts, cities and kinds of cell. The other pages'
+// lists are read, not shown, as the screen keeps them on hidden pages.
+void screenShownBare(Database& db) {
+    BareWindow w(QStringLiteral("Cadastro de Células"), db.engine() == Engine::SQLite);
+    w.addTools({QStringLiteral("Imprimir"), QStringLiteral("Comparativo de Presença"),
+                QStringLiteral("Sair")});
+    QSqlQuery groups =
+        db.exec(QStringLiteral("Select * From CelulaLider") + byFolded(QStringLiteral("Nome")));
+    QStringList cellNames;
+    QSqlRecord cell;
+    while (groups.next()) {
+        cellNames << groups.value(QStringLiteral("Nome")).toString();
+        if (groups.value(QStringLiteral("Cod")).toInt() == kCell)
+            cell = groups.record();
+    }
+    auto* switcher = new QComboBox(&w);
+    switcher->setMinimumWidth(260);
+    switcher->setModel(new QStringListModel(cellNames, switcher));
+    switcher->setCurrentIndex(-1);
+    w.addField(QStringLiteral("Célula"), switcher);
+    expect(!cell.isEmpty(), QStringLiteral("a célula não foi encontrada"));
+    w.addEdit(QStringLiteral("Código"), cell.value(QStringLiteral("Cod")).toString());
+    w.addEdit(QStringLiteral("Nome"), cell.value(QStringLiteral("Nome")).toString());
+    const QStringList names = sortedMemberNames(db);
+    expect(names.size() == 20000, QStringLiteral("a lista de membros veio curta"));
+    auto* shared = new QStringListModel(names, &w);
+    for (const char* post :
+         {"Anfitrião", "Lider 1", "Lider 2", "Lider 3", "Secretario(a)", "Tesoureiro(a)"}) {
+        auto* picker = new QComboBox(&w);
+        picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        picker->setMinimumContentsLength(28);
+        picker->setModel(shared);
+        picker->setCurrentIndex(-1);
+        w.addField(QString::fromUtf8(post), picker);
+    }
+    w.addEdit(QStringLiteral("Endereço"), cell.value(QStringLiteral("Endereco")).toString());
+    for (const auto& [caption, table] : {std::pair{"Bairro +", "Bairro"},
+                                         {"Cidade +", "Cidade"},
+                                         {"Tipo Celula +", "CelulaTipo"}}) {
+        QSqlQuery q = db.exec(QStringLiteral("Select Cod, Nome From %1").arg(QLatin1String(table)) +
+                              byFolded(QStringLiteral("Nome")));
+        w.addCombo(QString::fromUtf8(caption), q);
+    }
+    w.addEdit(
+        QStringLiteral("Data Criação"),
+        cell.value(QStringLiteral("DataCriacao")).toDate().toString(QStringLiteral("dd/MM/yyyy")));
+    w.addEdit(QStringLiteral("Data Encerramento"), cell.value(QStringLiteral("DataEncerramento"))
+                                                       .toDate()
+                                                       .toString(QStringLiteral("dd/MM/yyyy")));
+    w.addEdit(QStringLiteral("Qtd Membro"), cell.value(QStringLiteral("QtdMembro")).toString());
+    w.addCheck(QStringLiteral("Ativo"));
+    w.addEdit(QStringLiteral("Link da Foto do Grupo"),
+              cell.value(QStringLiteral("FotoGrupo")).toString());
+    w.addButton(QStringLiteral("Foto do Grupo"));
+    w.addEdit(QStringLiteral("Obs"), cell.value(QStringLiteral("Obs")).toString());
+    readCellLists(db);
+    showAndPaint(w);
+    w.hide();
 }
 
 // --- the roll-call of a meeting of 40 -----------------------------------------------
@@ -235,7 +312,7 @@ void finishChart(Database&) {
 }
 
 const BenchRegistrar screenOpen{
-    {QStringLiteral("cells screen on a cell"), &prepareScreen, &screenByProgram, &screenBare}};
+    {QStringLiteral("cells screen on a cell"), &prepareScreen, &screenByProgram, &screenShownBare}};
 const BenchRegistrar dataOpen{
     {QStringLiteral("cells data on a cell"), &prepareScreen, &dataByProgram, &screenBare}};
 const BenchRegistrar rollCall{{QStringLiteral("cells roll-call of 40"), &prepareRollCall,
