@@ -13,6 +13,7 @@
 
 #include "access/login_guard.h"
 #include "access/text_seal.h"
+#include "backup/backup_program.h"
 #include "backup/backup_rules.h"
 #include "data/migrations.h"
 #include "database/membership_schema.h"
@@ -424,6 +425,9 @@ void CounsellingTest::theTextIsSealedAtRestAndInBackups() {
         }
         // The same file does hold what is not sealed.
         QVERIFY(fileHolds(backup, QStringLiteral("Rui")));
+        // And it is a backup the program takes back: its check reads the
+        // members' index of folded names.
+        BackupRules::checkBackup(secretaryBackupProgram(), Engine::SQLite, backup);
     }
     // Readable again after "Entrar".
     TFAconselhamento again(f.tab());
