@@ -36,22 +36,15 @@ int sweepTreasuryScreens(const BenchDatabase& database, const QString& filter) {
         // Every screen of this program is modal: none stays open.
         program.closeAll = [] {};
         for (const MenuItemDef& item : menuItems()) {
-            // The cash screens open through their handlers (the period gate).
-            const bool cashScreen = item.handler == &TFMenu::openCredits ||
-                                    item.handler == &TFMenu::openDebits ||
-                                    item.handler == &TFMenu::openMonthClosing;
-            if (item.disabled || (!cashScreen && (item.screen.isEmpty() || item.handler ||
-                                                  !screenIsBuilt(item.screen))))
+            if (!TFMenu::opensAScreen(item))
                 continue;
+            const bool cashScreen = TFMenu::isCashScreen(item);
             const QString name = item.caption + QStringLiteral(" (") +
                                  (cashScreen ? item.name : item.screen) + QLatin1Char(')');
             if (!name.contains(filter))
                 continue;
-            program.screens.push_back({name, [&menu, &tab, item, cashScreen]() -> QWidget* {
-                                           if (cashScreen)
-                                               (menu.*item.handler)();
-                                           else
-                                               openScreen(item.screen, tab, &menu);
+            program.screens.push_back({name, [&menu, item]() -> QWidget* {
+                                           menu.openItemScreen(item);
                                            return nullptr;
                                        }});
         }

@@ -306,6 +306,25 @@ void TFMenu::openWithBankGate(const QString& screen) {
     openScreen(screen, tab_, this);
 }
 
+bool TFMenu::isCashScreen(const MenuItemDef& item) {
+    return item.handler == &TFMenu::openCredits || item.handler == &TFMenu::openDebits ||
+           item.handler == &TFMenu::openMonthClosing;
+}
+
+bool TFMenu::opensAScreen(const MenuItemDef& item) {
+    if (item.disabled)
+        return false;
+    return isCashScreen(item) ||
+           (!item.screen.isEmpty() && !item.handler && screenIsBuilt(item.screen));
+}
+
+void TFMenu::openItemScreen(const MenuItemDef& item) {
+    if (isCashScreen(item))
+        (this->*item.handler)();
+    else
+        openScreen(item.screen, tab_, this);
+}
+
 void TFMenu::openCredits() {
     openWithPeriodGate(QStringLiteral("TFCredito"), true);
 }

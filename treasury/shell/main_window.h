@@ -9,6 +9,7 @@
 
 class AppSettings;
 class BackgroundPicture;
+struct MenuItemDef;
 class TTab;
 
 // The treasury's main window: menus and tool bar that open one modal screen
@@ -41,6 +42,14 @@ public:
     bool setBackgroundPicture(const QString& path);
     void showBuiltInBackground();
     BackgroundPicture* backgroundPicture() const { return background_; }
+
+    // The menu items that open a screen: a built screen of the table, or one
+    // of the cash screens this window opens through its period gate.
+    static bool isCashScreen(const MenuItemDef& item);
+    static bool opensAScreen(const MenuItemDef& item);
+    // Opens the item's screen as choosing it does (for the screenshots and
+    // the benchmarks, which go through every screen).
+    void openItemScreen(const MenuItemDef& item);
 
 public slots:
     void askToExit();

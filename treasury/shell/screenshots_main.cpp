@@ -134,24 +134,17 @@ int main(int argc, char* argv[]) {
             ++taken;
         int n = 0;
         for (const MenuItemDef& item : menuItems()) {
-            // The cash screens open through their handlers (the period gate).
-            const bool cashScreen = item.handler == &TFMenu::openCredits ||
-                                    item.handler == &TFMenu::openDebits ||
-                                    item.handler == &TFMenu::openMonthClosing;
             // A disabled entry opens nothing for the user either.
-            if (item.disabled || (!cashScreen && (item.screen.isEmpty() || item.handler ||
-                                                  !screenIsBuilt(item.screen))))
+            if (!TFMenu::opensAScreen(item))
                 continue;
+            const bool cashScreen = TFMenu::isCashScreen(item);
             const QString path = photographs::picturePath(
                 folder, ++n,
                 (cashScreen ? item.name : item.screen) + QLatin1Char('_') + item.caption);
             const QPointer<QTimer> waiting =
                 photographs::photographModalWhenShown(path, photographs::kWindowRoom, &taken);
             try {
-                if (cashScreen)
-                    (menu.*item.handler)();
-                else
-                    openScreen(item.screen, tab, &menu);
+                menu.openItemScreen(item);
             } catch (const std::exception& e) {
                 // A screen that fails to open is named, and the others still come.
                 QTextStream(stderr) << item.screen << ": " << e.what() << "\n";
